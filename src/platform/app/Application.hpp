@@ -1,0 +1,41 @@
+#pragma once
+// The application's life cycle as the game sees it: activation, deactivation, a
+// cancellable exit request, key-down with the back key, and exiting.
+
+#include <optional>
+#include <string>
+
+#include "platform/display/EventDispatcher.hpp"
+
+namespace platform {
+
+/// Dispatches ACTIVATE, DEACTIVATE, EXITING (cancellable: preventDefault keeps the app
+/// running) and KEY_DOWN (value: key name, KEY_BACK for the back key; cancellable: the
+/// default action is the system's own handling). The runners call the first four; the
+/// game calls exit().
+class Application : public EventDispatcher {
+  public:
+    /// The app came to the foreground. Dispatches ACTIVATE.
+    void activate();
+    /// The app went to the background. Dispatches DEACTIVATE.
+    void deactivate();
+    /// The system asks to exit: dispatches EXITING; unless a listener prevents it, exits
+    /// with status 0. Returns true when the exit went ahead.
+    bool requestExit();
+    /// A key went down. Dispatches KEY_DOWN; returns true when the default action was
+    /// prevented. The runners map Escape and Backspace (Android: back) to KEY_BACK.
+    bool keyDown(const std::string& key);
+    /// Ends the run with `status` after the current event; the runner stops its loop.
+    /// This does not raise EXITING. Only the first call counts.
+    void exit(int status = 0);
+
+    bool active() const { return active_; }
+    /// The status given to exit(), once it was called.
+    std::optional<int> exitStatus() const { return exitStatus_; }
+
+  private:
+    bool active_ = true;
+    std::optional<int> exitStatus_;
+};
+
+}  // namespace platform

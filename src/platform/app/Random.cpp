@@ -1,0 +1,17 @@
+#include "platform/app/Random.hpp"
+
+#include <chrono>
+#include <cmath>
+
+namespace platform {
+
+int Random::between(int a, int b) {
+    return static_cast<int>(std::floor(random() * (1.0 + b - a) + a));
+}
+
+std::uint64_t Random::clockSeed() {
+    return static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+}  // namespace platform

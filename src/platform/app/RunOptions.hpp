@@ -1,0 +1,25 @@
+#pragma once
+// What the command line decides about a run.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// The options shared by the window and headless runners.
+struct RunOptions {
+    int width =
+        0;  ///< stage width; 0: runner default (window: 5:8 fitting the display, at most 800)
+    int height = 0;  ///< stage height; 0: runner default (headless: 800 x 1280)
+    std::optional<std::filesystem::path> dataDir;   ///< private directory override
+    std::filesystem::path assetDir;                 ///< bitmaps/, atlases/, sounds/
+    std::optional<std::uint64_t> seed;              ///< random seed; clock when absent
+    bool logTime = false;                           ///< prefix debug lines with ms since start
+    bool quiet = false;                             ///< no debug log
+    std::optional<std::filesystem::path> script;    ///< headless script ("-" = standard input)
+    std::optional<std::filesystem::path> shotsDir;  ///< headless screenshot directory
+};
+
+}  // namespace platform

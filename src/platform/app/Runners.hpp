@@ -1,0 +1,27 @@
+#pragma once
+// The two ways to run: in a window on real time, or headless on virtual time.
+
+#include <functional>
+
+#include "platform/app/RunOptions.hpp"
+#include "platform/app/Runtime.hpp"
+
+namespace platform {
+
+/// Builds the scene of a run (the game's entry object, or the platform check) once
+/// the runtime exists; it adds what it builds to runtime.stage.
+using Boot = std::function<void(Runtime&)>;
+
+/// Opens a window (portrait 5:8 fitting the display, at most 800 x 1280, or the
+/// options' size), with SDL_mixer audio, the SDL accelerometer (arrow keys without
+/// one), mouse and touch as the pointer, and runs the SDL event loop on real time:
+/// 30 frames per second while active, 1 in the background (the game sets the rate).
+/// Closing the window or SIGTERM is an exit request. Returns the exit status.
+int runWindow(const RunOptions& options, const Boot& boot);
+
+/// Parses the options' script first (ScriptError: status 2), then runs it on a
+/// HeadlessRunner writing the debug log to standard output. When the script ends the
+/// run stops as if killed (status 0); the game's own exit ends it with its status.
+int runHeadless(const RunOptions& options, const Boot& boot);
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// The application's private storage directory and the system browser.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// Where the game keeps its files, and how it opens a web page.
+class Storage {
+  public:
+    /// `privateDir` must exist or be creatable; it is created on first use.
+    explicit Storage(std::filesystem::path privateDir) : dir_(std::move(privateDir)) {}
+    virtual ~Storage() = default;
+    /// The private directory (created if missing).
+    std::filesystem::path privateDir() const;
+    /// Opens `url` in the system browser (headless runs only record it).
+    virtual void openUrl(const std::string& url);
+    /// Every URL asked for so far, in order.
+    const std::vector<std::string>& openedUrls() const { return urls_; }
+    /// The platform's default private directory for an application id (SDL's pref path).
+    static std::filesystem::path defaultPrivateDir(const std::string& org, const std::string& app);
+
+  protected:
+    std::vector<std::string> urls_;
+
+  private:
+    std::filesystem::path dir_;
+};
+
+/// Storage whose openUrl really opens the system browser (window runs).
+class SystemStorage : public Storage {
+  public:
+    using Storage::Storage;
+    void openUrl(const std::string& url) override;
+};
+
+}  // namespace platform

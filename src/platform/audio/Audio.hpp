@@ -1,0 +1,47 @@
+#pragma once
+// Sound playback: recordings loaded by name, each play on a channel that can be
+// stopped, take a new volume, and report its end on the game thread.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+/// One playing instance of a recording.
+class Channel {
+  public:
+    virtual ~Channel() = default;
+    /// Stops at once; no end notice follows. Stopping twice does nothing.
+    virtual void stop() = 0;
+    /// Volume 0..1, applied at once while playing.
+    virtual void setVolume(double volume) = 0;
+    virtual double volume() const = 0;
+    /// True until it ended or was stopped.
+    virtual bool playing() const = 0;
+    /// `fn` runs once, on the game thread, when the recording has played to its end
+    /// (never after stop()). Replaces an earlier handler; nullptr removes it.
+    virtual void onEnd(std::function<void()> fn) = 0;
+};
+
+/// The sound library and mixer.
+class Audio {
+  public:
+    virtual ~Audio() = default;
+    /// Loads `file` as recording `name`. Throws AssetError naming the file when it is
+    /// missing or cannot be decoded.
+    virtual void load(const std::string& name, const std::filesystem::path& file) = 0;
+    /// True when a recording of that name is loaded.
+    virtual bool has(const std::string& name) const = 0;
+    /// Length of a loaded recording in ms (0 when unknown).
+    virtual double lengthMs(const std::string& name) const = 0;
+    /// Plays recording `name` from `offsetMs` at `volume` (0..1). Returns nullptr when no
+    /// such recording is loaded.
+    virtual std::shared_ptr<Channel> play(const std::string& name, double offsetMs,
+                                          double volume) = 0;
+    /// Delivers pending end notices (the runners call it on the game thread every loop).
+    virtual void pump() = 0;
+};
+
+}  // namespace platform

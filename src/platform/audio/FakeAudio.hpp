@@ -1,0 +1,59 @@
+#pragma once
+// A recording Audio for tests and headless runs: plays nothing, remembers every call.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/Audio.hpp"
+
+namespace platform {
+
+class Clock;
+
+/// Records every play, stop and volume change. Channels end when a test calls finish(),
+/// or, when a clock is given, by themselves after the recording's length (read from the
+/// WAV file at load, or set with setLength) on that clock.
+class FakeAudio : public Audio {
+  public:
+    enum class Kind { Play, Stop, Volume, End };
+    struct Call {
+        Kind kind;
+        std::string name;     ///< recording
+        double offsetMs = 0;  ///< Play
+        double volume = 0;    ///< Play, Volume
+        int channel = 0;      ///< channel number, from 1 in order of play
+    };
+
+    /// Without a clock channels only end through finish().
+    explicit FakeAudio(Clock* clock = nullptr);
+    ~FakeAudio() override;
+
+    void load(const std::string& name, const std::filesystem::path& file) override;
+    bool has(const std::string& name) const override;
+    double lengthMs(const std::string& name) const override;
+    std::shared_ptr<Channel> play(const std::string& name, double offsetMs, double volume) override;
+    void pump() override;
+
+    /// Makes `name` known without a file, with a length in ms (0: never ends by itself).
+    void setLength(const std::string& name, double ms);
+    /// When true, play() of an unknown name still returns a channel (tests without assets).
+    void setAcceptUnknown(bool on);
+    /// Every call so far, in order.
+    const std::vector<Call>& calls() const;
+    void clearCalls();
+    /// The names of the recordings played, in order.
+    std::vector<std::string> played() const;
+    /// Ends channel `channel` (as if its recording finished) and runs its end handler.
+    void finish(int channel);
+    /// The channel object of number `channel`, or nullptr.
+    std::shared_ptr<Channel> channel(int channel) const;
+    /// Channels playing now.
+    std::vector<int> playingChannels() const;
+
+  private:
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// The SDL_mixer backend of Audio.
+
+#include <memory>
+
+#include "platform/audio/Audio.hpp"
+
+namespace platform {
+
+/// Opens the audio device (22 050 Hz mono chunks mixed at the device's rate). Each
+/// recording is one Mix_Chunk; a play from an offset plays a chunk view starting there.
+/// SDL_mixer reports ends on its own thread: they are queued and delivered by pump().
+class MixerAudio : public Audio {
+  public:
+    /// Throws std::runtime_error when no audio device can be opened.
+    MixerAudio();
+    ~MixerAudio() override;
+
+    void load(const std::string& name, const std::filesystem::path& file) override;
+    bool has(const std::string& name) const override;
+    double lengthMs(const std::string& name) const override;
+    std::shared_ptr<Channel> play(const std::string& name, double offsetMs, double volume) override;
+    void pump() override;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

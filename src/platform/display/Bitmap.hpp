@@ -1,0 +1,36 @@
+#pragma once
+// A display object showing one bitmap data at its origin.
+
+#include <memory>
+
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/DisplayObject.hpp"
+
+namespace platform {
+
+/// Shows `data` with its top-left corner at the origin. Several bitmaps may share one
+/// data. `smoothing` asks for bilinear sampling when drawn scaled or rotated;
+/// `pixelSnapping` rounds the position to whole pixels when drawn unscaled and unrotated.
+class Bitmap : public DisplayObject {
+  public:
+    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false,
+                    bool pixelSnapping = true);
+
+    const std::shared_ptr<BitmapData>& data() const { return data_; }
+    void setData(std::shared_ptr<BitmapData> d) { data_ = std::move(d); }
+    bool smoothing() const { return smoothing_; }
+    void setSmoothing(bool v) { smoothing_ = v; }
+    bool pixelSnapping() const { return pixelSnapping_; }
+    void setPixelSnapping(bool v) { pixelSnapping_ = v; }
+
+    /// (0, 0, data width, data height); empty without data or once the data is released.
+    Rect contentBounds() const override;
+    bool hitsContent(Point local) const override;
+
+  private:
+    std::shared_ptr<BitmapData> data_;
+    bool smoothing_;
+    bool pixelSnapping_;
+};
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+// The frame clock: frame events at the stage frame rate, one-shot and repeating
+// timers in milliseconds, and the wall clock. Virtual in tests and headless runs,
+// driven by real time in the window.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/Connection.hpp"
+
+namespace platform {
+
+using TimerId = std::uint64_t;
+
+/// Runs frames and timers strictly in time order; equal times run in the order they were
+/// scheduled. Frame k after a frame-rate change at time t0 is due at t0 + k * 1000 / fps
+/// (computed as k * 1000 / fps, so 30 frames take exactly 1000 ms). Time only moves
+/// through advanceTo(): the headless runner and tests move it by hand (virtual time), the
+/// window runner moves it to the real elapsed time. Everything runs on one thread.
+class Clock {
+  public:
+    /// `frameRate` frames per second from time 0.
+    explicit Clock(double frameRate = 30.0);
+    virtual ~Clock();
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+
+    /// Milliseconds since the start of the run.
+    double now() const;
+    /// Wall-clock milliseconds since the Unix epoch. Virtual clocks give a fixed start
+    /// (setWallClockStart) plus now(); the real clock gives the system time.
+    virtual std::int64_t wallClockMs() const;
+    /// Fixes the wall-clock time at now() == 0 (virtual runs; default 1.7e12).
+    void setWallClockStart(std::int64_t epochMs);
+    /// Use the system's wall clock instead (window runs).
+    void useSystemWallClock(bool on);
+
+    /// Runs `fn` once, `ms` from now (negative counts as 0: at the next advance).
+    TimerId setTimeout(double ms, std::function<void()> fn);
+    /// Runs `fn` every `ms` (at least 1) from now on until cancelled.
+    TimerId setInterval(double ms, std::function<void()> fn);
+    /// Cancels a timer; a cancelled timer never fires again. Unknown ids are ignored.
+    void cancel(TimerId id);
+    /// True while the timer is scheduled.
+    bool pending(TimerId id) const;
+
+    /// Calls `fn` on every frame event until the connection is dropped.
+    /// Handlers run in the order they were added.
+    Connection onFrame(std::function<void()> fn);
+    /// Changes the frame rate from now on (the next frame is due 1000 / fps from now).
+    void setFrameRate(double fps);
+    double frameRate() const;
+    /// Frames run since the start.
+    std::uint64_t frameCount() const;
+
+    /// Runs every frame and timer due up to `t` in order, then sets now() to `t`.
+    /// With catch-up off (real time), late frames are not repeated: at most one frame
+    /// runs per call and the next is due one frame interval later.
+    void advanceTo(double t);
+    /// advanceTo(now() + ms).
+    void advance(double ms);
+    /// Time of the next due frame or timer.
+    double nextDueTime() const;
+    /// Whether missed frames are run one by one (virtual) or dropped (real). Default on.
+    void setCatchUp(bool on);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform
