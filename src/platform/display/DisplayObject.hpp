@@ -66,8 +66,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
     /// Bounds of this object's own content (not its children) in its own coordinates.
     virtual Rect contentBounds() const { return {}; }
-    /// Bounds of this object and its visible descendants in the coordinates of `space`
-    /// (nullptr: stage coordinates). Masks clip the bounds.
+    /// Bounds of this object and its descendants (invisible ones included) in the
+    /// coordinates of `space` (nullptr: stage coordinates). Masks clip the bounds.
     Rect boundsIn(const DisplayObject* space) const;
     /// Width and height of the bounds in the parent's coordinates (after this object's transform).
     double width() const;

@@ -29,9 +29,10 @@ class Stage : public DisplayObjectContainer {
     Runtime& runtime() const;
     void setRuntime(Runtime* runtime) { runtime_ = runtime; }
 
-    /// Frames per second of the frame event (forwarded to the clock).
+    /// Frames per second of the frame event (the runner forwards it to the clock).
     void setFrameRate(double fps);
-    double frameRate() const;
+    double frameRate() const { return frameRate_; }
+    void setFrameRateHook(std::function<void(double)> hook) { frameRateHook_ = std::move(hook); }
 
     StageQuality quality() const { return quality_; }
     void setQuality(StageQuality q) { quality_ = q; }
@@ -54,6 +55,8 @@ class Stage : public DisplayObjectContainer {
     StageQuality quality_ = StageQuality::High;
     bool noScale_ = true;
     bool alignTopLeft_ = true;
+    double frameRate_ = 30;
+    std::function<void(double)> frameRateHook_;
     std::function<void()> renderHook_;
 };
 

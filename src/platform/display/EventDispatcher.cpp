@@ -1,0 +1,79 @@
+#include "platform/display/EventDispatcher.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+/// The listeners of one dispatcher; shared so that connections outlive it safely.
+struct EventDispatcher::Table {
+    struct Entry {
+        ListenerId id;
+        std::string name;
+        std::shared_ptr<Listener> fn;
+    };
+    std::vector<Entry> entries;
+    ListenerId nextId = 1;
+
+    void remove(ListenerId id) {
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [id](const Entry& e) { return e.id == id; });
+        if (it != entries.end()) {
+            *it->fn = nullptr;  // a dispatch in progress skips it
+            entries.erase(it);
+        }
+    }
+};
+
+EventDispatcher::EventDispatcher() : table_(std::make_shared<Table>()) {}
+
+EventDispatcher::~EventDispatcher() = default;
+
+ListenerId EventDispatcher::addListener(const std::string& name, Listener fn) {
+    ListenerId id = table_->nextId++;
+    table_->entries.push_back({id, name, std::make_shared<Listener>(std::move(fn))});
+    return id;
+}
+
+void EventDispatcher::removeListener(ListenerId id) {
+    table_->remove(id);
+}
+
+Connection EventDispatcher::listen(const std::string& name, Listener fn) {
+    ListenerId id = addListener(name, std::move(fn));
+    std::weak_ptr<Table> weak = table_;
+    return Connection([weak, id] {
+        if (auto table = weak.lock())
+            table->remove(id);
+    });
+}
+
+bool EventDispatcher::hasListener(const std::string& name) const {
+    return std::any_of(table_->entries.begin(), table_->entries.end(),
+                       [&](const Table::Entry& e) { return e.name == name; });
+}
+
+void EventDispatcher::dispatch(Event& e) {
+    e.setTargets(nullptr, nullptr);
+    invokeListeners(e);
+}
+
+void EventDispatcher::dispatch(const std::string& name, Value value) {
+    Event e(name, std::move(value));
+    dispatch(e);
+}
+
+void EventDispatcher::invokeListeners(Event& e) {
+    std::vector<std::shared_ptr<Listener>> snapshot;
+    for (const auto& entry : table_->entries)
+        if (entry.name == e.name())
+            snapshot.push_back(entry.fn);
+    auto keepAlive = table_;
+    for (const auto& fn : snapshot) {
+        if (*fn) {
+            Listener call = *fn;  // the listener may remove itself while it runs
+            call(e);
+        }
+    }
+}
+
+}  // namespace platform
