@@ -3,11 +3,11 @@
 
 readonly RATE=22050
 
-# Peak level of every finished recording, in dBFS. The machine loops sit lower so
-# that the voices stand out over them; they play at full volume while a prisoner
-# screams.
+# Peak level of every finished recording, in dBFS, but for the machine loops: they
+# play at full volume under the prisoner's screams, so they are set to a fixed
+# loudness (RMS, dBFS) well under that of the screams.
 readonly PEAK_DB=-1
-readonly LOOP_PEAK_DB=-9
+readonly LOOP_RMS_DB=-22
 
 # Intermediate files are 32-bit float mono at the final rate.
 readonly WORK_FORMAT=(-r "$RATE" -c 1 -e floating-point -b 32)

@@ -57,13 +57,16 @@ seamless() {
 }
 
 # rotate_to_zero IN OUT: IN (a seamless loop) turned so that it starts at the
-# rising zero crossing nearest its start; it stays seamless.
+# gentlest rising zero crossing of its first 100 ms; it stays seamless, and
+# starting it from silence makes no click.
 rotate_to_zero() {
     local in=$1 out=$2 at
     at=$(sox -R -V1 "$in" -t dat - trim 0 0.1 | awk '
-        /^;/ || found { next }
+        /^;/ { next }
         { v = $2 + 0
-          if (n > 0 && prev < 0 && v >= 0) { at = (v < -prev ? n : n - 1); found = 1 }
+          if (n > 0 && prev < 0 && v >= 0 && (!found || v - prev < gentlest)) {
+              gentlest = v - prev; at = (v < -prev ? n : n - 1); found = 1
+          }
           prev = v; n++ }
         END { print found ? at : 0 }')
     if [ "$at" -eq 0 ]; then
@@ -76,8 +79,14 @@ rotate_to_zero() {
     rm -f "$out.from.wav" "$out.until.wav"
 }
 
-# deliver_loop IN OUT: the finished loop at the loops' peak level.
-deliver_loop() { finish "$1" "$2" "$LOOP_PEAK_DB"; }
+# deliver_loop IN OUT: the finished loop at the loops' loudness.
+deliver_loop() {
+    local rms_db gain
+    rms_db=$(sox -V1 "$1" -n stat 2>&1 | awk '/^RMS +amplitude/ { print 20 * log($3) / log(10) }')
+    need_number "loudness of $1" "${rms_db#-}"
+    gain=$(awk -v r="$rms_db" -v t="$LOOP_RMS_DB" 'BEGIN { printf "%.3f", t - r }')
+    sx "$1" -r "$RATE" -c 1 -e signed-integer -b 16 "$2" gain "$gain"
+}
 
 # A roaring flame: a low rumble, a flickering roar and crackling embers.
 make_effectsFireSoundLoop() {
