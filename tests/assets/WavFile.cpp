@@ -2,9 +2,9 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace tantrum::test {
 namespace {
@@ -31,11 +31,14 @@ std::uint32_t le32(const unsigned char* p) {
 }  // namespace
 
 WavFile WavFile::read(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto fileSize = std::filesystem::file_size(path, error);
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (error || !in)
         fail(path, "cannot be opened");
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                           std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes(fileSize);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(fileSize)))
+        fail(path, "cannot be read");
     if (bytes.size() < RIFF_HEADER_BYTES || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         fail(path, "is not a RIFF/WAVE file");
