@@ -57,6 +57,16 @@ mixv() {
     fi
 }
 
+# blend OUT VOLUME IN [VOLUME IN]...: the inputs mixed as by mixv, then brought
+# to a peak of -1 dBFS.
+blend() {
+    local out=$1
+    shift
+    mixv "$out.sum.wav" "$@"
+    fx "$out.sum.wav" "$out" gain -n -1
+    rm -f "$out.sum.wav"
+}
+
 # join OUT IN...: plays the inputs one after the other.
 join() {
     local out=$1

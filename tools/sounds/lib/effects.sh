@@ -18,9 +18,8 @@ ring() {
         parts+=("$(awk -v i="$i" 'BEGIN { printf "%.3f", 0.45 / (1 + i) }')" "$out.p$i.wav")
         i=$((i + 1))
     done
-    mixv "$out.sum.wav" "${parts[@]}"
-    fx "$out.sum.wav" "$out" gain -n -1
-    rm -f "$out".p*.wav "$out.sum.wav"
+    blend "$out" "${parts[@]}"
+    rm -f "$out".p*.wav
 }
 
 # tick OUT SECONDS BAND: a short burst of band-limited noise (the contact of a hit).
@@ -51,22 +50,18 @@ clank() {
     rm -f "$out.body.wav" "$out.tick.wav"
 }
 
-# at OUT SECONDS IN: IN delayed by SECONDS of silence.
-at() { fx "$3" "$1" pad "$2" 0; }
-
 # layer OUT IN@SECONDS...: the inputs mixed, each starting at its time.
 layer() {
     local out=$1 part i=0 parts=() volume
     shift
     volume=$(awk -v n="$#" 'BEGIN { printf "%.4f", 1 / n }')
     for part in "$@"; do
-        at "$out.at$i.wav" "${part##*@}" "${part%@*}"
+        fx "${part%@*}" "$out.at$i.wav" pad "${part##*@}" 0
         parts+=("$volume" "$out.at$i.wav")
         i=$((i + 1))
     done
-    mixv "$out.sum.wav" "${parts[@]}"
-    fx "$out.sum.wav" "$out" gain -n -1
-    rm -f "$out".at*.wav "$out.sum.wav"
+    blend "$out" "${parts[@]}"
+    rm -f "$out".at*.wav
 }
 
 # deliver IN OUT: the finished one-shot with a dry room, a clean tail and the
