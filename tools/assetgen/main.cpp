@@ -3,12 +3,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -29,13 +32,33 @@ void writeAtlas(const tantrum::Atlas& atlas, const fs::path& file) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
-/// The identities to draw: the whole catalogue, or the one asked for.
-std::vector<std::string> wanted(const std::string& only) {
+/// The identities to draw, in catalogue order: the whole catalogue, or those asked for.
+/// Returns the first unknown name in `unknown`.
+std::vector<std::string> wanted(const std::vector<std::string>& only, std::string& unknown) {
     std::vector<std::string> ids;
+    for (const auto& name : only)
+        if (std::find(tantrum::BITMAP_IDENTITIES.begin(), tantrum::BITMAP_IDENTITIES.end(), name) ==
+            tantrum::BITMAP_IDENTITIES.end()) {
+            unknown = name;
+            return {};
+        }
     for (auto id : tantrum::BITMAP_IDENTITIES)
-        if (only.empty() || only == id)
+        if (only.empty() || std::find(only.begin(), only.end(), id) != only.end())
             ids.emplace_back(id);
     return ids;
+}
+
+/// Whether the game reads an atlas file for `identity`.
+bool hasAtlasFile(const std::string& identity) {
+    const auto& list = tantrum::BITMAPS_WITH_ATLAS_FILES;
+    return std::find(list.begin(), list.end(), identity) != list.end();
+}
+
+/// Checks that a generator gave an atlas exactly when the game reads one.
+void checkAtlas(const std::string& identity, const assetgen::GeneratedBitmap& bitmap) {
+    if (bitmap.atlas.has_value() != hasAtlasFile(identity))
+        throw std::logic_error(bitmap.atlas ? "drew an atlas the game does not read"
+                                            : "drew no atlas, but the game reads one");
 }
 
 }  // namespace
@@ -43,16 +66,20 @@ std::vector<std::string> wanted(const std::string& only) {
 int main(int argc, char** argv) {
     CLI::App cli{"Draws the game's artwork into OUT/bitmaps, OUT/atlases and review sheets."};
     std::string out;
-    std::string only;
+    std::vector<std::string> only;
+    bool review = false;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     cli.add_option("--out", out, "output directory")->required();
-    cli.add_option("--only", only, "draw just this identity (no review sheets)");
+    cli.add_option("--only", only,
+                   "draw just these identities (repeatable; no review sheets unless --review)");
+    cli.add_flag("--review", review, "with --only: also write the review sheets of what was drawn");
     cli.add_option("--jobs", jobs, "worker threads");
     CLI11_PARSE(cli, argc, argv);
 
-    const auto ids = wanted(only);
+    std::string unknown;
+    const auto ids = wanted(only, unknown);
     if (ids.empty()) {
-        std::cerr << "assetgen: " << only << " is not a bitmap identity of the game.\n";
+        std::cerr << "assetgen: " << unknown << " is not a bitmap identity of the game.\n";
         return 2;
     }
     for (const auto& id : ids) {
@@ -72,6 +99,7 @@ int main(int argc, char** argv) {
         for (size_t i = next++; i < ids.size(); i = next++) {
             try {
                 done[i] = assetgen::bitmapGenerators().at(ids[i])();
+                checkAtlas(ids[i], *done[i]);
                 done[i]->surface.writePng(fs::path(out) / "bitmaps" / (ids[i] + ".png"));
                 if (done[i]->atlas)
                     writeAtlas(*done[i]->atlas, fs::path(out) / "atlases" / (ids[i] + ".json"));
@@ -90,7 +118,7 @@ int main(int argc, char** argv) {
         std::cerr << "assetgen: " << error << "\n";
         return 1;
     }
-    if (!only.empty())
+    if (!only.empty() && !review)
         return 0;
 
     assetgen::BitmapSet set;
