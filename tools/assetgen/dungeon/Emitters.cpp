@@ -86,7 +86,7 @@ FlameState flameAt(int p) {
         s.reach = 1;
         s.intensity = 1;
     } else {
-        const double t = (p - CLOSE_FIRST) / double(CLOSE_END - CLOSE_FIRST);
+        const double t = (p - CLOSE_FIRST) / double(CLOSE_END - CLOSE_FIRST + 1);
         s.reach = 1 - 0.3 * t;
         s.intensity = std::max(0.0, 1 - ease(t * 1.1));
         s.smoke = std::sin(t * 3.14159);
