@@ -38,16 +38,21 @@ void StageComposer::place(const std::string& id, double x, double y, double alph
 }
 
 void StageComposer::stretch(const std::string& id, double x, double y, double w, double h) {
-    const GeneratedBitmap* b = bitmap(id);
-    if (!b)
-        return;
+    if (const GeneratedBitmap* b = bitmap(id))
+        drawTransformed(b->surface, x, y, w / b->surface.width(), h / b->surface.height(), 0, 0, 0);
+}
+
+void StageComposer::drawTransformed(const Surface& s, double x, double y, double sx, double sy,
+                                    double degrees, double px, double py) {
     cairo_t* cr = stage_.cr();
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_scale(cr, w / b->surface.width(), h / b->surface.height());
-    cairo_set_source_surface(cr, b->surface.surface(), 0, 0);
+    cairo_rotate(cr, degrees * 3.14159265358979 / 180);
+    cairo_scale(cr, sx, sy);
+    cairo_set_source_surface(cr, s.surface(), -px, -py);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_paint(cr);
+    cairo_rectangle(cr, -px, -py, s.width(), s.height());
+    cairo_fill(cr);
     cairo_restore(cr);
 }
 
@@ -100,16 +105,8 @@ void StageComposer::turnedFrame(const std::string& id, const std::string& name, 
 
 void StageComposer::turned(const std::string& id, double px, double py, double x, double y,
                            double degrees) {
-    const GeneratedBitmap* b = bitmap(id);
-    if (!b)
-        return;
-    cairo_t* cr = stage_.cr();
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, degrees * 3.14159265358979 / 180);
-    cairo_set_source_surface(cr, b->surface.surface(), -px, -py);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    if (const GeneratedBitmap* b = bitmap(id))
+        drawTransformed(b->surface, x, y, 1, 1, degrees, px, py);
 }
 
 void StageComposer::guide(double y, double r, double g, double b) {

@@ -47,6 +47,10 @@ class StageComposer {
     Surface& surface() { return stage_; }
 
   private:
+    /// `s` scaled by (sx, sy) and turned by `degrees` about its point (px, py), which lands on
+    /// (x, y).
+    void drawTransformed(const Surface& s, double x, double y, double sx, double sy, double degrees,
+                         double px, double py);
     void drawRegion(const Surface& s, double sx, double sy, double sw, double sh, double x,
                     double y, double scale, bool mirror);
 
