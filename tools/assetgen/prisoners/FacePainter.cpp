@@ -11,6 +11,10 @@ namespace {
 
 constexpr double EYE_X = 0.3;
 constexpr double EYE_Y = -0.02;
+/// Eyes and lids are drawn a little finer than the outline.
+constexpr double EYE_WEIGHT = 0.8;
+/// Mouths sit this much lower under a moustache.
+constexpr double MOUTH_DROP_UNDER_MOUSTACHE = 0.05;
 constexpr Colour EYE_WHITE = Colour::hex(0xffffff);
 constexpr Colour PUPIL = Colour::hex(0x1c1414);
 constexpr Colour MOUTH = Colour::hex(0x5e1b24);
@@ -32,11 +36,11 @@ struct EyeShape {
 EyeShape eyeShapeOf(Face face) {
     switch (face) {
         case Face::Worried:
-            return {0.155, 0.2, 0.09, -0.025, -0.05, 0};
+            return {0.17, 0.215, 0.095, -0.03, -0.06, 0};
         case Face::Surprised:
-            return {0.19, 0.245, 0.07, 0, 0, 0};
+            return {0.2, 0.26, 0.07, 0, 0, 0};
         default:
-            return {0.155, 0.19, 0.1, 0, 0.02, 0.3};
+            return {0.17, 0.205, 0.105, 0, 0.02, 0.22};
     }
 }
 
@@ -144,7 +148,7 @@ void FacePainter::openEye(double x) {
                 1.0);
         }
     });
-    pen_.line(white, 1.0);
+    pen_.line(white, EYE_WEIGHT);
     if (style_.lashes)
         lashes(x);
 }
@@ -237,18 +241,28 @@ void FacePainter::nose() {
 }
 
 void FacePainter::mouth() {
+    cairo_t* cr = pen_.cr();
+    cairo_save(cr);
+    if (style_.facialHair == FacialHair::Moustache)
+        cairo_translate(cr, 0, MOUTH_DROP_UNDER_MOUSTACHE);
     switch (look_.face) {
         case Face::Calm:
-            return smile();
+            smile();
+            break;
         case Face::Worried:
-            return wavyMouth();
+            wavyMouth();
+            break;
         case Face::Surprised:
-            return roundMouth();
+            roundMouth();
+            break;
         case Face::Pain:
-            return screamMouth();
+            screamMouth();
+            break;
         case Face::Unconscious:
-            return knockedOutMouth();
+            knockedOutMouth();
+            break;
     }
+    cairo_restore(cr);
 }
 
 void FacePainter::smile() {
@@ -337,7 +351,7 @@ void FacePainter::knockedOutMouth() {
 }
 
 void FacePainter::stubble() {
-    const Colour dot = style_.colours.hair.withAlpha(0.4);
+    const Colour dot = style_.colours.hair.withAlpha(0.3);
     pen_.within(facePath(style_), [&] {
         for (int i = -9; i <= 9; ++i) {
             for (int j = 0; j < 8; ++j) {

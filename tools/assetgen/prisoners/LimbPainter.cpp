@@ -190,7 +190,7 @@ void LimbPainter::paintDetails(Kind kind, const LimbShape& s) {
     }
     if (style_.top == Top::TShirt && kind == Kind::ArmTop) {
         const double y = s.top.y + 0.42;
-        pen_.tint(bandClip(y, y + 0.05), style_.colours.accent);
+        pen_.within(s.path(0.05), [&] { pen_.tint(bandClip(y, y + 0.05), style_.colours.accent); });
     }
 }
 

@@ -88,7 +88,7 @@ Path OutfitPainter::skirtPath() const {
     const double hem = style_.skirtLength;
     if (hem <= 0)
         return {};
-    const double flare = hem * 0.72;
+    const double flare = hem * 0.68;
     return [hem, flare](cairo_t* cr) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, -0.6, 0.2);
@@ -105,10 +105,11 @@ void OutfitPainter::onTorso(const Path& shape, Colour colour) {
 
 void OutfitPainter::printOver(const Path& clip, Print print) {
     pen_.within(clip, [&] {
+        const double step = print == Print::Flowers ? 0.3 : 0.22;
         for (int row = 0; row < 14; ++row) {
             for (int col = 0; col < 12; ++col) {
-                const double x = -1.2 + col * 0.22 + (row % 2) * 0.11;
-                const double y = -0.9 + row * 0.19;
+                const double x = -1.2 + col * step + (row % 2) * step / 2;
+                const double y = -0.9 + row * step * 0.86;
                 if (print == Print::Dots)
                     pen_.tint([=](cairo_t* cr) { circlePath(cr, {x, y}, 0.045); }, c_.accent);
                 if (print == Print::Flowers) {

@@ -77,7 +77,7 @@ Path torsoPath(const PrisonerStyle& style) {
 }
 
 Path neckPath() {
-    return [](cairo_t* cr) { capsulePath(cr, {0, -1.3}, 0.2, {0, -0.82}, 0.21); };
+    return [](cairo_t* cr) { capsulePath(cr, {0, -1.02}, 0.2, {0, -0.82}, 0.21); };
 }
 
 Path facePath(const PrisonerStyle& style) {
