@@ -40,7 +40,7 @@ EyeShape eyeShapeOf(Face face) {
         case Face::Surprised:
             return {0.2, 0.26, 0.07, 0, 0, 0};
         default:
-            return {0.17, 0.205, 0.105, 0, 0.02, 0.22};
+            return {0.17, 0.205, 0.09, 0, 0.03, 0.2};
     }
 }
 

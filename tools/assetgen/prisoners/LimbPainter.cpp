@@ -12,6 +12,8 @@ namespace assetgen::prisoners {
 namespace {
 
 constexpr double FAR = 5;
+/// A short sleeve starts this far below the elbow end of the upper arm.
+constexpr double SHORT_SLEEVE = 0.2;
 constexpr Colour GOLD = Colour::hex(0xe3b33c);
 constexpr Colour STITCH = Colour::hex(0xe9c46a);
 constexpr Colour SHEEN = Colour::hex(0xffffff, 0.28);
@@ -45,7 +47,7 @@ std::vector<ClothBand> LimbPainter::clothOf(Kind kind, const LimbShape& s) const
             if (style_.sleeves == Sleeves::Long)
                 return {{-FAR, FAR, c.top, 0.035, false, false}};
             if (style_.sleeves == Sleeves::Short)
-                return {{s.top.y + 0.36, FAR, c.top, 0.05, true, false}};
+                return {{s.top.y + SHORT_SLEEVE, FAR, c.top, 0.05, true, false}};
             return {};
         case Kind::ArmBottom:
             if (style_.sleeves != Sleeves::Long)
@@ -118,10 +120,16 @@ void LimbPainter::paintPrint(const LimbShape& shape, const ClothBand& band, Prin
     const Colour ink = style_.colours.underwearTrim;
     pen_.within(bandClip(band.from, band.to), [&] {
         pen_.within(shape.path(band.grow), [&] {
+            if (print == Print::Stripes)
+                for (double dx = -0.3; dx < 0.35; dx += 0.12)
+                    pen_.tint(
+                        [&](cairo_t* cr) {
+                            cairo_rectangle(cr, shape.xAt(band.to) + dx, band.from, 0.06,
+                                            band.to - band.from);
+                        },
+                        ink);
             for (double y = band.to - 0.09; y > band.to - 0.6; y -= 0.16) {
                 const double x = shape.xAt(y);
-                if (print == Print::Stripes)
-                    pen_.tint(bandClip(y - 0.03, y + 0.03), ink);
                 if (print == Print::Hearts)
                     pen_.tint(
                         [=](cairo_t* cr) {
@@ -189,7 +197,7 @@ void LimbPainter::paintDetails(Kind kind, const LimbShape& s) {
         pen_.flat([=](cairo_t* cr) { circlePath(cr, {s.xAt(y) + 0.08, y}, 0.035); }, GOLD);
     }
     if (style_.top == Top::TShirt && kind == Kind::ArmTop) {
-        const double y = s.top.y + 0.42;
+        const double y = s.top.y + SHORT_SLEEVE + 0.06;
         pen_.within(s.path(0.05), [&] { pen_.tint(bandClip(y, y + 0.05), style_.colours.accent); });
     }
 }
