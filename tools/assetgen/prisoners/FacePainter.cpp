@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "prisoners/Materials.hpp"
 #include "prisoners/Silhouettes.hpp"
 #include "prisoners/WoundPainter.hpp"
 
@@ -24,8 +25,6 @@ constexpr Colour BLUSH = Colour::hex(0xff6f7d, 0.22);
 constexpr Colour WATER = Colour::hex(0x86d0f5);
 constexpr Colour LENS = Colour::hex(0xdff3ff, 0.25);
 constexpr Colour GLARE = Colour::hex(0xffffff, 0.7);
-constexpr Colour GOLD = Colour::hex(0xe3b33c);
-constexpr Colour PEARL = Colour::hex(0xfbf6ee);
 constexpr Colour KNOCKED_OUT_TINT = Colour::hex(0x8fc47a, 0.16);
 
 /// How open eyes look per face: white's radii, iris radius and gaze.
@@ -92,8 +91,7 @@ void FacePainter::paintFeatures() {
                 cairo_new_sub_path(cr);
                 cairo_arc(cr, x, 0.4, 0.1, 0, 2 * M_PI);
             };
-            pen_.stroke(hoop, INK, 0.035 + 2 * pen_.outline());
-            pen_.stroke(hoop, GOLD, 0.035);
+            pen_.ribbon(hoop, GOLD, 0.035);
         }
     if (style_.earrings == Earrings::Pearls)
         for (double x : {-0.82, 0.82})
@@ -197,8 +195,7 @@ void FacePainter::brow(Pt inner, Pt mid, Pt outer) {
             smoothOpenPath(cr,
                            {{s * inner.x, inner.y}, {s * mid.x, mid.y}, {s * outer.x, outer.y}});
         };
-        pen_.stroke(p, INK, w + 2 * pen_.outline());
-        pen_.stroke(p, style_.colours.hair, w);
+        pen_.ribbon(p, style_.colours.hair, w);
     }
 }
 
@@ -420,8 +417,7 @@ void FacePainter::glasses() {
         cairo_move_to(cr, 0.5, EYE_Y - 0.03);
         cairo_line_to(cr, 0.8, EYE_Y - 0.06);
     };
-    pen_.stroke(frame, INK, 0.045 + 2 * pen_.outline());
-    pen_.stroke(frame, style_.colours.accent, 0.045);
+    pen_.ribbon(frame, style_.colours.accent, 0.045);
     cairo_restore(cr);
 }
 

@@ -1,5 +1,7 @@
 #include "prisoners/HairPainter.hpp"
 
+#include "prisoners/Materials.hpp"
+
 #include <array>
 #include <cmath>
 
@@ -7,7 +9,6 @@ namespace assetgen::prisoners {
 
 namespace {
 
-constexpr Colour SHINE = Colour::hex(0xffffff, 0.4);
 constexpr Colour PENCIL = Colour::hex(0xf2c230);
 constexpr Colour PENCIL_WOOD = Colour::hex(0xf0d2a0);
 constexpr Colour ERASER = Colour::hex(0xee8fa0);
@@ -74,14 +75,13 @@ void HairPainter::recedingFront() {
     pen_.fill({knotsPath(patch), mirroredKnots(patch)}, hair_, 0.05);
     strands(knotsPath(patch), {{{0.6, -0.5}, {0.78, -0.3}, {0.82, 0.0}}});
     strands(mirroredKnots(patch), {{{-0.6, -0.5}, {-0.78, -0.3}, {-0.82, 0.0}}});
-    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.28, -0.6}, 0.22, 0.07, -0.45); }, SHINE);
+    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.28, -0.6}, 0.22, 0.07, -0.45); }, GLOSS);
     for (double x : {-0.1, 0.02, 0.13}) {
         const Path wisp = [x](cairo_t* cr) {
             cairo_move_to(cr, x, -0.79);
             cairo_curve_to(cr, x - 0.08, -0.9, x + 0.1, -0.95, x + 0.02, -1.04);
         };
-        pen_.stroke(wisp, INK, 0.025 + 2 * pen_.outline());
-        pen_.stroke(wisp, hair_, 0.025);
+        pen_.ribbon(wisp, hair_, 0.025);
     }
 }
 
@@ -126,7 +126,7 @@ void HairPainter::bunFront() {
     strands(cap, {{{0.02, -0.62}, {0.4, -0.7}, {0.78, -0.3}},
                   {{0.02, -0.62}, {-0.4, -0.72}, {-0.8, -0.3}},
                   {{0.1, -0.8}, {0.5, -0.6}, {0.86, -0.1}}});
-    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.35, -0.72}, 0.18, 0.05, -0.4); }, SHINE);
+    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.35, -0.72}, 0.18, 0.05, -0.4); }, GLOSS);
 }
 
 void HairPainter::longBack() {
@@ -152,7 +152,7 @@ void HairPainter::longFront() {
     strands(fringe, {{{-0.4, -0.85}, {-0.2, -0.6}, {-0.25, -0.42}},
                      {{0.3, -0.88}, {0.35, -0.62}, {0.28, -0.5}},
                      {{0.8, -0.5}, {0.78, 0.1}, {0.8, 0.6}}});
-    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.38, -0.72}, 0.22, 0.06, -0.5); }, SHINE);
+    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.38, -0.72}, 0.22, 0.06, -0.5); }, GLOSS);
 }
 
 void HairPainter::messyFront() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "prisoners/Materials.hpp"
 #include "prisoners/Shackle.hpp"
 #include "prisoners/WoundPainter.hpp"
 #include "prisoners/Wounds.hpp"
@@ -14,8 +15,7 @@ namespace {
 constexpr double FAR = 5;
 /// A short sleeve starts this far below the elbow end of the upper arm.
 constexpr double SHORT_SLEEVE = 0.2;
-constexpr Colour GOLD = Colour::hex(0xe3b33c);
-constexpr Colour STITCH = Colour::hex(0xe9c46a);
+constexpr double HEART_SIZE = 0.075;
 constexpr Colour SHEEN = Colour::hex(0xffffff, 0.28);
 
 Path bandClip(double from, double to) {
@@ -131,17 +131,7 @@ void LimbPainter::paintPrint(const LimbShape& shape, const ClothBand& band, Prin
             for (double y = band.to - 0.09; y > band.to - 0.6; y -= 0.16) {
                 const double x = shape.xAt(y);
                 if (print == Print::Hearts)
-                    pen_.tint(
-                        [=](cairo_t* cr) {
-                            circlePath(cr, {x - 0.035, y}, 0.04);
-                            circlePath(cr, {x + 0.035, y}, 0.04);
-                            cairo_new_sub_path(cr);
-                            cairo_move_to(cr, x - 0.073, y + 0.012);
-                            cairo_line_to(cr, x, y + 0.09);
-                            cairo_line_to(cr, x + 0.073, y + 0.012);
-                            cairo_close_path(cr);
-                        },
-                        ink);
+                    pen_.tint([=](cairo_t* cr) { heartPath(cr, {x, y}, HEART_SIZE); }, ink);
             }
         });
     });

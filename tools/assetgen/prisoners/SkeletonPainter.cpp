@@ -155,8 +155,7 @@ void SkeletonPainter::ribCage() {
                 cairo_curve_to(cr, s * reach * 0.8, y - 0.08, s * reach * 1.05, y + 0.1,
                                s * reach * 0.62, y + 0.22);
             };
-            pen_.stroke(rib, INK, 0.055 + 2 * pen_.outline());
-            pen_.stroke(rib, BONE, 0.055);
+            pen_.ribbon(rib, BONE, 0.055);
         }
         bone({s * 0.08, -0.8}, {s * 0.6, -0.72}, 0.04);
         pen_.fill(

@@ -1,5 +1,7 @@
 #include "prisoners/WoundPainter.hpp"
 
+#include "prisoners/Materials.hpp"
+
 #include <array>
 #include <cmath>
 
@@ -19,7 +21,6 @@ constexpr Colour SOOT = Colour::hex(0x2b2420, 0.26);
 constexpr Colour BLACK_EYE_OUTER = Colour::hex(0x7c5199, 0.4);
 constexpr Colour BLACK_EYE = Colour::hex(0x44285e, 0.7);
 constexpr Colour BUMP_RED = Colour::hex(0xe05a5a, 0.45);
-constexpr Colour SHINE = Colour::hex(0xffffff, 0.6);
 
 /// The jagged rim of a rip: radius factors around the circle.
 constexpr std::array<double, 12> RIP_RIM = {1.0, 0.78, 0.95, 0.7, 1.05, 0.82,
@@ -191,7 +192,7 @@ void WoundPainter::bump(Pt at, double size) {
         [=](cairo_t* cr) {
             ellipsePath(cr, {at.x - size * 0.35, at.y - size * 0.3}, size * 0.22, size * 0.13);
         },
-        SHINE);
+        GLOSS);
 }
 
 }  // namespace assetgen::prisoners
