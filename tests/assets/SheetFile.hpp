@@ -16,8 +16,10 @@ class SheetFile {
     /// std::runtime_error naming the file that is missing or unreadable.
     SheetFile(const std::filesystem::path& dir, std::string_view identity);
 
+    /// The sheet's size in pixels.
     int width() const { return width_; }
     int height() const { return height_; }
+    /// The frames in the file's order.
     const tantrum::Atlas& atlas() const { return atlas_; }
     /// The frame of that name; throws std::out_of_range when the atlas lacks it.
     const tantrum::AtlasFrame& frame(std::string_view name) const;

@@ -12,6 +12,7 @@ namespace assetgen::prisoners {
 /// Paints one hand or foot picture, right-hand version (the caller mirrors the left).
 class ExtremityPainter {
   public:
+    /// Paints with `pen`; the style and look must outlive the painter.
     ExtremityPainter(Pen& pen, const PrisonerStyle& style, const Look& look);
 
     /// The hand seen on `side`: fingers up, thumb towards the body's middle.

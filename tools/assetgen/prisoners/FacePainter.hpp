@@ -11,6 +11,7 @@ namespace assetgen::prisoners {
 /// Paints the features of one face centred on the origin.
 class FacePainter {
   public:
+    /// Paints with `pen`; the style and look must outlive the painter.
     FacePainter(Pen& pen, const PrisonerStyle& style, const Look& look);
 
     /// Eyes, nose, mouth, facial hair and the marks on the cheeks (under the fringe).

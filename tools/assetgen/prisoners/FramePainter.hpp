@@ -12,6 +12,7 @@ namespace assetgen::prisoners {
 /// Paints the pictures of one prisoner at one sheet scale.
 class FramePainter {
   public:
+    /// Paints `style` (which must outlive the painter) at `scale`.
     FramePainter(const PrisonerStyle& style, const SheetScale& scale);
 
     /// A new surface of the part's canvas size with the part painted in `look`, upright

@@ -9,6 +9,7 @@ namespace assetgen::prisoners {
 /// Paints one prisoner's hair around a head centred on the origin.
 class HairPainter {
   public:
+    /// Paints with `pen`; the style must outlive the painter.
     HairPainter(Pen& pen, const PrisonerStyle& style);
 
     /// The hair behind the ears and the face (long falls, bun, back curls).

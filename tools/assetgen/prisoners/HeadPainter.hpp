@@ -10,6 +10,7 @@ namespace assetgen::prisoners {
 /// Paints one head centred on the origin (the head body's centre).
 class HeadPainter {
   public:
+    /// Paints with `pen`; the style and look must outlive the painter.
     HeadPainter(Pen& pen, const PrisonerStyle& style, const Look& look);
 
     /// Paints the head of the look, its face included.

@@ -24,6 +24,7 @@ struct ClothBand {
 /// Paints one limb picture, upright, right-hand version (the caller mirrors the left).
 class LimbPainter {
   public:
+    /// Paints with `pen`; the style and look must outlive the painter.
     LimbPainter(Pen& pen, const PrisonerStyle& style, const Look& look);
 
     /// Paints the limb of `kind` (ArmTop, ArmBottom, LegTop, LegBottom) seen on `side`.

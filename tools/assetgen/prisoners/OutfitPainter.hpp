@@ -12,6 +12,7 @@ namespace assetgen::prisoners {
 /// Paints the clothes over a bare torso; the skin and the neck are already there.
 class OutfitPainter {
   public:
+    /// Paints with `pen`; the style must outlive the painter.
     OutfitPainter(Pen& pen, const PrisonerStyle& style);
 
     /// Paints the outfit of the style's top kind.

@@ -17,6 +17,7 @@ class Pen {
     /// Paints on `cr`; `outline` is the ink width in the context's user units.
     Pen(cairo_t* cr, double outline);
 
+    /// The context painted on (not owned).
     cairo_t* cr() const { return cr_; }
     /// The ink width in user units.
     double outline() const { return outline_; }

@@ -19,6 +19,7 @@ inline constexpr int MAX_SHEET_SIDE = 2048;
 /// Paints and packs one prisoner's sheet.
 class SheetBuilder {
   public:
+    /// Builds sheets of `style` (which must outlive the builder) at `scale`.
     SheetBuilder(const PrisonerStyle& style, const SheetScale& scale);
 
     /// The sheet of `frames` with its atlas, the frames in the order given.

@@ -21,6 +21,7 @@ struct PackedSheet {
 /// Packs boxes with a gap between them and a margin round the sheet.
 class ShelfPacker {
   public:
+    /// Gap and margin in pixels; no sheet side may exceed `maxSide`.
     ShelfPacker(int gap, int margin, int maxSide);
 
     /// Sets every box's x and y; returns the sheet size. Throws std::runtime_error when

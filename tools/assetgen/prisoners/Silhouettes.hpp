@@ -19,11 +19,12 @@ const std::vector<Finger>& handFingers();
 inline constexpr double FINGER_RADIUS = 0.048;
 inline constexpr double FINGER_BASE_Y = -0.03;
 
-/// A toe of the bare foot, from the big toe outwards.
+/// A toe of the bare foot.
 struct Toe {
     Pt centre;
     double r;
 };
+/// The five toes from the big toe outwards.
 const std::vector<Toe>& footToes();
 
 /// A limb as a tapered capsule between its two hinges.
@@ -33,8 +34,9 @@ struct LimbShape {
     Pt bottom;
     double rBottom;
 
-    /// The limb's centre line at height y: its x and its half width.
+    /// The x of the limb's centre line at height y.
     double xAt(double y) const;
+    /// The limb's half width at height y.
     double halfWidthAt(double y) const;
     /// The capsule, `grow` units wider all round.
     Path path(double grow = 0) const;
@@ -44,6 +46,7 @@ struct LimbShape {
 LimbShape limbShape(Kind kind);
 /// The bare torso, with its neck.
 Path torsoPath(const PrisonerStyle& style);
+/// The neck, under the chin.
 Path neckPath();
 /// The two collarbone lines below the neck.
 Path collarbonesPath();

@@ -13,6 +13,7 @@ namespace assetgen::prisoners {
 /// Paints one skeleton picture, right-hand version (the caller mirrors the left).
 class SkeletonPainter {
   public:
+    /// Paints with `pen`; the style must outlive the painter.
     SkeletonPainter(Pen& pen, const PrisonerStyle& style);
 
     /// The bones of a part of `kind`, on its glow.

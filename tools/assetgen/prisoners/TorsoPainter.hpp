@@ -11,6 +11,7 @@ namespace assetgen::prisoners {
 /// Paints one torso picture with the origin on the torso body's centre.
 class TorsoPainter {
   public:
+    /// Paints with `pen`; the style and look must outlive the painter.
     TorsoPainter(Pen& pen, const PrisonerStyle& style, const Look& look);
 
     /// Paints the torso of the look.

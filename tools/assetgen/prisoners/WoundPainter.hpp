@@ -12,6 +12,7 @@ namespace assetgen::prisoners {
 /// Paints damage marks with one pen onto skin of one colour.
 class WoundPainter {
   public:
+    /// Paints with `pen` on skin of colour `skin`.
     WoundPainter(Pen& pen, Colour skin);
 
     /// Paints the marks of `wounds` that show at `damage`. Marks where `onCloth` is true
@@ -19,11 +20,15 @@ class WoundPainter {
     void paint(const std::vector<Wound>& wounds, int damage,
                const std::function<bool(Pt)>& onCloth);
 
+    /// A purple bruise about `size` units across, turned by `angle` degrees.
     void bruise(Pt at, double size, double angle);
+    /// A sticking plaster `size` units long, turned by `angle` degrees.
     void plaster(Pt at, double size, double angle);
+    /// Three red scratches `size` units long, turned by `angle` degrees.
     void scratches(Pt at, double size, double angle);
-    /// A jagged rip in cloth showing the skin below, with a bruise in it.
+    /// A jagged rip `size` units across in cloth, showing bruised skin below.
     void tear(Pt at, double size, double angle);
+    /// A smudge of soot about `size` units across.
     void soot(Pt at, double size);
     /// The dark ring of a black eye around an eye centred on `eye`.
     void blackEye(Pt eye);
