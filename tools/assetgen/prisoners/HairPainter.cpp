@@ -130,15 +130,27 @@ void HairPainter::bunFront() {
 }
 
 void HairPainter::longBack() {
-    const Path falls =
-        knotsPath({{0, -0.98},   {0.72, -0.8},       {1.0, -0.25},  {1.02, 0.4},
-                   {0.98, 0.9},  {1.06, 1.17, true}, {0.88, 1.1},   {0.74, 1.2, true},
-                   {0.6, 1.04},  {0.5, 0.55},        {0, 0.4},      {-0.5, 0.55},
-                   {-0.6, 1.04}, {-0.74, 1.2, true}, {-0.88, 1.1},  {-1.06, 1.17, true},
-                   {-0.98, 0.9}, {-1.02, 0.4},       {-1.0, -0.25}, {-0.72, -0.8}});
+    const double end = style_.hairLength;
+    const std::vector<Knot> right = {
+        {0.72, -0.8},
+        {1.0, -0.25},
+        {1.02, 0.4},
+        {0.98, end - 0.4},
+        {1.04, end - 0.02, true},
+        {0.88, end - 0.14},
+        {0.72, end, true},
+        {0.6, end - 0.2},
+        {0.5, 0.6},
+    };
+    std::vector<Knot> all = {{0, -0.98}};
+    all.insert(all.end(), right.begin(), right.end());
+    all.push_back({0, 0.4});
+    const std::vector<Knot> left = mirrorKnots(right);
+    all.insert(all.end(), left.begin(), left.end());
+    const Path falls = knotsPath(all);
     pen_.fill(falls, hair_.darker(0.92), 0.08);
-    strands(falls,
-            {{{0.86, 0.0}, {0.85, 0.6}, {0.9, 1.1}}, {{-0.86, 0.0}, {-0.85, 0.6}, {-0.9, 1.1}}});
+    strands(falls, {{{0.86, 0.0}, {0.85, 0.7}, {0.9, end - 0.1}},
+                    {{-0.86, 0.0}, {-0.85, 0.7}, {-0.9, end - 0.1}}});
 }
 
 void HairPainter::longFront() {

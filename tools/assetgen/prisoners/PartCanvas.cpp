@@ -10,6 +10,9 @@ namespace {
 /// past a skirt's hem.
 constexpr double TORSO_BOTTOM = 1.34;
 constexpr double HEM_MARGIN = 0.14;
+/// Head pictures reach this far above and below the head's centre, further for long hair.
+constexpr double HEAD_HALF_HEIGHT = 1.34;
+constexpr double HAIR_MARGIN = 0.1;
 
 int evenPixels(double units, double unit) {
     return 2 * static_cast<int>(std::ceil(units * unit));
@@ -19,7 +22,7 @@ int evenPixels(double units, double unit) {
 Pt canvasHalfUnits(Kind kind, const PrisonerStyle& style) {
     switch (kind) {
         case Kind::Head:
-            return {1.25, 1.34};
+            return {1.25, std::max(HEAD_HALF_HEIGHT, style.hairLength + HAIR_MARGIN)};
         case Kind::Body:
             return {1.1, std::max(TORSO_BOTTOM, style.skirtLength + HEM_MARGIN)};
         case Kind::ArmTop:

@@ -48,6 +48,8 @@ struct Palette {
 struct PrisonerStyle {
     Palette colours;
     Hair hair;
+    /// How far long hair falls below the head's centre, in units (0 for short hair).
+    double hairLength;
     FacialHair facialHair;
     bool glasses;
     bool lashes;
