@@ -23,7 +23,6 @@ class ExtremityPainter {
   private:
     void paintBareFoot();
     void paintShoe();
-    void paintLaces(double fromY, double toY, Colour colour);
     void paintWounds(Kind kind, Side side, const Path& clip, bool cloth);
 
     Pen& pen_;

@@ -138,44 +138,14 @@ void LimbPainter::paintPrint(const LimbShape& shape, const ClothBand& band, Prin
 }
 
 void LimbPainter::paintDetails(Kind kind, const LimbShape& s) {
-    const double mid = (s.top.y + s.bottom.y) / 2;
     if (!look_.dressed)
         return;
-    if (style_.legwear == Legwear::Trousers && (kind == Kind::LegTop || kind == Kind::LegBottom)) {
-        const double to = kind == Kind::LegBottom ? s.bottom.y - 0.3 : s.bottom.y;
-        pen_.line(
-            [=](cairo_t* cr) {
-                cairo_move_to(cr, s.xAt(s.top.y) + 0.04, s.top.y + 0.05);
-                cairo_line_to(cr, s.xAt(to) + 0.04, to);
-            },
-            0.45, INK.withAlpha(0.6));
-    }
-    if (style_.legwear == Legwear::Jeans && (kind == Kind::LegTop || kind == Kind::LegBottom)) {
-        const double to = kind == Kind::LegBottom ? s.bottom.y - 0.28 : s.bottom.y + 0.2;
-        cairo_set_dash(pen_.cr(), std::array<double, 2>{0.04, 0.035}.data(), 2, 0);
-        pen_.stroke(
-            [=](cairo_t* cr) {
-                cairo_move_to(cr, s.xAt(s.top.y) + s.halfWidthAt(s.top.y) - 0.05, s.top.y);
-                cairo_line_to(cr, s.xAt(to) + s.halfWidthAt(to) - 0.04, to);
-            },
-            STITCH, 0.018);
-        cairo_set_dash(pen_.cr(), nullptr, 0, 0);
-        pen_.tint(
-            [=](cairo_t* cr) {
-                ellipsePath(cr, {s.xAt(mid) - 0.03, mid}, s.halfWidthAt(mid) * 0.5, 0.18);
-            },
-            SHEEN);
-        if (kind == Kind::LegBottom) {
-            const double y = s.bottom.y - 0.3;
-            const double w = s.halfWidthAt(y) + 0.06;
-            pen_.fill(
-                [=](cairo_t* cr) {
-                    roundedRectPath(cr, {s.xAt(y), y}, w, 0.055, 0.03);
-                },
-                style_.colours.bottom.lighter(0.25));
-        }
-    }
-    if (style_.legwear == Legwear::Tights && (kind == Kind::LegTop || kind == Kind::LegBottom))
+    const bool leg = kind == Kind::LegTop || kind == Kind::LegBottom;
+    if (leg && style_.legwear == Legwear::Trousers)
+        trouserCrease(kind, s);
+    if (leg && style_.legwear == Legwear::Jeans)
+        jeansDetails(kind, s);
+    if (leg && style_.legwear == Legwear::Tights)
         pen_.stroke(
             [=](cairo_t* cr) {
                 cairo_move_to(cr, s.xAt(s.top.y) - 0.07, s.top.y + 0.1);
@@ -190,6 +160,43 @@ void LimbPainter::paintDetails(Kind kind, const LimbShape& s) {
         const double y = s.top.y + SHORT_SLEEVE + 0.06;
         pen_.within(s.path(0.05), [&] { pen_.tint(bandClip(y, y + 0.05), style_.colours.accent); });
     }
+}
+
+void LimbPainter::trouserCrease(Kind kind, const LimbShape& s) {
+    const double to = kind == Kind::LegBottom ? s.bottom.y - 0.3 : s.bottom.y;
+    pen_.line(
+        [=](cairo_t* cr) {
+            cairo_move_to(cr, s.xAt(s.top.y) + 0.04, s.top.y + 0.05);
+            cairo_line_to(cr, s.xAt(to) + 0.04, to);
+        },
+        0.45, INK.withAlpha(0.6));
+}
+
+void LimbPainter::jeansDetails(Kind kind, const LimbShape& s) {
+    const double mid = (s.top.y + s.bottom.y) / 2;
+    const double to = kind == Kind::LegBottom ? s.bottom.y - 0.28 : s.bottom.y + 0.2;
+    cairo_set_dash(pen_.cr(), std::array<double, 2>{0.04, 0.035}.data(), 2, 0);
+    pen_.stroke(
+        [=](cairo_t* cr) {
+            cairo_move_to(cr, s.xAt(s.top.y) + s.halfWidthAt(s.top.y) - 0.05, s.top.y);
+            cairo_line_to(cr, s.xAt(to) + s.halfWidthAt(to) - 0.04, to);
+        },
+        STITCH, 0.018);
+    cairo_set_dash(pen_.cr(), nullptr, 0, 0);
+    pen_.tint(
+        [=](cairo_t* cr) {
+            ellipsePath(cr, {s.xAt(mid) - 0.03, mid}, s.halfWidthAt(mid) * 0.5, 0.18);
+        },
+        SHEEN);
+    if (kind != Kind::LegBottom)
+        return;
+    const double y = s.bottom.y - 0.3;
+    const double w = s.halfWidthAt(y) + 0.06;
+    pen_.fill(
+        [=](cairo_t* cr) {
+            roundedRectPath(cr, {s.xAt(y), y}, w, 0.055, 0.03);
+        },
+        style_.colours.bottom.lighter(0.25));
 }
 
 }  // namespace assetgen::prisoners

@@ -35,6 +35,8 @@ class LimbPainter {
     Colour skinOf(Kind kind) const;
     void paintBand(const LimbShape& shape, const ClothBand& band);
     void paintDetails(Kind kind, const LimbShape& shape);
+    void trouserCrease(Kind kind, const LimbShape& shape);
+    void jeansDetails(Kind kind, const LimbShape& shape);
     void paintPrint(const LimbShape& shape, const ClothBand& band, Print print);
     bool onCloth(const std::vector<ClothBand>& cloth, Pt p) const;
 

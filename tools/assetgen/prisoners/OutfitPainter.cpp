@@ -13,6 +13,8 @@ constexpr double FAR = 5;
 constexpr Colour BELT = Colour::hex(0x6b4328);
 constexpr Colour PEN_RED = Colour::hex(0xd8343e);
 constexpr Colour WOOD = Colour::hex(0xc98d4f);
+constexpr int PEARLS = 6;
+constexpr int APRON_SCALLOPS = 6;
 constexpr Colour FLOWER_HEART = Colour::hex(0xf3c64a);
 
 Path polygon(std::vector<Pt> pts) {
@@ -170,20 +172,7 @@ void OutfitPainter::suit() {
             c_.top);
     onTorso(polygon({{-0.27, -FAR}, {0.27, -FAR}, {0.27, -0.92}, {0, 0.34}, {-0.27, -0.92}}),
             c_.topInner);
-    const Path knot = polygon({{-0.08, -0.88}, {0.08, -0.88}, {0.055, -0.72}, {-0.055, -0.72}});
-    const Path blade =
-        polygon({{-0.055, -0.72}, {0.055, -0.72}, {0.11, 0.1}, {0, 0.24}, {-0.11, 0.1}});
-    pen_.fill({blade}, c_.accent, 0.05);
-    pen_.within(blade, [&] {
-        for (double y = -0.7; y < 0.3; y += 0.14)
-            pen_.stroke(
-                [y](cairo_t* cr) {
-                    cairo_move_to(cr, -0.2, y);
-                    cairo_line_to(cr, 0.2, y + 0.12);
-                },
-                c_.accent.darker(0.7), 0.035);
-    });
-    pen_.fill({knot}, c_.accent, 0.03);
+    tie();
     const Path collar = polygon({{-0.27, -0.95}, {-0.06, -0.87}, {-0.17, -0.68}});
     pen_.flat(collar, c_.topInner);
     pen_.flat(mirrored(collar), c_.topInner);
@@ -204,6 +193,23 @@ void OutfitPainter::suit() {
         cairo_move_to(cr, 0.32, 0.52);
         cairo_line_to(cr, 0.62, 0.52);
     });
+}
+
+void OutfitPainter::tie() {
+    const Path knot = polygon({{-0.08, -0.88}, {0.08, -0.88}, {0.055, -0.72}, {-0.055, -0.72}});
+    const Path blade =
+        polygon({{-0.055, -0.72}, {0.055, -0.72}, {0.11, 0.1}, {0, 0.24}, {-0.11, 0.1}});
+    pen_.fill(blade, c_.accent, 0.05);
+    pen_.within(blade, [&] {
+        for (double y = -0.7; y < 0.3; y += 0.14)
+            pen_.stroke(
+                [y](cairo_t* cr) {
+                    cairo_move_to(cr, -0.2, y);
+                    cairo_line_to(cr, 0.2, y + 0.12);
+                },
+                c_.accent.darker(0.7), 0.035);
+    });
+    pen_.fill(knot, c_.accent, 0.03);
 }
 
 void OutfitPainter::cardigan() {
@@ -332,20 +338,31 @@ void OutfitPainter::apronDress() {
     onTorso(gown, c_.top);
     pen_.within(torso_, [&] { printOver(gown, style_.topPrint); });
     skirt(c_.top);
-    const Path apron = [](cairo_t* cr) {
+    apron();
+    for (int i = 0; i <= PEARLS; ++i) {
+        const double t = static_cast<double>(i) / PEARLS;
+        const double x = -0.3 + 0.6 * t;
+        const double y = -0.9 + 0.28 * std::sin(M_PI * t) - 0.02;
+        pen_.flat([x, y](cairo_t* cr) { circlePath(cr, {x, y}, 0.035); }, PEARL);
+    }
+}
+
+void OutfitPainter::apron() {
+    const Path skirtPart = [](cairo_t* cr) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, -0.46, 0.24);
         cairo_line_to(cr, 0.46, 0.24);
         cairo_curve_to(cr, 0.55, 0.6, 0.62, 0.9, 0.64, 1.16);
-        for (int i = 0; i < 6; ++i) {
-            const double x0 = 0.64 - i * (1.28 / 6), x1 = x0 - 1.28 / 6;
+        const double scallop = 1.28 / APRON_SCALLOPS;
+        for (int i = 0; i < APRON_SCALLOPS; ++i) {
+            const double x0 = 0.64 - i * scallop, x1 = x0 - scallop;
             cairo_curve_to(cr, x0 - 0.02, 1.28, x1 + 0.02, 1.28, x1, 1.16);
         }
         cairo_curve_to(cr, -0.62, 0.9, -0.55, 0.6, -0.46, 0.24);
         cairo_close_path(cr);
     };
-    pen_.fill(apron, c_.topInner, 0.05);
-    pen_.within(apron, [&] { pen_.tint(below(1.1), c_.accent); });
+    pen_.fill(skirtPart, c_.topInner, 0.05);
+    pen_.within(skirtPart, [&] { pen_.tint(below(1.1), c_.accent); });
     pen_.line(
         [](cairo_t* cr) {
             cairo_move_to(cr, -0.2, -0.42);
@@ -364,6 +381,7 @@ void OutfitPainter::apronDress() {
             roundedRectPath(cr, {0, 0.25}, 0.68, 0.065, 0.03);
         },
         c_.topInner, 0);
+    // A wooden spoon in the pocket.
     pen_.fill([](cairo_t* cr) { capsulePath(cr, {0.36, 0.48}, 0.03, {0.3, 0.78}, 0.03); }, WOOD, 0);
     pen_.fill([](cairo_t* cr) { turnedEllipsePath(cr, {0.37, 0.44}, 0.055, 0.085, 0.2); }, WOOD, 0);
     pen_.fill(
@@ -376,12 +394,6 @@ void OutfitPainter::apronDress() {
             cairo_close_path(cr);
         },
         c_.accent, 0.03);
-    for (int i = 0; i <= 6; ++i) {
-        const double t = i / 6.0;
-        const double x = -0.3 + 0.6 * t;
-        const double y = -0.9 + 0.28 * std::sin(M_PI * t) - 0.02;
-        pen_.flat([x, y](cairo_t* cr) { circlePath(cr, {x, y}, 0.035); }, PEARL);
-    }
 }
 
 }  // namespace assetgen::prisoners

@@ -24,10 +24,12 @@ class OutfitPainter {
 
   private:
     void suit();
+    void tie();
     void cardigan();
     void dress();
     void tShirt();
     void apronDress();
+    void apron();
     void skirt(Colour colour);
     void trouserTop(double waist, bool jeans);
     /// Fills `shape` flat and outlined, clipped to the torso.
