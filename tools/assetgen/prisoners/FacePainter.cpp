@@ -23,7 +23,7 @@ constexpr Colour TONGUE = Colour::hex(0xeb7d8c);
 constexpr Colour TEETH = Colour::hex(0xfdfbf4);
 constexpr Colour BLUSH = Colour::hex(0xff6f7d, 0.22);
 constexpr Colour WATER = Colour::hex(0x86d0f5);
-constexpr Colour LENS = Colour::hex(0xdff3ff, 0.25);
+constexpr Colour LENS = Colour::hex(0xdff3ff, 0.12);
 constexpr Colour GLARE = Colour::hex(0xffffff, 0.7);
 constexpr Colour KNOCKED_OUT_TINT = Colour::hex(0x8fc47a, 0.16);
 
@@ -441,7 +441,7 @@ void FacePainter::cheekMarks() {
     if (look_.damage < 2)
         return;
     wounds.scratches({0.58, -0.02}, 0.09, 15);
-    wounds.plaster({0, 0.06}, 0.13, 90);
+    wounds.plaster({0, 0.1}, 0.12, -8);
 }
 
 }  // namespace assetgen::prisoners
