@@ -58,11 +58,10 @@ void declareFlags(CLI::App& app, CommandLine& cl, std::string& size, std::string
         ->type_name("WxH")
         ->check([](const std::string& text) {
             int w = 0, h = 0;
-            return parseSize(text, w, h)
-                       ? std::string()
-                       : "--size takes WIDTHxHEIGHT in pixels, each from " +
-                             std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE) +
-                             ", such as 400x640";
+            return parseSize(text, w, h) ? std::string()
+                                         : "--size takes WIDTHxHEIGHT in pixels, each from " +
+                                               std::to_string(MIN_SIDE) + " to " +
+                                               std::to_string(MAX_SIDE) + ", such as 400x640";
         });
     app.add_option("--data-dir", o.dataDir, "Private directory for the saved state")
         ->type_name("DIR");
@@ -73,7 +72,8 @@ void declareFlags(CLI::App& app, CommandLine& cl, std::string& size, std::string
         ->type_name("N");
     app.add_flag("--log-time", o.logTime, "Prefix debug lines with the milliseconds since start");
     app.add_flag("--quiet", o.quiet, "Write no debug log");
-    auto* headless = app.add_flag("--headless", cl.headless, "Run on virtual time without a window");
+    auto* headless =
+        app.add_flag("--headless", cl.headless, "Run on virtual time without a window");
     app.add_option("--script", script, "Headless script to run ('-' reads standard input)")
         ->type_name("FILE|-")
         ->needs(headless)
