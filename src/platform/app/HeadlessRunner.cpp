@@ -1,16 +1,14 @@
 #include "platform/app/HeadlessRunner.hpp"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <system_error>
 
 #include "platform/app/Application.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Storage.hpp"
+#include "platform/app/TempPath.hpp"
 #include "platform/audio/FakeAudio.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
@@ -30,36 +28,21 @@ constexpr std::uint64_t DEFAULT_SEED = 1;
 constexpr double SWIPE_MS = 80;
 constexpr double ROUNDING_SLACK = 1e-9;  // 500 ms is 15 frames, not 15.000000001
 
-/// A private directory made for one run and removed with everything in it at the end,
-/// unless the options name one (which is kept).
+/// The run's private directory: the one the options name (kept), else a temporary one
+/// removed with everything in it at the end.
 class RunDirectory {
   public:
     explicit RunDirectory(const std::optional<std::filesystem::path>& given) {
-        if (given) {
+        if (given)
             path_ = *given;
-            return;
-        }
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tantrum-run-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::system_error(errno, std::generic_category(),
-                                    "a temporary private directory cannot be made");
-        path_ = pattern;
-        owned_ = true;
+        else
+            temp_.emplace(TempPath::directory("tantrum-run-"));
     }
-    ~RunDirectory() {
-        if (owned_) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    RunDirectory(const RunDirectory&) = delete;
-    RunDirectory& operator=(const RunDirectory&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return temp_ ? temp_->path() : path_; }
 
   private:
     std::filesystem::path path_;
-    bool owned_ = false;
+    std::optional<TempPath> temp_;
 };
 
 int sizeOr(int given, int fallback) {
