@@ -13,14 +13,18 @@ namespace platform {
 
 namespace {
 
+/// The longest wait or drag: an hour of virtual time (longer ones are typing mistakes
+/// that would keep a run busy for ages).
+constexpr double MAX_SCRIPT_MS = 3'600'000;
+
 /// What a verb takes after it.
 enum class Args { None, Numbers, Word };
 
 struct VerbSpec {
     Args args;
-    std::size_t count;     // numbers taken (Numbers)
-    const char* usage;     // the expected form, for error messages
-    int nonNegative = -1;  // index of a number that must not be negative
+    std::size_t count;   // numbers taken (Numbers)
+    const char* usage;   // the expected form, for error messages
+    int timeIndex = -1;  // index of the number that is a time in ms
 };
 
 const std::map<std::string, VerbSpec>& verbs() {
@@ -93,8 +97,10 @@ ScriptCommand parseLine(int number, const std::vector<std::string>& words) {
         if (!v)
             throw ScriptError(
                 number, "\"" + words[i] + "\" is not a number (expected \"" + spec.usage + "\")");
-        if (static_cast<int>(i - 1) == spec.nonNegative && *v < 0)
-            throw ScriptError(number, c.verb + " cannot take a negative time");
+        if (static_cast<int>(i - 1) == spec.timeIndex && (*v < 0 || *v > MAX_SCRIPT_MS))
+            throw ScriptError(number, c.verb + " takes a time from 0 to " +
+                                          std::to_string(static_cast<long>(MAX_SCRIPT_MS)) +
+                                          " ms (an hour), not " + words[i]);
         c.numbers.push_back(*v);
     }
     return c;
