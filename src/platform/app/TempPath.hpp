@@ -21,6 +21,7 @@ class TempPath {
     TempPath& operator=(const TempPath&) = delete;
     ~TempPath();
 
+    /// Where it is (empty once moved from).
     const std::filesystem::path& path() const { return path_; }
 
   private:
