@@ -156,11 +156,11 @@ class PlatformCheckScene : public Sprite {
     /// Tweens the ball to `x`, then back: an endless loop of tweens.
     void swing(double x) {
         double back = x > w_ / 2 ? unit_ : w_ - unit_;
-        TweenSpec spec;
-        spec.duration = TWEEN_SECONDS;
-        spec.ease = Ease::SineInOut;
-        spec.onComplete = [this, back] { swing(back); };
-        rt_.tweens.to(ball_, {{Prop::X, x}}, spec);
+        TweenSpec timing;
+        timing.duration = TWEEN_SECONDS;
+        timing.ease = Ease::SineInOut;
+        timing.onComplete = [this, back] { swing(back); };
+        rt_.tweens.to(ball_, {{Prop::X, x}}, timing);
     }
 
     void buildSwipeCounters() {
