@@ -160,18 +160,18 @@ TEST_F(MixerAudioTest, StaleChannelCannotTouchANewerSoundOnTheSameMixerChannel) 
     second->stop();
 
     // Stale by its own end, not yet delivered when the mixer channel is reused.
-    auto brief = audio->play("short", 0, 1);
-    bool briefEnded = false;
-    brief->onEnd([&] { briefEnded = true; });
+    auto blip = audio->play("short", 0, 1);
+    bool blipEnded = false;
+    blip->onEnd([&] { blipEnded = true; });
     auto until = std::chrono::steady_clock::now() + GIVE_UP;
     while (!mixerPlaying().empty() && std::chrono::steady_clock::now() < until)
         SDL_Delay(2);
     auto next = audio->play("long", 0, 1);
-    brief->stop();  // already over: must not stop `next`
+    blip->stop();  // already over: must not stop `next`
     EXPECT_EQ(mixerPlaying().size(), 1u);
     EXPECT_TRUE(next->playing());
     audio->pump();
-    EXPECT_FALSE(briefEnded);  // stopped before its notice was delivered
+    EXPECT_FALSE(blipEnded);  // stopped before its notice was delivered
     EXPECT_TRUE(next->playing());
 }
 

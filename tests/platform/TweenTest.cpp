@@ -23,7 +23,7 @@ struct TweenFixture : ::testing::Test {
     std::shared_ptr<Sprite> sprite = std::make_shared<Sprite>();
     std::vector<std::string> calls;
 
-    TweenSpec spec(double duration, double delay = 0, Ease ease = Ease::Linear) {
+    TweenSpec timing(double duration, double delay = 0, Ease ease = Ease::Linear) {
         TweenSpec s;
         s.duration = duration;
         s.delay = delay;
@@ -31,7 +31,7 @@ struct TweenFixture : ::testing::Test {
         return s;
     }
     TweenSpec recorded(const std::string& name, double duration, double delay = 0) {
-        TweenSpec s = spec(duration, delay, Ease::CubicInOut);
+        TweenSpec s = timing(duration, delay, Ease::CubicInOut);
         s.onStart = [this, name] { calls.push_back(name + " start"); };
         s.onUpdate = [this, name] { calls.push_back(name + " update"); };
         s.onComplete = [this, name] { calls.push_back(name + " complete"); };
@@ -78,7 +78,7 @@ TEST_F(TweenFixture, EndValuesAreExactForEveryCurve) {
         sprite->setPosition(0.1, 7);
         sprite->setAlpha(1);
         tweens.to(sprite, {{Prop::X, 0.3}, {Prop::Alpha, 0.7}, {Prop::Y, -3.3}},
-                  spec(0.75, 0, curve));
+                  timing(0.75, 0, curve));
         clock.advance(1000);
         EXPECT_EQ(sprite->x(), 0.3);
         EXPECT_EQ(sprite->alpha(), 0.7);
@@ -89,7 +89,7 @@ TEST_F(TweenFixture, EndValuesAreExactForEveryCurve) {
 
 TEST_F(TweenFixture, StepsFollowTheCurveFrameByFrame) {
     sprite->setX(0);
-    tweens.to(sprite, {{Prop::X, 300}}, spec(0.3));
+    tweens.to(sprite, {{Prop::X, 300}}, timing(0.3));
     clock.advance(FRAME_MS);
     EXPECT_NEAR(sprite->x(), 300 * FRAME_MS / 300, 1e-3);
     clock.advance(4 * FRAME_MS);
@@ -146,7 +146,7 @@ TEST_F(TweenFixture, SlideCancelledByANewSlideNeverCompletes) {
     bool hideFinished = false, showFinished = false;
     auto slide = [&](double to, bool& finished) {
         tweens.killTweensOf(sprite.get());
-        TweenSpec s = spec(0.75, 0, Ease::CubicInOut);
+        TweenSpec s = timing(0.75, 0, Ease::CubicInOut);
         s.onComplete = [&finished] { finished = true; };
         tweens.to(sprite, {{Prop::X, to}}, s);
     };
@@ -162,7 +162,7 @@ TEST_F(TweenFixture, SlideCancelledByANewSlideNeverCompletes) {
 TEST_F(TweenFixture, KillFromAnotherTweensCallbackInTheSameFrame) {
     // The killer was created first, so it runs first in the frame where both are due.
     auto other = std::make_shared<Sprite>();
-    TweenSpec killer = spec(0.1);
+    TweenSpec killer = timing(0.1);
     killer.onUpdate = [&] { tweens.killTweensOf(other.get()); };
     tweens.to(sprite, {{Prop::X, 10}}, killer);
     tweens.to(other, {{Prop::Y, 10}}, recorded("victim", 0.1));
@@ -186,7 +186,7 @@ TEST_F(TweenFixture, CallbackKillingItsOwnTweenStopsTheRest) {
 
 TEST_F(TweenFixture, TargetsAreHeldWeakly) {
     int updates = 0;
-    TweenSpec s = spec(1);
+    TweenSpec s = timing(1);
     s.onUpdate = [&] { ++updates; };
     tweens.to(sprite, {{Prop::X, 50}}, s);
     std::weak_ptr<Sprite> weak = sprite;
@@ -201,7 +201,7 @@ TEST_F(TweenFixture, TargetsAreHeldWeakly) {
 TEST_F(TweenFixture, ValueTweensCallTheSetterAndDieWithTheirOwner) {
     std::vector<double> seen;
     tweens.value(
-        sprite, 10, 20, [&](double v) { seen.push_back(v); }, spec(0.1));
+        sprite, 10, 20, [&](double v) { seen.push_back(v); }, timing(0.1));
     clock.advance(1000);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), 20);
@@ -209,9 +209,9 @@ TEST_F(TweenFixture, ValueTweensCallTheSetterAndDieWithTheirOwner) {
 
     seen.clear();
     tweens.value(
-        sprite, 0, 1, [&](double v) { seen.push_back(v); }, spec(1));
+        sprite, 0, 1, [&](double v) { seen.push_back(v); }, timing(1));
     tweens.value(
-        nullptr, 0, 1, [&](double v) { seen.push_back(v + 100); }, spec(0.1));
+        nullptr, 0, 1, [&](double v) { seen.push_back(v + 100); }, timing(0.1));
     tweens.killTweensOf(sprite.get());
     clock.advance(1000);
     ASSERT_FALSE(seen.empty());
@@ -223,7 +223,7 @@ TEST_F(TweenFixture, SlowFramesStillEndOnTime) {
     clock.setFrameRate(1);  // the background rate
     sprite->setX(0);
     bool done = false;
-    TweenSpec s = spec(0.75, 0, Ease::CubicInOut);
+    TweenSpec s = timing(0.75, 0, Ease::CubicInOut);
     s.onComplete = [&] { done = true; };
     tweens.to(sprite, {{Prop::X, 80}}, s);
     clock.advance(1000);

@@ -23,7 +23,8 @@ class Application : public EventDispatcher {
     /// with status 0. Returns true when the exit went ahead.
     bool requestExit();
     /// A key went down. Dispatches KEY_DOWN; returns true when the default action was
-    /// prevented. The runners map Escape and Backspace (Android: back) to KEY_BACK.
+    /// prevented. The runners map Escape and Backspace (Android: back) to KEY_BACK. The
+    /// back key's default action, as the system's would, is requestExit().
     bool keyDown(const std::string& key);
     /// Ends the run with `status` after the current event; the runner stops its loop.
     /// This does not raise EXITING. Only the first call counts.

@@ -1,16 +1,14 @@
 #include "platform/app/HeadlessRunner.hpp"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <system_error>
 
 #include "platform/app/Application.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Storage.hpp"
+#include "platform/app/TempPath.hpp"
 #include "platform/audio/FakeAudio.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
@@ -30,36 +28,21 @@ constexpr std::uint64_t DEFAULT_SEED = 1;
 constexpr double SWIPE_MS = 80;
 constexpr double ROUNDING_SLACK = 1e-9;  // 500 ms is 15 frames, not 15.000000001
 
-/// A private directory made for one run and removed with everything in it at the end,
-/// unless the options name one (which is kept).
+/// The run's private directory: the one the options name (kept), else a temporary one
+/// removed with everything in it at the end.
 class RunDirectory {
   public:
     explicit RunDirectory(const std::optional<std::filesystem::path>& given) {
-        if (given) {
+        if (given)
             path_ = *given;
-            return;
-        }
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tantrum-run-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::system_error(errno, std::generic_category(),
-                                    "a temporary private directory cannot be made");
-        path_ = pattern;
-        owned_ = true;
+        else
+            temp_.emplace(TempPath::directory("tantrum-run-"));
     }
-    ~RunDirectory() {
-        if (owned_) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    RunDirectory(const RunDirectory&) = delete;
-    RunDirectory& operator=(const RunDirectory&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return temp_ ? temp_->path() : path_; }
 
   private:
     std::filesystem::path path_;
-    bool owned_ = false;
+    std::optional<TempPath> temp_;
 };
 
 int sizeOr(int given, int fallback) {
@@ -101,6 +84,17 @@ struct HeadlessRunner::Impl {
         stage->setFrameRateHook([this](double fps) { clock.setFrameRate(fps); });
     }
     ~Impl() { stage->removeChildren(); }
+
+    /// Runs virtual time up to `target`, event by event, so that the run stops right after
+    /// the one that exits.
+    void runUntil(double target) {
+        while (ready()) {
+            double next = std::min(clock.nextDueTime(), target);
+            clock.advanceTo(next);
+            if (next >= target)
+                break;
+        }
+    }
 
     /// Delivers audio end notices; false once the application has exited.
     bool ready() {
@@ -163,8 +157,9 @@ void HeadlessRunner::drag(double x1, double y1, double x2, double y2, double ms)
     ms = std::max(0.0, ms);
     double frameMs = 1000.0 / impl_->clock.frameRate();
     int steps = std::max(1, static_cast<int>(std::ceil(ms / frameMs - ROUNDING_SLACK)));
+    double start = impl_->clock.now();
     for (int i = 1; i <= steps && !exited(); ++i) {
-        advance(ms / steps);
+        impl_->runUntil(start + ms * i / steps);
         double f = static_cast<double>(i) / steps;
         move(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
     }
@@ -203,15 +198,7 @@ void HeadlessRunner::exitRequest() {
 }
 
 void HeadlessRunner::advance(double ms) {
-    Clock& clock = impl_->clock;
-    double target = clock.now() + std::max(0.0, ms);
-    // Event by event, so that the run stops right after the one that exits.
-    while (impl_->ready()) {
-        double next = std::min(clock.nextDueTime(), target);
-        clock.advanceTo(next);
-        if (next >= target)
-            break;
-    }
+    impl_->runUntil(impl_->clock.now() + std::max(0.0, ms));
 }
 
 void HeadlessRunner::shot(const std::filesystem::path& file) {

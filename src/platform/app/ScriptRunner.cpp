@@ -13,18 +13,22 @@ namespace platform {
 
 namespace {
 
+/// The longest wait or drag: an hour of virtual time (longer ones are typing mistakes
+/// that would keep a run busy for ages).
+constexpr double MAX_SCRIPT_MS = 3'600'000;
+
 /// What a verb takes after it.
 enum class Args { None, Numbers, Word };
 
-struct VerbSpec {
+struct VerbForm {
     Args args;
-    std::size_t count;     // numbers taken (Numbers)
-    const char* usage;     // the expected form, for error messages
-    int nonNegative = -1;  // index of a number that must not be negative
+    std::size_t count;   // numbers taken (Numbers)
+    const char* usage;   // the expected form, for error messages
+    int timeIndex = -1;  // index of the number that is a time in ms
 };
 
-const std::map<std::string, VerbSpec>& verbs() {
-    static const std::map<std::string, VerbSpec> table = {
+const std::map<std::string, VerbForm>& verbs() {
+    static const std::map<std::string, VerbForm> table = {
         {"wait", {Args::Numbers, 1, "wait MS", 0}},
         {"down", {Args::Numbers, 2, "down X Y"}},
         {"move", {Args::Numbers, 2, "move X Y"}},
@@ -79,11 +83,11 @@ ScriptCommand parseLine(int number, const std::vector<std::string>& words) {
     auto it = verbs().find(c.verb);
     if (it == verbs().end())
         throw ScriptError(number, "unknown command \"" + c.verb + "\"");
-    const VerbSpec& spec = it->second;
-    std::size_t wanted = spec.args == Args::Numbers ? spec.count : spec.args == Args::Word ? 1 : 0;
+    const VerbForm& form = it->second;
+    std::size_t wanted = form.args == Args::Numbers ? form.count : form.args == Args::Word ? 1 : 0;
     if (words.size() - 1 != wanted)
-        throw ScriptError(number, std::string("expected \"") + spec.usage + "\"");
-    if (spec.args == Args::Word) {
+        throw ScriptError(number, std::string("expected \"") + form.usage + "\"");
+    if (form.args == Args::Word) {
         c.word = words[1];
         checkWord(c);
         return c;
@@ -92,9 +96,11 @@ ScriptCommand parseLine(int number, const std::vector<std::string>& words) {
         auto v = parseNumber(words[i]);
         if (!v)
             throw ScriptError(
-                number, "\"" + words[i] + "\" is not a number (expected \"" + spec.usage + "\")");
-        if (static_cast<int>(i - 1) == spec.nonNegative && *v < 0)
-            throw ScriptError(number, c.verb + " cannot take a negative time");
+                number, "\"" + words[i] + "\" is not a number (expected \"" + form.usage + "\")");
+        if (static_cast<int>(i - 1) == form.timeIndex && (*v < 0 || *v > MAX_SCRIPT_MS))
+            throw ScriptError(number, c.verb + " takes a time from 0 to " +
+                                          std::to_string(static_cast<long>(MAX_SCRIPT_MS)) +
+                                          " ms (an hour), not " + words[i]);
         c.numbers.push_back(*v);
     }
     return c;

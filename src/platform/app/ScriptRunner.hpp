@@ -23,8 +23,8 @@ struct ScriptCommand {
 };
 
 /// Parses a whole script before anything runs. Throws ScriptError naming the first bad
-/// line: unknown verbs, wrong argument counts, non-numbers, negative waits, shot names
-/// that are not plain file names ([A-Za-z0-9_.-], no leading dot).
+/// line: unknown verbs, wrong argument counts, non-numbers, waits and drags outside 0 ms to an
+/// hour, shot names that are not plain file names ([A-Za-z0-9_.-], no leading dot).
 std::vector<ScriptCommand> parseScript(std::istream& in);
 
 /// Throws ScriptError naming the first shot line when there are shots but no directory

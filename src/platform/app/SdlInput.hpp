@@ -22,6 +22,7 @@ class PointerInput;
 /// focus and minimising activate and deactivate; SDL_QUIT is an exit request.
 class SdlInput {
   public:
+    /// Borrows the three receivers for its whole life.
     SdlInput(PointerInput& pointer, Application& app, Accelerometer& accelerometer);
 
     /// Window points to drawable pixels: `scaleX` and `scaleY` drawable / window size.

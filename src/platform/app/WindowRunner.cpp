@@ -33,7 +33,7 @@ constexpr const char* WINDOW_TITLE = "Tantrum";
 constexpr const char* ORG_NAME = "tantrum";
 constexpr const char* APP_NAME = "tantrum";
 constexpr double FRAME_RATE = 30;
-constexpr int MAX_WAIT_MS = 20;  // the loop wakes at least this often to deliver sound ends
+constexpr int MAX_WAIT_MS = 1000;  // sound ends wake the loop with an event of their own
 constexpr Uint32 SDL_SYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR;
 
 /// SDL_Init and SDL_Quit around the whole run.

@@ -23,6 +23,7 @@ constexpr int FIRST_MIXER_CHANNELS = 32;
 constexpr int MAX_MIXER_CHANNELS = 1024;
 constexpr int MIXER_CHUNK_FRAMES = 1024;
 constexpr double MS_PER_SECOND = 1000.0;
+constexpr Uint32 NO_EVENT = static_cast<Uint32>(-1);
 
 struct ChunkDeleter {
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
@@ -39,15 +40,23 @@ struct FinishQueue {
     std::vector<std::uint64_t> generation;  // per mixer channel: the sound started last
     std::vector<std::uint64_t> finished;    // per mixer channel: the sound that ended last
     std::vector<std::uint64_t> ended;       // generations that ended, not yet delivered
+    Uint32 wakeEvent = NO_EVENT;            // pushed so that an event loop wakes to pump
 
     /// Called by SDL_mixer (its thread, or inside Mix_HaltChannel) for mixer channel n.
     void channelDone(int n) {
-        std::lock_guard lock(mutex);
-        auto i = static_cast<std::size_t>(n);
-        if (i >= generation.size())
-            return;
-        finished[i] = generation[i];
-        ended.push_back(generation[i]);
+        {
+            std::lock_guard lock(mutex);
+            auto i = static_cast<std::size_t>(n);
+            if (i >= generation.size())
+                return;
+            finished[i] = generation[i];
+            ended.push_back(generation[i]);
+        }
+        if (wakeEvent != NO_EVENT) {
+            SDL_Event e{};
+            e.type = wakeEvent;
+            SDL_PushEvent(&e);  // thread-safe; fails harmlessly without an event loop
+        }
     }
 };
 
@@ -189,6 +198,7 @@ MixerAudio::MixerAudio() : impl_(std::make_unique<Impl>()) {
     Mix_QuerySpec(&core.frequency, &format, &speakers);
     core.frameBytes = speakers * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
     core.grow();
+    core.queue.wakeEvent = SDL_RegisterEvents(1);
     openQueue.store(&core.queue);
     Mix_ChannelFinished(onChannelFinished);
 }

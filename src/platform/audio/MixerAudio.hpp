@@ -9,7 +9,8 @@ namespace platform {
 
 /// Opens the audio device (22 050 Hz mono chunks mixed at the device's rate). Each
 /// recording is one Mix_Chunk; a play from an offset plays a chunk view starting there.
-/// SDL_mixer reports ends on its own thread: they are queued and delivered by pump().
+/// SDL_mixer reports ends on its own thread: they are queued and delivered by pump(), and
+/// an SDL user event is pushed so that a waiting event loop wakes up to pump.
 class MixerAudio : public Audio {
   public:
     /// Throws std::runtime_error when no audio device can be opened.

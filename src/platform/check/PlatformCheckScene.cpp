@@ -1,17 +1,14 @@
 #include "platform/check/PlatformCheckScene.hpp"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/app/Application.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/Runtime.hpp"
+#include "platform/app/TempPath.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/check/CheckArtwork.hpp"
 #include "platform/check/SegmentNumber.hpp"
@@ -54,32 +51,6 @@ constexpr double ROW_TWEEN = 0.42;
 constexpr double ROW_SWIPES = 0.52;
 constexpr double ROW_TILT = 0.68;
 constexpr double ROW_CLOCK = 0.86;
-
-/// The beep written to a private temporary file for the time of loading.
-class BeepFile {
-  public:
-    BeepFile() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tantrum-check-XXXXXX.wav").string();
-        int fd = mkstemps(pattern.data(), 4);
-        if (fd < 0)
-            throw std::system_error(errno, std::generic_category(),
-                                    "the check's beep file cannot be made");
-        close(fd);
-        path_ = pattern;
-        CheckArtwork::writeBeep(path_);
-    }
-    ~BeepFile() {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
-    BeepFile(const BeepFile&) = delete;
-    BeepFile& operator=(const BeepFile&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 /// The check scene: one object per platform feature, laid out in rows.
 class PlatformCheckScene : public Sprite {
@@ -159,7 +130,9 @@ class PlatformCheckScene : public Sprite {
     }
 
     void buildBeep() {
-        BeepFile file;
+        // Written to a private temporary file for the time of loading.
+        TempPath file = TempPath::file("tantrum-check-", ".wav");
+        CheckArtwork::writeBeep(file.path());
         rt_.audio.load(BEEP, file.path());
         auto button = named("beep", w_ * 0.75, h_ * ROW_DRAG);
         auto shape = std::make_shared<Shape>();
@@ -183,11 +156,11 @@ class PlatformCheckScene : public Sprite {
     /// Tweens the ball to `x`, then back: an endless loop of tweens.
     void swing(double x) {
         double back = x > w_ / 2 ? unit_ : w_ - unit_;
-        TweenSpec spec;
-        spec.duration = TWEEN_SECONDS;
-        spec.ease = Ease::SineInOut;
-        spec.onComplete = [this, back] { swing(back); };
-        rt_.tweens.to(ball_, {{Prop::X, x}}, spec);
+        TweenSpec timing;
+        timing.duration = TWEEN_SECONDS;
+        timing.ease = Ease::SineInOut;
+        timing.onComplete = [this, back] { swing(back); };
+        rt_.tweens.to(ball_, {{Prop::X, x}}, timing);
     }
 
     void buildSwipeCounters() {

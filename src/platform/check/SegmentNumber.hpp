@@ -11,9 +11,11 @@ namespace platform {
 /// `digitHeight` pixels, left-aligned at the origin.
 class SegmentNumber : public Shape {
   public:
+    /// Digits `digitHeight` pixels high in colour `argb` (straight ARGB), showing 0.
     SegmentNumber(double digitHeight, std::uint32_t argb);
     /// Redraws with `value`.
     void setValue(long value);
+    /// The number shown.
     long value() const { return value_; }
 
   private:

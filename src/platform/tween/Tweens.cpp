@@ -96,7 +96,7 @@ struct Tween {
     // Value tweens: from, to and the setter.
     double from = 0, to = 0;
     std::function<void(double)> set;
-    TweenSpec spec;
+    TweenSpec timing;
     double createdMs;
     bool started = false;
     bool dead = false;
@@ -164,7 +164,7 @@ struct Tweens::Impl {
             finish(t);
             return;
         }
-        double elapsed = (now - t.createdMs) / MS_PER_SECOND - t.spec.delay;
+        double elapsed = (now - t.createdMs) / MS_PER_SECOND - t.timing.delay;
         if (elapsed < 0)
             return;
         if (!t.started) {
@@ -174,17 +174,17 @@ struct Tweens::Impl {
                 for (const auto& p : t.props)
                     t.starts.push_back(getProp(*obj, p.prop));
             }
-            if (t.spec.onStart && !call(t, t.spec.onStart))
+            if (t.timing.onStart && !call(t, t.timing.onStart))
                 return;
         }
-        double p = t.spec.duration > 0 ? elapsed / t.spec.duration : 1.0;
+        double p = t.timing.duration > 0 ? elapsed / t.timing.duration : 1.0;
         bool end = p >= 1;
-        t.apply(obj.get(), ease(t.spec.ease, p), end);
-        if (t.spec.onUpdate && !call(t, t.spec.onUpdate))
+        t.apply(obj.get(), ease(t.timing.ease, p), end);
+        if (t.timing.onUpdate && !call(t, t.timing.onUpdate))
             return;
         if (!end)
             return;
-        auto onComplete = t.spec.onComplete;
+        auto onComplete = t.timing.onComplete;
         finish(t);
         if (onComplete)
             onComplete();
@@ -211,19 +211,19 @@ Tweens::Tweens(Clock& clock) : impl_(std::make_unique<Impl>(clock)) {
 Tweens::~Tweens() = default;
 
 TweenId Tweens::to(const std::shared_ptr<DisplayObject>& target, std::vector<PropTarget> props,
-                   TweenSpec spec) {
+                   TweenSpec timing) {
     if (!target)
         throw std::invalid_argument("a tween needs a target");
     auto t = std::make_shared<Tween>();
     t->target = target;
     t->key = target.get();
     t->props = std::move(props);
-    t->spec = std::move(spec);
+    t->timing = std::move(timing);
     return impl_->add(std::move(t));
 }
 
 TweenId Tweens::value(const std::shared_ptr<DisplayObject>& owner, double from, double to,
-                      std::function<void(double)> set, TweenSpec spec) {
+                      std::function<void(double)> set, TweenSpec timing) {
     if (!set)
         throw std::invalid_argument("a value tween needs a setter");
     auto t = std::make_shared<Tween>();
@@ -232,7 +232,7 @@ TweenId Tweens::value(const std::shared_ptr<DisplayObject>& owner, double from, 
     t->from = from;
     t->to = to;
     t->set = std::move(set);
-    t->spec = std::move(spec);
+    t->timing = std::move(timing);
     return impl_->add(std::move(t));
 }
 
