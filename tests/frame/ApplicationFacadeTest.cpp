@@ -169,17 +169,22 @@ TEST_F(ApplicationFacadeTest, ResetDropsTheHubAndRunsEveryResetOnce) {
 
 TEST_F(ApplicationFacadeTest, StartupPublishesTheEntryObjectAsBody) {
     platform::DisplayObject* received = nullptr;
-    auto entryController = controller("Entry", {ApplicationFacade::STARTUP});
-    entryController->onHandle = [&](const Notification& note) {
-        received = platform::asObject(note.body);
+    class Capture : public Command {
+      public:
+        explicit Capture(platform::DisplayObject*& out) : out_(out) {}
+        void run(const Notification& note) override { out_ = platform::asObject(note.body); }
+
+      private:
+        platform::DisplayObject*& out_;
     };
-    hub().registerController(entryController);
+    hub().bindCommand(ApplicationFacade::STARTUP,
+                      [&] { return std::make_unique<Capture>(received); });
     auto entry = std::make_shared<platform::Sprite>();
 
     hub().startup(entry.get());
 
     EXPECT_EQ(received, static_cast<platform::DisplayObject*>(entry.get()));
-    EXPECT_EQ(log.lines().back(), "Sent ApplicationFacadeStartUp");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Sent ApplicationFacadeStartUp"}));
 }
 
 }  // namespace
