@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "action/controller/DataCommand.hpp"
+#include "action/controller/StartupCommand.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
@@ -23,7 +25,11 @@ std::vector<std::function<void()>>& resetList() {
 
 }  // namespace
 
-ApplicationFacade::ApplicationFacade() = default;
+ApplicationFacade::ApplicationFacade() {
+    bindCommand(STARTUP, [] { return std::make_unique<StartupCommand>(); });
+    for (const char* name : DataCommand::NAMES)
+        bindCommand(name, [] { return std::make_unique<DataCommand>(); });
+}
 
 ApplicationFacade& ApplicationFacade::getInstance() {
     auto& hub = hubSlot();

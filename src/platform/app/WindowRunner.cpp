@@ -17,6 +17,7 @@
 #include "platform/app/WindowSize.hpp"
 #include "platform/audio/FakeAudio.hpp"
 #include "platform/audio/MixerAudio.hpp"
+#include "platform/display/SdlHandles.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
 #include "platform/input/PointerInput.hpp"
@@ -50,9 +51,6 @@ struct SdlSession {
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 struct SensorDeleter {
     void operator()(SDL_Sensor* s) const { SDL_SensorClose(s); }
@@ -109,7 +107,7 @@ SDL_Sensor* openAccelerometer() {
 struct WindowRunner::Impl {
     SdlSession sdl;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer;
+    sdl::RendererPtr sdlRenderer;
     std::unique_ptr<SDL_Sensor, SensorDeleter> sensor;
     Clock clock{FRAME_RATE};
     Tweens tweens{clock};
