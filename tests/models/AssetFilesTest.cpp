@@ -33,9 +33,8 @@ TEST(AssetFilesTest, ACompleteSetPassesAndAMissingFileIsNamed) {
     std::filesystem::remove(files.sound("musicSound"));
     std::filesystem::remove(files.atlas("NaviLowerMenus"));
     std::filesystem::create_directory(files.atlas("NaviLowerMenus"));
-    EXPECT_EQ(files.missing(),
-              (std::vector<std::filesystem::path>{files.atlas("NaviLowerMenus"),
-                                                  files.sound("musicSound")}));
+    EXPECT_EQ(files.missing(), (std::vector<std::filesystem::path>{files.atlas("NaviLowerMenus"),
+                                                                   files.sound("musicSound")}));
     try {
         files.check();
         FAIL() << "no error for missing files";

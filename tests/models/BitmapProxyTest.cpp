@@ -37,9 +37,9 @@ class BitmapProxyTest : public ::testing::Test {
         auto created = std::make_shared<BitmapProxy>(runner->stage());
         proxy = created.get();
         ApplicationFacade::getInstance().registerModel(created);
-        recorder = NoteRecorder::attach({CustomEvent::RESIZE_BITMAPS_INPROGRESS,
-                                         CustomEvent::RESIZE_BITMAPS_COMPLETED,
-                                         SqlProxy::LOAD_SETTINGS});
+        recorder =
+            NoteRecorder::attach({CustomEvent::RESIZE_BITMAPS_INPROGRESS,
+                                  CustomEvent::RESIZE_BITMAPS_COMPLETED, SqlProxy::LOAD_SETTINGS});
         recorder->onNote = [this](const Notification&) {
             sizesAtNotes.push_back(proxy->bitmapVO().bitmapDataArray->size());
         };

@@ -31,7 +31,8 @@ void put32(std::string& out, std::uint32_t v) {
 }  // namespace
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tantrum-models-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tantrum-models-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary directory");
     path_ = pattern;
@@ -124,8 +125,8 @@ std::vector<std::string> NoteRecorder::names() const {
 }
 
 void attachIdleController(const std::string& name) {
-    ApplicationFacade::getInstance().registerController(std::make_shared<NoteRecorder>(
-        std::vector<std::string>{}, name));
+    ApplicationFacade::getInstance().registerController(
+        std::make_shared<NoteRecorder>(std::vector<std::string>{}, name));
 }
 
 }  // namespace tantrum::test

@@ -114,12 +114,12 @@ TEST_F(SqlProxyTest, FirstRunCreatesBothTablesWithTheirDefaultRows) {
     EXPECT_EQ(settingsRow(file), (std::vector<double>{0, 1, 1, 1}));
     EXPECT_EQ(prisonerRow(file), (std::vector<double>{0, -1, -1, -1, -1}));
 
-    EXPECT_EQ(recorder->names(), (std::vector<std::string>{"AllowSounds", "AllowScreams",
-                                                            "AllowMusic"}));
+    EXPECT_EQ(recorder->names(),
+              (std::vector<std::string>{"AllowSounds", "AllowScreams", "AllowMusic"}));
     EXPECT_EQ(announced(), (std::vector<double>{1, 1, 1}));
     const SqlVO& vo = p->sqlVO();
-    EXPECT_EQ(std::vector<double>({vo.sounds, vo.screams, vo.music, vo.prisoner, vo.health,
-                                   vo.clothes, vo.time}),
+    EXPECT_EQ(std::vector<double>(
+                  {vo.sounds, vo.screams, vo.music, vo.prisoner, vo.health, vo.clothes, vo.time}),
               (std::vector<double>{1, 1, 1, -1, -1, -1, -1}));
     EXPECT_EQ(errors.str(), "");
 }
@@ -140,8 +140,8 @@ TEST_F(SqlProxyTest, SavedRecordIsWhatTheNextRunLoads) {
     recorder->notes.clear();
     auto next = loaded();
     const SqlVO& vo = next->sqlVO();
-    EXPECT_EQ(std::vector<double>({vo.sounds, vo.screams, vo.music, vo.prisoner, vo.health,
-                                   vo.clothes, vo.time}),
+    EXPECT_EQ(std::vector<double>(
+                  {vo.sounds, vo.screams, vo.music, vo.prisoner, vo.health, vo.clothes, vo.time}),
               (std::vector<double>{1, 0, 1, 2, 40.5, 1, 1700000012345.0}));
     EXPECT_EQ(announced(), (std::vector<double>{1, 0, 1}));
     EXPECT_EQ(errors.str(), "");
@@ -182,8 +182,8 @@ TEST_F(SqlProxyTest, SettingsAreConvertedToNumbersAndAnnouncedInOrder) {
     EXPECT_EQ(p->sqlVO().sounds, 0);
     EXPECT_EQ(p->sqlVO().screams, -1);
     EXPECT_EQ(p->sqlVO().music, -1) << "an absent switch is unknown";
-    EXPECT_EQ(recorder->names(), (std::vector<std::string>{"AllowSounds", "AllowScreams",
-                                                            "AllowMusic"}));
+    EXPECT_EQ(recorder->names(),
+              (std::vector<std::string>{"AllowSounds", "AllowScreams", "AllowMusic"}));
     EXPECT_EQ(announced(), (std::vector<double>{0, -1, -1}));
 }
 
@@ -218,8 +218,8 @@ TEST_P(UnreadableFileTest, IsKeptAsideAndTheGameStartsWithANewFile) {
     const auto report = lines(errors);
     ASSERT_EQ(report.size(), 1u) << errors.str();
     EXPECT_NE(report[0].find(file.string()), std::string::npos) << report[0];
-    const auto kept = filesStartingWith(dir.path(), std::string(SqlProxy::DATABASE_FILE) +
-                                                        ".broken-");
+    const auto kept =
+        filesStartingWith(dir.path(), std::string(SqlProxy::DATABASE_FILE) + ".broken-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_NE(report[0].find(kept[0].string()), std::string::npos) << report[0];
     EXPECT_EQ(settingsRow(file), (std::vector<double>{0, 1, 1, 1}));
@@ -233,29 +233,31 @@ TEST_P(UnreadableFileTest, IsKeptAsideAndTheGameStartsWithANewFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, UnreadableFileTest,
-    ::testing::Values(
-        UnreadableFile{"NotADatabase",
-                       [](const std::filesystem::path& f) {
-                           test::writeBytes(f, std::string(4096, 'x'));
-                       }},
-        UnreadableFile{"Directory",
-                       [](const std::filesystem::path& f) {
-                           std::filesystem::create_directories(f / "inside");
-                       }},
-        UnreadableFile{"Truncated",
-                       [](const std::filesystem::path& f) {
-                           makeDatabase(f, BOTH_TABLES + "INSERT INTO settings VALUES (0,1,1,1);"
-                                                         "INSERT INTO prisoner VALUES "
-                                                         "(0,1,2,3,4);");
-                           std::string bytes = test::readBytes(f);
-                           test::writeBytes(f, bytes.substr(0, 1024));
-                       }},
-        UnreadableFile{"TableWithOtherColumns",
-                       [](const std::filesystem::path& f) {
-                           makeDatabase(f, PRISONER_SCHEMA +
-                                               ";CREATE TABLE settings (id int, volume int);"
-                                               "INSERT INTO settings VALUES (0, 5);");
-                       }}),
+    ::testing::Values(UnreadableFile{"NotADatabase",
+                                     [](const std::filesystem::path& f) {
+                                         test::writeBytes(f, std::string(4096, 'x'));
+                                     }},
+                      UnreadableFile{"Directory",
+                                     [](const std::filesystem::path& f) {
+                                         std::filesystem::create_directories(f / "inside");
+                                     }},
+                      UnreadableFile{"Truncated",
+                                     [](const std::filesystem::path& f) {
+                                         makeDatabase(f,
+                                                      BOTH_TABLES +
+                                                          "INSERT INTO settings VALUES (0,1,1,1);"
+                                                          "INSERT INTO prisoner VALUES "
+                                                          "(0,1,2,3,4);");
+                                         std::string bytes = test::readBytes(f);
+                                         test::writeBytes(f, bytes.substr(0, 1024));
+                                     }},
+                      UnreadableFile{"TableWithOtherColumns",
+                                     [](const std::filesystem::path& f) {
+                                         makeDatabase(
+                                             f, PRISONER_SCHEMA +
+                                                    ";CREATE TABLE settings (id int, volume int);"
+                                                    "INSERT INTO settings VALUES (0, 5);");
+                                     }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SqlProxyTest, TheUnreadableFileKeepsItsBytesAndEarlierKeptFilesStay) {
@@ -264,14 +266,12 @@ TEST_F(SqlProxyTest, TheUnreadableFileKeepsItsBytesAndEarlierKeptFilesStay) {
     test::writeBytes(file, "second broken file, just as unreadable as the first one.........");
     loaded();
 
-    const auto kept = filesStartingWith(dir.path(), std::string(SqlProxy::DATABASE_FILE) +
-                                                        ".broken-");
+    const auto kept =
+        filesStartingWith(dir.path(), std::string(SqlProxy::DATABASE_FILE) + ".broken-");
     ASSERT_EQ(kept.size(), 2u);
     std::set<std::string> contents = {test::readBytes(kept[0]), test::readBytes(kept[1])};
-    EXPECT_TRUE(contents.count(
-        "first broken file, long enough to be no database at all........"));
-    EXPECT_TRUE(contents.count(
-        "second broken file, just as unreadable as the first one........."));
+    EXPECT_TRUE(contents.count("first broken file, long enough to be no database at all........"));
+    EXPECT_TRUE(contents.count("second broken file, just as unreadable as the first one........."));
 }
 
 /// A valid file that lacks a table or a row, and what the other table holds.
@@ -300,29 +300,30 @@ TEST_P(IncompleteFileTest, GetsTheMissingPartWithDefaultsAndKeepsTheRest) {
     EXPECT_EQ(p->sqlVO().prisoner, GetParam().prisoner[1]);
     EXPECT_EQ(p->sqlVO().health, GetParam().prisoner[2]);
     EXPECT_EQ(lines(errors).size(), 1u) << errors.str();
-    EXPECT_TRUE(filesStartingWith(dir.path(), std::string(SqlProxy::DATABASE_FILE) + ".broken")
-                    .empty());
+    EXPECT_TRUE(
+        filesStartingWith(dir.path(), std::string(SqlProxy::DATABASE_FILE) + ".broken").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Repairs, IncompleteFileTest,
-    ::testing::Values(
-        IncompleteFile{"EmptyFile", "", {0, 1, 1, 1}, {0, -1, -1, -1, -1}},
-        IncompleteFile{"NoPrisonerTable",
-                       SETTINGS_SCHEMA + ";INSERT INTO settings VALUES (0, 0, 1, 0);",
-                       {0, 0, 1, 0},
-                       {0, -1, -1, -1, -1}},
-        IncompleteFile{"NoSettingsTable",
-                       PRISONER_SCHEMA + ";INSERT INTO prisoner VALUES (0, 3, 55, 1, 77);",
-                       {0, 1, 1, 1},
-                       {0, 3, 55, 1, 77}},
-        IncompleteFile{"NoSettingsRow",
-                       BOTH_TABLES + "INSERT INTO prisoner VALUES (0, 1, 20, 0, 5);",
-                       {0, 1, 1, 1},
-                       {0, 1, 20, 0, 5}},
-        IncompleteFile{"NoPrisonerRow", BOTH_TABLES + "INSERT INTO settings VALUES (0, 1, 0, 0);",
-                       {0, 1, 0, 0},
-                       {0, -1, -1, -1, -1}}),
+    ::testing::Values(IncompleteFile{"EmptyFile", "", {0, 1, 1, 1}, {0, -1, -1, -1, -1}},
+                      IncompleteFile{"NoPrisonerTable",
+                                     SETTINGS_SCHEMA + ";INSERT INTO settings VALUES (0, 0, 1, 0);",
+                                     {0, 0, 1, 0},
+                                     {0, -1, -1, -1, -1}},
+                      IncompleteFile{
+                          "NoSettingsTable",
+                          PRISONER_SCHEMA + ";INSERT INTO prisoner VALUES (0, 3, 55, 1, 77);",
+                          {0, 1, 1, 1},
+                          {0, 3, 55, 1, 77}},
+                      IncompleteFile{"NoSettingsRow",
+                                     BOTH_TABLES + "INSERT INTO prisoner VALUES (0, 1, 20, 0, 5);",
+                                     {0, 1, 1, 1},
+                                     {0, 1, 20, 0, 5}},
+                      IncompleteFile{"NoPrisonerRow",
+                                     BOTH_TABLES + "INSERT INTO settings VALUES (0, 1, 0, 0);",
+                                     {0, 1, 0, 0},
+                                     {0, -1, -1, -1, -1}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SqlProxyTest, ASaveThatFindsTheFileLockedChangesNothingAndSaysSo) {
@@ -361,8 +362,8 @@ TEST_F(SqlProxyTest, AFileLockedAtStartIsLeftAloneAndNotOverwritten) {
 
     EXPECT_EQ(test::readBytes(file), before);
     EXPECT_EQ(lines(errors).size(), 2u) << errors.str();
-    EXPECT_TRUE(filesStartingWith(dir.path(), std::string(SqlProxy::DATABASE_FILE) + ".broken")
-                    .empty());
+    EXPECT_TRUE(
+        filesStartingWith(dir.path(), std::string(SqlProxy::DATABASE_FILE) + ".broken").empty());
 }
 
 TEST_F(SqlProxyTest, WithNoPlaceForTheFileTheGameRunsOnDefaultsAndSaysSo) {
