@@ -7,6 +7,8 @@
 #include <iostream>
 #include <string>
 
+#include "action/ApplicationFacade.hpp"
+#include "action/Main.hpp"
 #include "platform/Errors.hpp"
 #include "platform/app/RunOptions.hpp"
 #include "platform/app/Runners.hpp"
@@ -21,10 +23,9 @@ constexpr int EXIT_ASSET = 3;
 constexpr int MIN_SIDE = 64;
 constexpr int MAX_SIDE = 8192;
 
-/// Boots the game itself. The game's entry object is built here once it exists; until
-/// then the platform check stands in for it.
+/// Boots the game itself: the asset check, then the entry object on the stage.
 void bootGame(platform::Runtime& runtime) {
-    platform::bootPlatformCheck(runtime);
+    tantrum::Main::boot(runtime);
 }
 
 void bootCheck(platform::Runtime& runtime) {
@@ -58,11 +59,10 @@ void declareFlags(CLI::App& app, CommandLine& cl, std::string& size, std::string
         ->type_name("WxH")
         ->check([](const std::string& text) {
             int w = 0, h = 0;
-            return parseSize(text, w, h)
-                       ? std::string()
-                       : "--size takes WIDTHxHEIGHT in pixels, each from " +
-                             std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE) +
-                             ", such as 400x640";
+            return parseSize(text, w, h) ? std::string()
+                                         : "--size takes WIDTHxHEIGHT in pixels, each from " +
+                                               std::to_string(MIN_SIDE) + " to " +
+                                               std::to_string(MAX_SIDE) + ", such as 400x640";
         });
     app.add_option("--data-dir", o.dataDir, "Private directory for the saved state")
         ->type_name("DIR");
@@ -73,7 +73,8 @@ void declareFlags(CLI::App& app, CommandLine& cl, std::string& size, std::string
         ->type_name("N");
     app.add_flag("--log-time", o.logTime, "Prefix debug lines with the milliseconds since start");
     app.add_flag("--quiet", o.quiet, "Write no debug log");
-    auto* headless = app.add_flag("--headless", cl.headless, "Run on virtual time without a window");
+    auto* headless =
+        app.add_flag("--headless", cl.headless, "Run on virtual time without a window");
     app.add_option("--script", script, "Headless script to run ('-' reads standard input)")
         ->type_name("FILE|-")
         ->needs(headless)
@@ -108,12 +109,8 @@ std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
     return std::nullopt;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    CommandLine cl;
-    if (auto status = parse(argc, argv, cl))
-        return *status;
+/// Runs the chosen scene and turns its errors into exit statuses.
+int runScene(const CommandLine& cl) {
     platform::Boot boot = cl.platformCheck ? platform::Boot(bootCheck) : platform::Boot(bootGame);
     try {
         return cl.headless ? platform::runHeadless(cl.options, boot)
@@ -128,4 +125,16 @@ int main(int argc, char** argv) {
         std::cerr << "Tantrum stopped: " << e.what() << ".\n";
         return EXIT_ERROR;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    if (auto status = parse(argc, argv, cl))
+        return *status;
+    const int status = runScene(cl);
+    // The game's services and screens go now, in order, rather than at static teardown.
+    tantrum::ApplicationFacade::resetInstances();
+    return status;
 }
