@@ -97,10 +97,10 @@ TEST(AppWindowSizeTest, PortraitFiveToEightFittingTheDisplayAtMostDesignSize) {
     struct Case {
         PixelSize usable, want;
     } cases[] = {
-        {{1920, 1040}, {625, 1000}},   // a landscape desktop: the height decides
-        {{2560, 1600}, {800, 1280}},   // large: capped at the design size
-        {{300, 2000}, {300, 480}},     // narrow: the width decides
-        {{10, 10}, {40, 64}},          // absurdly small: a usable minimum
+        {{1920, 1040}, {625, 1000}},  // a landscape desktop: the height decides
+        {{2560, 1600}, {800, 1280}},  // large: capped at the design size
+        {{300, 2000}, {300, 480}},    // narrow: the width decides
+        {{10, 10}, {40, 64}},         // absurdly small: a usable minimum
     };
     for (const auto& c : cases) {
         PixelSize got = defaultWindowSize(c.usable);

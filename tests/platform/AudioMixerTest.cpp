@@ -5,9 +5,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <stdlib.h>
 #include <chrono>
 #include <fstream>
-#include <stdlib.h>
 #include <thread>
 
 #include "AudioTestFiles.hpp"

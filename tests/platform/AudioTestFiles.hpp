@@ -45,8 +45,8 @@ inline std::filesystem::path writeWav(const std::filesystem::path& file, double 
     put(frames * 2, 4);
     for (std::uint32_t i = 0; i < frames; ++i)
         put((i / 50) % 2 ? 0x0400u : 0xFC00u, 2);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
-                                                static_cast<std::streamsize>(b.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     return file;
 }
 

@@ -48,7 +48,7 @@ TEST(ClockTest, ThirtyFramesTakeExactlyOneSecond) {
 TEST(ClockTest, FramesAndTimersRunInTimeOrderWithTiesInSchedulingOrder) {
     Recorder r;
     auto frames = r.clock.onFrame(r.noter("frame"));
-    r.clock.setTimeout(100, r.noter("a"));    // due with frame 3 (100 ms), scheduled first
+    r.clock.setTimeout(100, r.noter("a"));  // due with frame 3 (100 ms), scheduled first
     r.clock.setTimeout(50, r.noter("b"));
     r.clock.setTimeout(100, r.noter("c"));
     r.clock.setTimeout(10, [&] { r.clock.setTimeout(0, r.noter("nested")); });

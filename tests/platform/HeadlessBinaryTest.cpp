@@ -15,7 +15,7 @@ namespace {
 
 const std::filesystem::path SCRIPTS = std::filesystem::path(TANTRUM_SOURCE_DIR) / "tests/scripts";
 
-struct Run {
+struct RunResult {
     int status = -1;
     std::string out, err;
     bool says(const std::string& line) const { return out.find(line + "\n") != std::string::npos; }
@@ -28,25 +28,32 @@ std::string slurp(const std::filesystem::path& file) {
     return s.str();
 }
 
+/// `s` in single quotes for the shell.
 std::string quoted(const std::string& s) {
     std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
+    for (char c : s) {
+        if (c == '\'')
+            q.append("'\\''");
+        else
+            q.push_back(c);
+    }
+    q.push_back('\'');
+    return q;
 }
 
 /// Runs the game binary with `args` (and `input` on standard input) in `dir`.
-Run run(const std::filesystem::path& dir, const std::vector<std::string>& args,
-        const std::string& input = "") {
+RunResult run(const std::filesystem::path& dir, const std::vector<std::string>& args,
+              const std::string& input = "") {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "stdin") << input;
-    std::string cmd = "SDL_AUDIODRIVER=dummy " + quoted(TANTRUM_BINARY);
+    std::ostringstream cmd;
+    cmd << "SDL_AUDIODRIVER=dummy " << quoted(TANTRUM_BINARY);
     for (const auto& a : args)
-        cmd += " " + quoted(a);
-    cmd += " <" + quoted((dir / "stdin").string()) + " >" + quoted((dir / "stdout").string()) +
-           " 2>" + quoted((dir / "stderr").string());
-    int raw = std::system(cmd.c_str());
-    Run r;
+        cmd << ' ' << quoted(a);
+    cmd << " <" << quoted((dir / "stdin").string()) << " >" << quoted((dir / "stdout").string())
+        << " 2>" << quoted((dir / "stderr").string());
+    int raw = std::system(cmd.str().c_str());
+    RunResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     r.out = slurp(dir / "stdout");
     r.err = slurp(dir / "stderr");
@@ -64,9 +71,9 @@ std::filesystem::path freshDir(const std::string& name) {
 
 TEST(HeadlessBinaryTest, PlatformCheckScriptWritesItsShotsAndEndsWithStatusZero) {
     auto dir = freshDir("e2e-platform-check");
-    Run r = run(dir, {"--headless", "--platform-check", "--seed", "1", "--script",
-                      (SCRIPTS / "platform-check.txt").string(), "--shots",
-                      (dir / "shots").string()});
+    RunResult r =
+        run(dir, {"--headless", "--platform-check", "--seed", "1", "--script",
+                  (SCRIPTS / "platform-check.txt").string(), "--shots", (dir / "shots").string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     for (const char* line :
@@ -89,9 +96,9 @@ TEST(HeadlessBinaryTest, PlatformCheckScriptWritesItsShotsAndEndsWithStatusZero)
 
 TEST(HeadlessBinaryTest, BackKeyEndsTheRunAndLaterCommandsDoNothing) {
     auto dir = freshDir("e2e-back-key");
-    Run r = run(dir, {"--headless", "--platform-check", "--log-time", "--script",
-                      (SCRIPTS / "back-key-exit.txt").string(), "--shots",
-                      (dir / "shots").string(), "--size", "400x640"});
+    RunResult r = run(dir, {"--headless", "--platform-check", "--log-time", "--script",
+                            (SCRIPTS / "back-key-exit.txt").string(), "--shots",
+                            (dir / "shots").string(), "--size", "400x640"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.says("200 Check key back")) << r.out;
     EXPECT_TRUE(r.says("200 Check exit request")) << r.out;
@@ -100,9 +107,10 @@ TEST(HeadlessBinaryTest, BackKeyEndsTheRunAndLaterCommandsDoNothing) {
 
 TEST(HeadlessBinaryTest, ScriptFromStandardInputAndQuietLog) {
     auto dir = freshDir("e2e-stdin");
-    Run r = run(dir, {"--headless", "--platform-check", "--quiet", "--script", "-", "--shots",
-                      (dir / "shots").string(), "--size", "400x640"},
-                "tap 48 64\nshot small\n");
+    RunResult r = run(dir,
+                      {"--headless", "--platform-check", "--quiet", "--script", "-", "--shots",
+                       (dir / "shots").string(), "--size", "400x640"},
+                      "tap 48 64\nshot small\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     auto png = BitmapData::loadPng(dir / "shots/small.png");
@@ -131,7 +139,7 @@ TEST(HeadlessBinaryTest, BadInputGivesOneSentenceAndItsStatus) {
     auto dir = freshDir("e2e-bad-input");
     int i = 0;
     for (const auto& c : cases) {
-        Run r = run(dir / std::to_string(i++), c.args, c.script);
+        RunResult r = run(dir / std::to_string(i++), c.args, c.script);
         std::string shown = c.args.empty() ? "" : c.args[0];
         EXPECT_EQ(r.status, c.status) << shown << "\n" << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;

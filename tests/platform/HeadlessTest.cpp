@@ -15,6 +15,7 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
+#include "platform/input/PointerInput.hpp"
 #include "platform/time/Clock.hpp"
 
 using namespace platform;

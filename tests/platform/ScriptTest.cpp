@@ -5,11 +5,13 @@
 #include <sstream>
 
 #include "platform/Errors.hpp"
+#include "platform/app/Application.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/app/ScriptRunner.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/time/Clock.hpp"
 
 using namespace platform;
 

@@ -39,9 +39,9 @@ struct TweenFixture : ::testing::Test {
     }
 };
 
-const Ease ALL_CURVES[] = {Ease::Linear,    Ease::QuadIn,  Ease::QuadOut,   Ease::QuadInOut,
-                           Ease::CubicIn,   Ease::CubicOut, Ease::CubicInOut, Ease::SineIn,
-                           Ease::SineOut,   Ease::SineInOut, Ease::ExpoIn,   Ease::ExpoOut,
+const Ease ALL_CURVES[] = {Ease::Linear,   Ease::QuadIn,    Ease::QuadOut,    Ease::QuadInOut,
+                           Ease::CubicIn,  Ease::CubicOut,  Ease::CubicInOut, Ease::SineIn,
+                           Ease::SineOut,  Ease::SineInOut, Ease::ExpoIn,     Ease::ExpoOut,
                            Ease::ExpoInOut};
 
 }  // namespace
@@ -102,7 +102,7 @@ TEST_F(TweenFixture, DelayIsRespectedAndStartValuesAreTakenWhenItHasPassed) {
     clock.advance(150);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(tweens.isTweening(sprite.get()));
-    sprite->setX(50);  // moved during the delay: the tween starts from here
+    sprite->setX(50);      // moved during the delay: the tween starts from here
     clock.advanceTo(210);  // frame at 200 ms: the delay has just passed
     ASSERT_EQ(calls, (std::vector<std::string>{"t start", "t update"}));
     EXPECT_EQ(sprite->x(), 50);
@@ -200,15 +200,18 @@ TEST_F(TweenFixture, TargetsAreHeldWeakly) {
 
 TEST_F(TweenFixture, ValueTweensCallTheSetterAndDieWithTheirOwner) {
     std::vector<double> seen;
-    tweens.value(sprite, 10, 20, [&](double v) { seen.push_back(v); }, spec(0.1));
+    tweens.value(
+        sprite, 10, 20, [&](double v) { seen.push_back(v); }, spec(0.1));
     clock.advance(1000);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), 20);
     EXPECT_GT(seen.front(), 10);
 
     seen.clear();
-    tweens.value(sprite, 0, 1, [&](double v) { seen.push_back(v); }, spec(1));
-    tweens.value(nullptr, 0, 1, [&](double v) { seen.push_back(v + 100); }, spec(0.1));
+    tweens.value(
+        sprite, 0, 1, [&](double v) { seen.push_back(v); }, spec(1));
+    tweens.value(
+        nullptr, 0, 1, [&](double v) { seen.push_back(v + 100); }, spec(0.1));
     tweens.killTweensOf(sprite.get());
     clock.advance(1000);
     ASSERT_FALSE(seen.empty());

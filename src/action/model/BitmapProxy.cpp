@@ -3,21 +3,13 @@
 #include "action/events/CustomEvent.hpp"
 #include "action/model/ArtworkPipeline.hpp"
 #include "action/model/SqlProxy.hpp"
+#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/time/Clock.hpp"
 
 namespace tantrum {
-
-namespace {
-
-/// Stage height / 1280.
-double stageRatio(const platform::Stage& stage) {
-    return stage.stageHeight() / 1280.0;
-}
-
-}  // namespace
 
 BitmapProxy::BitmapProxy(platform::Stage& stage) : Proxy(NAME), stage_(stage) {
     vo_.bitmapDataArray->reserve(BITMAP_IDENTITIES.size());
@@ -29,9 +21,9 @@ void BitmapProxy::resizeBitmaps() {
     if (started_)
         return;
     started_ = true;
-    pipeline_ =
-        std::make_unique<ArtworkPipeline>(AssetFiles(stage_.runtime().assetDir), stageRatio(stage_),
-                                          stage_.stageWidth(), ArtworkPipeline::defaultWorkers());
+    pipeline_ = std::make_unique<ArtworkPipeline>(AssetFiles(stage_.runtime().assetDir),
+                                                  ScreenParams::ratio(stage_), stage_.stageWidth(),
+                                                  ArtworkPipeline::defaultWorkers());
     after(START_DELAY_MS, [this] { lunchSequence(); });
 }
 

@@ -157,8 +157,9 @@ void SqlConnection::repair(const std::vector<const SqlTable*>& newTables,
             for (const SqlTable* table : *list)
                 insertRow(*table, stored_);
         transaction.commit();
-        report("The saved game state " + file_.string() + " lacked " + missing +
-               "; it was added with default values.");
+        const bool several = newTables.size() + newRows.size() > 1;
+        report("The saved game state " + file_.string() + " lacked " + missing + "; " +
+               (several ? "they were" : "it was") + " added with default values.");
     } catch (const SQLite::Exception& e) {
         db_.reset();
         report("The saved game state " + file_.string() + " lacks " + missing +

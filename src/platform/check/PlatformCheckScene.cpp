@@ -269,9 +269,8 @@ class PlatformCheckScene : public Sprite {
     void listenToApp() {
         Application& app = rt_.app;
         // Keys are logged and left to their default action: the back key leaves.
-        connections_.push_back(app.listen(ev::KEY_DOWN, [this](Event& e) {
-            rt_.log.line("Check key " + asText(e.value()));
-        }));
+        connections_.push_back(app.listen(
+            ev::KEY_DOWN, [this](Event& e) { rt_.log.line("Check key " + asText(e.value())); }));
         connections_.push_back(app.listen(ev::ACTIVATE, [this](Event&) {
             rt_.log.line("Check activate");
             rt_.stage.setFrameRate(ACTIVE_FPS);

@@ -22,9 +22,9 @@ constexpr int DIGITS[10] = {
     SEG_A | SEG_B | SEG_C | SEG_D | SEG_E | SEG_F | SEG_G,  // 8
     SEG_A | SEG_B | SEG_C | SEG_D | SEG_F | SEG_G,          // 9
 };
-constexpr double WIDTH_SHARE = 0.5;      // digit width / height
-constexpr double STROKE_SHARE = 0.1;     // segment thickness / height
-constexpr double SPACING_SHARE = 0.25;   // gap between digits / height
+constexpr double WIDTH_SHARE = 0.5;     // digit width / height
+constexpr double STROKE_SHARE = 0.1;    // segment thickness / height
+constexpr double SPACING_SHARE = 0.25;  // gap between digits / height
 
 }  // namespace
 
@@ -55,12 +55,9 @@ void SegmentNumber::drawDigit(int segments, double left) {
         Rect r;
     };
     const Segment all[] = {
-        {SEG_A, {left, 0, w, t}},
-        {SEG_B, {left + w - t, 0, t, m}},
-        {SEG_C, {left + w - t, m, t, m}},
-        {SEG_D, {left, h - t, w, t}},
-        {SEG_E, {left, m, t, m}},
-        {SEG_F, {left, 0, t, m}},
+        {SEG_A, {left, 0, w, t}},         {SEG_B, {left + w - t, 0, t, m}},
+        {SEG_C, {left + w - t, m, t, m}}, {SEG_D, {left, h - t, w, t}},
+        {SEG_E, {left, m, t, m}},         {SEG_F, {left, 0, t, m}},
         {SEG_G, {left, m - t / 2, w, t}},
     };
     for (const Segment& s : all)
