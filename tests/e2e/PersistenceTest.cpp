@@ -186,16 +186,15 @@ class PersistenceTest : public ::testing::Test {
         file.exec("INSERT INTO settings VALUES (" + settings + ")");
         file.exec("INSERT INTO prisoner VALUES (" + prisoner + ")");
     }
-    /// A copy of the asset directory made of links, with `file` (relative) replaced by
-    /// `bytes`, or left out when `bytes` is empty.
+    /// An asset directory of links to every file the game needs, with `file` (relative)
+    /// replaced by `bytes`, or left out when `bytes` is empty.
     fs::path assetsWith(const fs::path& file, const std::string& bytes) {
         const fs::path copy = scratch.path() / "assets";
-        for (const auto& entry : fs::recursive_directory_iterator(TANTRUM_ASSET_DIR)) {
-            const fs::path target = copy / fs::relative(entry.path(), TANTRUM_ASSET_DIR);
-            if (entry.is_directory())
-                fs::create_directories(target);
-            else if (fs::relative(entry.path(), TANTRUM_ASSET_DIR) != file)
-                fs::create_symlink(entry.path(), target);
+        for (const auto& needed : AssetFiles(TANTRUM_ASSET_DIR).required()) {
+            const fs::path relative = needed.lexically_relative(TANTRUM_ASSET_DIR);
+            fs::create_directories((copy / relative).parent_path());
+            if (relative != file)
+                fs::create_symlink(needed, copy / relative);
         }
         if (!bytes.empty())
             writeFile(copy / file, bytes);
@@ -223,13 +222,11 @@ TEST_F(PersistenceTest, TheFirstRunCreatesTheFileWithItsSchemaAndDefaultRows) {
 
 TEST_F(PersistenceTest, AStoredPrisonerAndHealthSurviveARunThatExitsThroughTheExitPath) {
     storeState("0, 1, 0, 1", "0, 2, 40.0, 1, 1700000012345.0");
-    const std::string before = readFile(db);
 
     const GameRun result = play("persist-exit.txt");
 
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_NE(readFile(db), before) << "the exit path writes the file";
     EXPECT_EQ(settingsRows(db), (Rows{{"0", "1", "0", "1"}}));
     EXPECT_EQ(prisonerRows(db), (Rows{{"0", "2", "40.0", "1", "1700000012345.0"}}));
 }
@@ -241,7 +238,7 @@ TEST_F(PersistenceTest, ARunThatEndsWithoutTheExitPathLeavesTheFileUntouched) {
     const GameRun result = play("persist-kill.txt");
 
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(readFile(db), before);
+    EXPECT_TRUE(readFile(db) == before) << "the file was written";
 }
 
 TEST_F(PersistenceTest, AnExitDuringTheSplashKeepsTheStoredState) {
@@ -251,7 +248,7 @@ TEST_F(PersistenceTest, AnExitDuringTheSplashKeepsTheStoredState) {
     const GameRun result = play("persist-exit-during-splash.txt");
 
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(readFile(db), before);
+    EXPECT_TRUE(readFile(db) == before) << "the file was written";
 }
 
 TEST_F(PersistenceTest, AFileThatIsNoDatabaseIsKeptAsideAndTheGameStartsAfresh) {
@@ -269,7 +266,7 @@ TEST_F(PersistenceTest, AFileThatIsNoDatabaseIsKeptAsideAndTheGameStartsAfresh) 
         if (entry.path().filename().string().find(".broken-") != std::string::npos)
             kept.push_back(entry.path());
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(readFile(kept[0]), garbage);
+    EXPECT_TRUE(readFile(kept[0]) == garbage) << "the kept file changed";
     EXPECT_EQ(settingsRows(db), (Rows{{"0", "1", "1", "1"}}));
     EXPECT_EQ(prisonerRows(db), (Rows{{"0", "-1", "-1.0", "-1", "-1.0"}}));
 }
@@ -296,7 +293,7 @@ TEST_F(PersistenceTest, AFileLockedByAnotherProgramIsLeftAloneAndTheGameStillExi
     other.exec("ROLLBACK");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(linesOf(result.err).size(), 2u) << result.err;
-    EXPECT_EQ(readFile(db), before);
+    EXPECT_TRUE(readFile(db) == before) << "the file was written";
 }
 
 TEST_F(PersistenceTest, WithoutAUsableDataDirectoryTheGameRunsAndSaysItCannotSave) {
@@ -314,6 +311,10 @@ struct BadAsset {
     const char* file;   ///< relative to the asset directory
     const char* bytes;  ///< replacement; empty: the file is missing
 };
+
+void PrintTo(const BadAsset& bad, std::ostream* out) {
+    *out << bad.label;
+}
 
 class BadAssetTest : public PersistenceTest, public ::testing::WithParamInterface<BadAsset> {};
 

@@ -122,6 +122,10 @@ struct BadBitmap {
     double failsAt;
 };
 
+void PrintTo(const BadBitmap& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class BadBitmapTest : public BitmapProxyTest, public ::testing::WithParamInterface<BadBitmap> {};
 
 TEST_P(BadBitmapTest, StopsThePreparationWithTheFileNamed) {

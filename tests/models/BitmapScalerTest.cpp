@@ -18,6 +18,10 @@ struct PlanCase {
     std::vector<ScaleStep> steps;
 };
 
+void PrintTo(const PlanCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class ScalePlanTest : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(ScalePlanTest, GivesTheDrawingsOfTheReduction) {
@@ -127,6 +131,10 @@ struct CropCase {
     int stageWidth;
     int firstSourceColumn;  ///< the source column that lands in column 0 (negative: a strip)
 };
+
+void PrintTo(const CropCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class CropTest : public ::testing::TestWithParam<CropCase> {};
 

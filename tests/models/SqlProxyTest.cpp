@@ -205,6 +205,10 @@ struct UnreadableFile {
     std::function<void(const std::filesystem::path&)> make;
 };
 
+void PrintTo(const UnreadableFile& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class UnreadableFileTest : public SqlProxyTest,
                            public ::testing::WithParamInterface<UnreadableFile> {};
 
@@ -281,6 +285,10 @@ struct IncompleteFile {
     std::vector<double> settings;  ///< expected settings row after loading
     std::vector<double> prisoner;  ///< expected prisoner row after loading
 };
+
+void PrintTo(const IncompleteFile& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class IncompleteFileTest : public SqlProxyTest,
                            public ::testing::WithParamInterface<IncompleteFile> {};
