@@ -8,6 +8,8 @@
 #include <iostream>
 #include <string>
 
+#include "action/ApplicationFacade.hpp"
+#include "action/Main.hpp"
 #include "platform/Errors.hpp"
 #include "platform/app/RunOptions.hpp"
 #include "platform/app/Runners.hpp"
@@ -22,10 +24,9 @@ constexpr int EXIT_ASSET = 3;
 constexpr int MIN_SIDE = 64;
 constexpr int MAX_SIDE = 8192;
 
-/// Boots the game itself. The game's entry object is built here once it exists; until
-/// then the platform check stands in for it.
+/// Boots the game itself: the asset check, then the entry object on the stage.
 void bootGame(platform::Runtime& runtime) {
-    platform::bootPlatformCheck(runtime);
+    tantrum::Main::boot(runtime);
 }
 
 void bootCheck(platform::Runtime& runtime) {
@@ -117,12 +118,8 @@ std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
     return std::nullopt;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    CommandLine cl;
-    if (auto status = parse(argc, argv, cl))
-        return *status;
+/// Runs the chosen scene and turns its errors into exit statuses.
+int runScene(const CommandLine& cl) {
     platform::Boot boot = cl.platformCheck ? platform::Boot(bootCheck) : platform::Boot(bootGame);
     try {
         return cl.headless ? platform::runHeadless(cl.options, boot)
@@ -137,4 +134,16 @@ int main(int argc, char** argv) {
         std::cerr << "Tantrum stopped: " << e.what() << ".\n";
         return EXIT_ERROR;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    if (auto status = parse(argc, argv, cl))
+        return *status;
+    const int status = runScene(cl);
+    // The game's services and screens go now, in order, rather than at static teardown.
+    tantrum::ApplicationFacade::resetInstances();
+    return status;
 }

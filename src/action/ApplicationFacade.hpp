@@ -47,7 +47,8 @@ class ApplicationFacade {
 
     /// Binds a command class (through its factory) to a name.
     void bindCommand(const std::string& name, std::function<std::unique_ptr<Command>()> factory);
-    /// Stores a model service under its name and calls its onRegister.
+    /// Stores a model service under its name (replacing one of the same name) and calls its
+    /// onRegister.
     void registerModel(std::shared_ptr<Proxy> proxy);
     /// The model service of that name, or nullptr.
     Proxy* findModel(const std::string& name) const;
@@ -56,8 +57,10 @@ class ApplicationFacade {
     T* findModel(const std::string& name) const {
         return dynamic_cast<T*>(findModel(name));
     }
-    /// Stores a controller, subscribes it to its interests, then calls its onAttached.
+    /// Stores a controller, subscribes it to its interests, then calls its onAttached. A
+    /// second controller of a registered name is ignored.
     void registerController(std::shared_ptr<Mediator> mediator);
+    /// Whether a controller of that name is registered.
     bool hasController(const std::string& name) const;
     /// The controller of that name, or nullptr.
     Mediator* findController(const std::string& name) const;
@@ -68,7 +71,7 @@ class ApplicationFacade {
     std::map<std::string, std::function<std::unique_ptr<Command>()>> commands_;
     std::map<std::string, std::shared_ptr<Proxy>> models_;
     std::vector<std::shared_ptr<Mediator>> controllers_;
-    std::map<std::string, std::vector<Mediator*>> subscribers_;
+    std::map<std::string, std::vector<std::shared_ptr<Mediator>>> subscribers_;
 };
 
 }  // namespace tantrum

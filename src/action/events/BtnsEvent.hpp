@@ -16,8 +16,8 @@ class BtnsEvent : public platform::Event {
     static constexpr const char* LOWER_BAR_CLICK = "LowerBarClick";
     static constexpr const char* LOWER_BAR_DOUBLE_CLICK = "LowerBarDoubleClick";
 
-    explicit BtnsEvent(std::string name, platform::Value value = {})
-        : Event(std::move(name), std::move(value), true, false) {}
+    explicit BtnsEvent(std::string name, const platform::Value& value = {})
+        : Event(std::move(name), value, true, false) {}
 };
 
 }  // namespace tantrum

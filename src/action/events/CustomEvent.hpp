@@ -12,8 +12,8 @@ class CustomEvent : public platform::Event {
     static constexpr const char* RESIZE_BITMAPS_INPROGRESS = "ResizeBitmapsInProgress";
     static constexpr const char* RESIZE_BITMAPS_COMPLETED = "ResizeBitmapsCompleted";
 
-    explicit CustomEvent(std::string name, platform::Value value = {})
-        : Event(std::move(name), std::move(value), true, false) {}
+    explicit CustomEvent(std::string name, const platform::Value& value = {})
+        : Event(std::move(name), value, true, false) {}
 };
 
 }  // namespace tantrum

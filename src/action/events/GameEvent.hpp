@@ -11,8 +11,8 @@ class GameEvent : public platform::Event {
     static constexpr const char* HEALTH_UPDATED = "HealthUpdated";
     static constexpr const char* LEVER_UPDATED = "LeverUpdated";
 
-    explicit GameEvent(std::string name, platform::Value value = {})
-        : Event(std::move(name), std::move(value), true, false) {}
+    explicit GameEvent(std::string name, const platform::Value& value = {})
+        : Event(std::move(name), value, true, false) {}
 };
 
 }  // namespace tantrum

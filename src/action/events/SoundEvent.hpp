@@ -44,8 +44,8 @@ class SoundEvent : public platform::Event {
     static constexpr const char* EFFECTS_SOCK_SOUND_START = "EffectsSockSoundStart";
     static constexpr const char* EFFECTS_SOCK_SOUND_STOP = "EffectsSockSoundStop";
 
-    explicit SoundEvent(std::string name, platform::Value value = std::string())
-        : Event(std::move(name), std::move(value), true, false) {}
+    explicit SoundEvent(std::string name, const platform::Value& value = std::string())
+        : Event(std::move(name), value, true, false) {}
 
     /// A voice family: kind ("TalkCalm", "TalkAngry", "ScreamYell", "ScreamChoke",
     /// "ScreamThunder") + prisoner word ("Boss", "Teacher", "Girl", "Boy", "Mother") + "Press".

@@ -21,8 +21,8 @@ class ViewEvent : public platform::Event {
     /// Not a screen: the top bar's way back to the main menu.
     static constexpr const char* VIEW_BACK = "ViewBack";
 
-    explicit ViewEvent(std::string name, platform::Value value = {})
-        : Event(std::move(name), std::move(value), true, false) {}
+    explicit ViewEvent(std::string name, const platform::Value& value = {})
+        : Event(std::move(name), value, true, false) {}
 };
 
 }  // namespace tantrum

@@ -1,0 +1,28 @@
+#include "action/controller/StartupCommand.hpp"
+
+#include <stdexcept>
+
+#include "action/ApplicationFacade.hpp"
+#include "action/model/BitmapProxy.hpp"
+#include "action/model/ResizeProxy.hpp"
+#include "action/model/SoundProxy.hpp"
+#include "action/model/SqlProxy.hpp"
+#include "action/view/ApplicationMediator.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace tantrum {
+
+void StartupCommand::run(const Notification& note) {
+    auto* entry = dynamic_cast<platform::DisplayObjectContainer*>(platform::asObject(note.body));
+    platform::Stage* stage = entry ? entry->stage() : nullptr;
+    if (!stage)
+        throw std::logic_error("the game starts from an entry object on the stage");
+    auto& hub = ApplicationFacade::getInstance();
+    hub.registerModel(std::make_shared<SoundProxy>(*stage));
+    hub.registerModel(std::make_shared<SqlProxy>(*stage));
+    hub.registerModel(std::make_shared<ResizeProxy>(*stage));
+    hub.registerModel(std::make_shared<BitmapProxy>(*stage));
+    hub.registerController(std::make_shared<ApplicationMediator>(entry));
+}
+
+}  // namespace tantrum

@@ -1,0 +1,74 @@
+#include "action/model/ArtworkPipeline.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "action/model/BitmapScaler.hpp"
+#include "action/model/vo/BitmapCatalogue.hpp"
+#include "action/model/vo/BitmapVO.hpp"
+#include "platform/Errors.hpp"
+#include "platform/display/BitmapData.hpp"
+
+namespace tantrum {
+
+ArtworkPipeline::ArtworkPipeline(const AssetFiles& files, double ratio, int stageWidth,
+                                 unsigned workers)
+    : files_(files), ratio_(ratio), stageWidth_(stageWidth), promises_(BITMAP_IDENTITIES.size()) {
+    for (auto& promise : promises_)
+        futures_.push_back(promise.get_future());
+    for (unsigned i = 0; i < workers; ++i)
+        workers_.emplace_back([this] { work(); });
+}
+
+ArtworkPipeline::~ArtworkPipeline() {
+    stopping_ = true;
+    for (auto& worker : workers_)
+        worker.join();
+}
+
+std::shared_ptr<platform::BitmapData> ArtworkPipeline::take(std::size_t index) {
+    if (workers_.empty())
+        run(index);
+    return futures_.at(index).get();
+}
+
+unsigned ArtworkPipeline::defaultWorkers() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, MAX_WORKERS);
+}
+
+std::shared_ptr<platform::BitmapData> ArtworkPipeline::prepare(const std::filesystem::path& file,
+                                                               double ratio, int stageWidth,
+                                                               bool crop) {
+    auto decoded = platform::BitmapData::loadPng(file);
+    const BitmapScaler scaler;
+    try {
+        auto scaled = scaler.scale(*decoded, ratio);
+        return crop ? scaler.crop(*scaled, stageWidth) : scaled;
+    } catch (const platform::BitmapSizeError& e) {
+        std::string why = e.what();
+        if (!why.empty() && why.back() == '.')
+            why.pop_back();
+        throw platform::AssetError(file, "cannot be prepared for this stage: " + why);
+    }
+}
+
+void ArtworkPipeline::work() {
+    while (!stopping_) {
+        const std::size_t index = next_++;
+        if (index >= promises_.size())
+            return;
+        run(index);
+    }
+}
+
+void ArtworkPipeline::run(std::size_t index) {
+    const std::string_view identity = BITMAP_IDENTITIES.at(index);
+    try {
+        promises_[index].set_value(
+            prepare(files_.bitmap(identity), ratio_, stageWidth_, BitmapVO::isCropped(identity)));
+    } catch (...) {
+        promises_[index].set_exception(std::current_exception());
+    }
+}
+
+}  // namespace tantrum

@@ -1,0 +1,61 @@
+#pragma once
+// Decoding, scaling and cutting of the whole bitmap catalogue ahead of need, on worker
+// threads, handed out in catalogue order.
+
+#include <atomic>
+#include <cstddef>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "action/model/AssetFiles.hpp"
+
+namespace platform {
+class BitmapData;
+}
+
+namespace tantrum {
+
+/// Prepares every catalogue bitmap for one stage: decoded from its PNG, scaled by the
+/// stage ratio and, for the wide backgrounds, cut to the stage width. Workers take the
+/// bitmaps in catalogue order as soon as the pipeline exists; `take` hands each result
+/// out once, on the caller's thread. Without workers `take` prepares the bitmap itself.
+class ArtworkPipeline {
+  public:
+    /// At most this many workers, however many cores there are.
+    static constexpr unsigned MAX_WORKERS = 8;
+
+    /// Starts `workers` threads (0: none, everything is prepared inside take()).
+    ArtworkPipeline(const AssetFiles& files, double ratio, int stageWidth, unsigned workers);
+    /// Lets the running preparations finish and joins the workers; results not taken are dropped.
+    ~ArtworkPipeline();
+    ArtworkPipeline(const ArtworkPipeline&) = delete;
+    ArtworkPipeline& operator=(const ArtworkPipeline&) = delete;
+
+    /// The prepared pixels of catalogue entry `index`, waiting for them when needed. Throws
+    /// what preparing it threw: platform::AssetError naming the file when the PNG is
+    /// missing or undecodable, or cannot be scaled to this stage. Each index once.
+    std::shared_ptr<platform::BitmapData> take(std::size_t index);
+    /// One worker per core, at least one and at most MAX_WORKERS.
+    static unsigned defaultWorkers();
+    /// Decodes, scales and (when `crop`) cuts one file; what every worker runs.
+    static std::shared_ptr<platform::BitmapData> prepare(const std::filesystem::path& file,
+                                                         double ratio, int stageWidth, bool crop);
+
+  private:
+    void work();
+    void run(std::size_t index);
+
+    AssetFiles files_;
+    double ratio_;
+    int stageWidth_;
+    std::vector<std::promise<std::shared_ptr<platform::BitmapData>>> promises_;
+    std::vector<std::future<std::shared_ptr<platform::BitmapData>>> futures_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<bool> stopping_{false};
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace tantrum

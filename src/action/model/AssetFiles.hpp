@@ -1,0 +1,34 @@
+#pragma once
+// Where every asset file of the game lives, and the start-up check that they are all there.
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace tantrum {
+
+/// The asset directory's layout: bitmaps/<identity>.png, atlases/<identity>.json and
+/// sounds/<recording>.wav.
+class AssetFiles {
+  public:
+    explicit AssetFiles(std::filesystem::path assetDir) : dir_(std::move(assetDir)) {}
+
+    /// The PNG of a bitmap identity.
+    std::filesystem::path bitmap(std::string_view identity) const;
+    /// The atlas JSON file of a bitmap identity.
+    std::filesystem::path atlas(std::string_view identity) const;
+    /// The WAV file of a recording name.
+    std::filesystem::path sound(std::string_view recording) const;
+
+    /// Every file the game needs: the 80 bitmaps, the 15 atlases and the 230 recordings.
+    std::vector<std::filesystem::path> required() const;
+    /// The required files that are missing or cannot be opened for reading, in order.
+    std::vector<std::filesystem::path> missing() const;
+    /// Throws platform::AssetError naming the first missing or unreadable file.
+    void check() const;
+
+  private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace tantrum

@@ -1,0 +1,66 @@
+#include "action/model/BitmapProxy.hpp"
+
+#include "action/events/CustomEvent.hpp"
+#include "action/model/ArtworkPipeline.hpp"
+#include "action/model/SqlProxy.hpp"
+#include "action/view/components/tools/ScreenParams.hpp"
+#include "platform/app/Runtime.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/time/Clock.hpp"
+
+namespace tantrum {
+
+BitmapProxy::BitmapProxy(platform::Stage& stage) : Proxy(NAME), stage_(stage) {
+    vo_.bitmapDataArray->reserve(BITMAP_IDENTITIES.size());
+}
+
+BitmapProxy::~BitmapProxy() = default;
+
+void BitmapProxy::resizeBitmaps() {
+    if (started_)
+        return;
+    started_ = true;
+    pipeline_ = std::make_unique<ArtworkPipeline>(AssetFiles(stage_.runtime().assetDir),
+                                                  ScreenParams::ratio(stage_), stage_.stageWidth(),
+                                                  ArtworkPipeline::defaultWorkers());
+    after(START_DELAY_MS, [this] { lunchSequence(); });
+}
+
+void BitmapProxy::lunchSequence() {
+    while (bitmapCounter_ < BITMAP_IDENTITIES.size()) {
+        if (bitmapCounter_ == SPLASH_BITMAP_COUNT) {
+            publish(CustomEvent::RESIZE_BITMAPS_INPROGRESS);
+            after(SPLASH_PAUSE_MS, [this] {
+                loadBitmap();
+                lunchSequence();
+            });
+            return;
+        }
+        loadBitmap();
+    }
+    after(FINISH_DELAY_MS, [this] { finish(); });
+}
+
+void BitmapProxy::loadBitmap() {
+    const std::string& identity = vo_.bitmapNamesArray->at(bitmapCounter_);
+    auto pixels = pipeline_->take(bitmapCounter_);
+    const bool cropped = BitmapVO::isCropped(identity);
+    // Cut backgrounds are shown as they are; the others snap to whole pixels.
+    auto bitmap = std::make_shared<platform::Bitmap>(std::move(pixels), false, !cropped);
+    vo_.bitmapDataArray->push_back({identity, std::move(bitmap)});
+    ++bitmapCounter_;
+}
+
+void BitmapProxy::finish() {
+    vo_.bitmapNamesArray.reset();
+    pipeline_.reset();
+    publish(CustomEvent::RESIZE_BITMAPS_COMPLETED);
+    publish(SqlProxy::LOAD_SETTINGS);
+}
+
+void BitmapProxy::after(double ms, std::function<void()> step) {
+    stage_.runtime().clock.setTimeout(ms, alive_.guard(std::move(step)));
+}
+
+}  // namespace tantrum

@@ -1,0 +1,58 @@
+#pragma once
+// The model service that prepares the artwork for the stage, on a timed sequence that
+// lets the splash screen show first.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "action/model/AliveToken.hpp"
+#include "action/model/Proxy.hpp"
+#include "action/model/vo/BitmapVO.hpp"
+
+namespace platform {
+class Stage;
+}
+
+namespace tantrum {
+
+class ArtworkPipeline;
+
+/// Prepares the 80 catalogue bitmaps once per run: the three splash bitmaps 100 ms after
+/// resizeBitmaps, then "ResizeBitmapsInProgress", 1000 ms later the 77 others in one step,
+/// and 100 ms after that "ResizeBitmapsCompleted" and "SqlProxyLoadSettings". Entries join
+/// the list only at those times; decoding and scaling run ahead on worker threads.
+class BitmapProxy : public Proxy {
+  public:
+    static constexpr const char* NAME = "BitmapProxy";
+    static constexpr double START_DELAY_MS = 100;
+    static constexpr double SPLASH_PAUSE_MS = 1000;
+    static constexpr double FINISH_DELAY_MS = 100;
+
+    /// Prepares for `stage` (its height sets the ratio, its width the cut), on its clock,
+    /// from the runtime's asset directory.
+    explicit BitmapProxy(platform::Stage& stage);
+    ~BitmapProxy() override;
+
+    /// Starts the preparation; later calls do nothing. A bitmap that cannot be prepared
+    /// throws platform::AssetError from the clock step that reaches it, and the sequence
+    /// ends there without its completion notifications.
+    void resizeBitmaps();
+    /// The record: its bitmapDataArray is the list to hand to screens.
+    const BitmapVO& bitmapVO() const { return vo_; }
+
+  private:
+    void lunchSequence();
+    void loadBitmap();
+    void finish();
+    void after(double ms, std::function<void()> step);
+
+    platform::Stage& stage_;
+    BitmapVO vo_;
+    std::size_t bitmapCounter_ = 0;
+    bool started_ = false;
+    std::unique_ptr<ArtworkPipeline> pipeline_;
+    AliveToken alive_;
+};
+
+}  // namespace tantrum

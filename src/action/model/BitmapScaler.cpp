@@ -1,0 +1,85 @@
+#include "action/model/BitmapScaler.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Errors.hpp"
+#include "platform/display/BitmapData.hpp"
+
+namespace tantrum {
+
+namespace {
+
+constexpr bool SMOOTHING = true;
+
+/// value truncated toward zero.
+int truncated(double value) {
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+BitmapScaler::BitmapScaler(BufferFactory factory) : factory_(std::move(factory)) {}
+
+std::vector<ScaleStep> BitmapScaler::plan(int w, int h, double ratio) {
+    const int tw = truncated(w * ratio);
+    const int th = truncated(h * ratio);
+    double sx = static_cast<double>(tw) / w;
+    double sy = static_cast<double>(th) / h;
+    if (tw == 0 && th == 0)
+        sx = sy = 1;
+    else if (tw == 0)
+        sx = sy;
+    else if (th == 0)
+        sy = sx;
+    const double s = std::min(sx, sy);
+    if (s >= 1)
+        return {{s, truncated(w * s), truncated(h * s)}};
+
+    double f = s;
+    while (f < 1)
+        f *= 2;
+    if (s < IDEAL_RESIZE_PERCENT)
+        f *= IDEAL_RESIZE_PERCENT;
+    std::vector<ScaleStep> steps = {{f, truncated(w * f), truncated(h * f)}};
+    for (double g = f * IDEAL_RESIZE_PERCENT; g >= s; g *= IDEAL_RESIZE_PERCENT) {
+        const ScaleStep& last = steps.back();
+        steps.push_back({IDEAL_RESIZE_PERCENT, truncated(last.width * IDEAL_RESIZE_PERCENT),
+                         truncated(last.height * IDEAL_RESIZE_PERCENT)});
+    }
+    return steps;
+}
+
+std::shared_ptr<platform::BitmapData> BitmapScaler::scale(platform::BitmapData& decoded,
+                                                          double ratio) const {
+    platform::BitmapData* source = &decoded;
+    std::shared_ptr<platform::BitmapData> current;
+    for (const ScaleStep& step : plan(decoded.width(), decoded.height(), ratio)) {
+        auto next = newBuffer(step.width, step.height);
+        next->draw(*source, platform::Matrix::scaling(step.scale, step.scale), SMOOTHING);
+        source->release();
+        current = std::move(next);
+        source = current.get();
+    }
+    return current;
+}
+
+std::shared_ptr<platform::BitmapData> BitmapScaler::crop(platform::BitmapData& scaled,
+                                                         int stageWidth) const {
+    const double offset = scaled.width() / 2.0 - stageWidth / 2.0;
+    auto cut = newBuffer(stageWidth, scaled.height());
+    cut->draw(scaled, platform::Matrix::translation(-offset, 0), !SMOOTHING);
+    scaled.release();
+    return cut;
+}
+
+std::shared_ptr<platform::BitmapData> BitmapScaler::newBuffer(int w, int h) const {
+    try {
+        return factory_ ? factory_(w, h) : std::make_shared<platform::BitmapData>(w, h);
+    } catch (const platform::BitmapSizeError& e) {
+        throw platform::BitmapSizeError(std::string(e.what()) + " Invalid width and height: " +
+                                        std::to_string(w) + "x" + std::to_string(h) + ".");
+    }
+}
+
+}  // namespace tantrum

@@ -1,0 +1,224 @@
+#include "action/model/SoundProxy.hpp"
+
+#include <algorithm>
+#include <iostream>
+
+#include "action/ApplicationFacade.hpp"
+#include "action/events/SoundEvent.hpp"
+#include "action/model/AssetFiles.hpp"
+#include "action/model/vo/SoundCatalogue.hpp"
+#include "platform/app/Random.hpp"
+#include "platform/app/Runtime.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace tantrum {
+
+SoundProxy::SoundProxy(platform::Stage& stage)
+    : SoundProxy(stage.runtime().audio, stage.runtime().random, stage.runtime().assetDir) {}
+
+SoundProxy::SoundProxy(platform::Audio& audio, platform::Random& random,
+                       const std::filesystem::path& assetDir)
+    : Proxy(NAME),
+      audio_(audio),
+      random_(random),
+      loops_{{
+          {SoundEvent::EFFECTS_THUNDER_SOUND_START, SoundEvent::EFFECTS_THUNDER_SOUND_STOP,
+           THUNDER_LOOP_RECORDING, 0, nullptr},
+          {SoundEvent::EFFECTS_FIRE_SOUND_START, SoundEvent::EFFECTS_FIRE_SOUND_STOP,
+           FIRE_LOOP_RECORDING, FIRE_LOOP_OFFSET_MS, nullptr},
+          {SoundEvent::EFFECTS_SOCK_SOUND_START, SoundEvent::EFFECTS_SOCK_SOUND_STOP,
+           SOCK_LOOP_RECORDING, 0, nullptr},
+      }} {
+    const AssetFiles files(assetDir);
+    for (const auto& recording : SoundVO::recordings())
+        audio_.load(recording, files.sound(recording));
+}
+
+SoundProxy::~SoundProxy() = default;
+
+void SoundProxy::playSound(const std::string& identifier) {
+    if (!soundsAllowed_)
+        return;
+    if (identifier == TABLE_PRESS_FAMILY) {
+        const SoundFamily* presses = vo_.family(identifier);
+        soundChannel_ = audio_.play(
+            presses->recordings[static_cast<std::size_t>(drawVariant(*presses))], 0, FULL_VOLUME);
+        return;
+    }
+    if (MachineLoop* loop = loopOf(identifier)) {
+        if (identifier == loop->start)
+            startLoop(*loop);
+        else
+            stopLoop(*loop);
+        return;
+    }
+    playEffect(identifier);
+}
+
+void SoundProxy::playEffect(const std::string& identifier) {
+    const std::string* recording = vo_.recordingOf(identifier);
+    if (!recording) {
+        unknown("sound", identifier);
+        return;
+    }
+    soundChannel_ = audio_.play(*recording, 0, FULL_VOLUME);
+}
+
+SoundProxy::MachineLoop* SoundProxy::loopOf(const std::string& command) {
+    for (auto& loop : loops_)
+        if (command == loop.start || command == loop.stop)
+            return &loop;
+    return nullptr;
+}
+
+void SoundProxy::startLoop(MachineLoop& loop) {
+    // A loop still running plays to its end once, no longer restarted; the new one takes over.
+    if (loop.channel)
+        loop.channel->onEnd(nullptr);
+    playLoop(loop);
+}
+
+void SoundProxy::playLoop(MachineLoop& loop) {
+    loop.channel = audio_.play(std::string(loop.recording), loop.offsetMs, FULL_VOLUME);
+    if (loop.channel)
+        loop.channel->onEnd(alive_.guard([this, &loop] { playLoop(loop); }));
+}
+
+void SoundProxy::stopLoop(MachineLoop& loop) {
+    if (!loop.channel)
+        return;
+    loop.channel->onEnd(nullptr);
+    loop.channel->stop();
+    loop.channel.reset();
+}
+
+void SoundProxy::playScream(const std::string& familyName) {
+    if (!screamsAllowed_)
+        return;
+    const SoundFamily* family = vo_.family(familyName);
+    if (!family || familyName == TABLE_PRESS_FAMILY) {
+        unknown("voice family", familyName);
+        return;
+    }
+    if (family->angryTalk) {
+        const int index = drawVariant(*family);
+        stopVoice();
+        playVoice(family->recordings[static_cast<std::size_t>(index)], false);
+        return;
+    }
+    if (screaming_)
+        return;
+    stopVoice();
+    playVoice(family->recordings[static_cast<std::size_t>(drawVariant(*family))], true);
+}
+
+void SoundProxy::stopScream() {
+    stopVoice();
+    screamChannel_.reset();
+    screaming_ = false;
+}
+
+void SoundProxy::stopVoice() {
+    if (!screamChannel_)
+        return;
+    screamChannel_->onEnd(nullptr);
+    screamChannel_->stop();
+}
+
+void SoundProxy::playVoice(const std::string& recording, bool watched) {
+    screamChannel_ = audio_.play(recording, 0, FULL_VOLUME);
+    screaming_ = watched && screamChannel_;
+    if (screaming_)
+        screamChannel_->onEnd(alive_.guard([this] { screaming_ = false; }));
+}
+
+int SoundProxy::drawVariant(const SoundFamily& family) {
+    const int count = static_cast<int>(family.recordings.size());
+    return family.rule == DrawRule::History ? drawByHistory(family) : drawBySharedPrevious(count);
+}
+
+int SoundProxy::drawByHistory(const SoundFamily& family) {
+    const int count = static_cast<int>(family.recordings.size());
+    std::vector<int>& history = vo_.history(family.name);
+    int index = randomIndex(count);
+    if (static_cast<int>(history.size()) >= count)
+        history.clear();
+    while (std::find(history.begin(), history.end(), index) != history.end())
+        index = randomIndex(count);
+    history.push_back(index);
+    return index;
+}
+
+int SoundProxy::drawBySharedPrevious(int count) {
+    int index = randomIndex(count);
+    while (index == prevRandom_)
+        index = randomIndex(count);
+    prevRandom_ = index;
+    return index;
+}
+
+int SoundProxy::randomIndex(int count) {
+    return random_.between(0, count - 1);
+}
+
+void SoundProxy::playMusic() {
+    if (musicPlaying_ || !musicAllowed_ ||
+        !ApplicationFacade::getInstance().hasController(MENU_MEDIATOR))
+        return;
+    stopMusic();
+    musicChannel_ = audio_.play(std::string(MUSIC_RECORDING), 0, musicVolume_);
+    if (!musicChannel_)
+        return;
+    musicPlaying_ = true;
+    musicChannel_->onEnd(alive_.guard([this] {
+        musicChannel_.reset();
+        musicPlaying_ = false;
+        playMusic();
+    }));
+}
+
+void SoundProxy::stopMusic() {
+    if (musicChannel_) {
+        musicChannel_->onEnd(nullptr);
+        musicChannel_->stop();
+        musicChannel_.reset();
+    }
+    musicPlaying_ = false;
+}
+
+void SoundProxy::quietMusic() {
+    setMusicVolume(QUIET_MUSIC_VOLUME);
+}
+
+void SoundProxy::loudMusic() {
+    setMusicVolume(LOUD_MUSIC_VOLUME);
+}
+
+void SoundProxy::setMusicVolume(double volume) {
+    musicVolume_ = volume;
+    if (musicChannel_)
+        musicChannel_->setVolume(volume);
+}
+
+void SoundProxy::allowSounds(double n) {
+    soundsAllowed_ = n == 1;
+}
+
+void SoundProxy::allowScreams(double n) {
+    screamsAllowed_ = n == 1;
+}
+
+void SoundProxy::allowMusic(double n) {
+    musicAllowed_ = n == 1;
+    if (!musicAllowed_)
+        stopMusic();
+    else if (!musicChannel_)
+        playMusic();
+}
+
+void SoundProxy::unknown(const std::string& what, const std::string& name) const {
+    std::cerr << "There is no " << what << " named \"" << name << "\"; nothing plays.\n";
+}
+
+}  // namespace tantrum

@@ -1,0 +1,208 @@
+#include "action/view/ApplicationMediator.hpp"
+
+#include <array>
+
+#include "action/ApplicationFacade.hpp"
+#include "action/events/BtnsEvent.hpp"
+#include "action/events/CustomEvent.hpp"
+#include "action/events/SoundEvent.hpp"
+#include "action/events/ViewEvent.hpp"
+#include "action/model/SqlProxy.hpp"
+#include "action/view/CharacterViewMediator.hpp"
+#include "action/view/CreditsViewMediator.hpp"
+#include "action/view/GameViewMediator.hpp"
+#include "action/view/HelpViewMediator.hpp"
+#include "action/view/MenuViewMediator.hpp"
+#include "action/view/SettingsViewMediator.hpp"
+#include "action/view/SplashViewMediator.hpp"
+#include "action/view/components/characterview/CharacterView.hpp"
+#include "action/view/components/creditsview/CreditsView.hpp"
+#include "action/view/components/gameview/GameView.hpp"
+#include "action/view/components/helpview/HelpView.hpp"
+#include "action/view/components/menuview/MenuView.hpp"
+#include "action/view/components/settingsview/SettingsView.hpp"
+#include "action/view/components/splashview/SplashView.hpp"
+#include "action/view/components/tools/TransitionTypes.hpp"
+#include "platform/app/Application.hpp"
+#include "platform/app/Runtime.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace tantrum {
+
+namespace {
+
+using MakeController = std::shared_ptr<Mediator> (*)(platform::DisplayObjectContainer*);
+
+template <class M>
+std::shared_ptr<Mediator> make(platform::DisplayObjectContainer* container) {
+    return std::make_shared<M>(container);
+}
+
+/// One screen as a switch sees it.
+struct Screen {
+    const char* view;
+    const char* controller;
+    MakeController makeController;
+    const char* show;
+    const char* hide;
+    bool quietMusic;
+};
+
+/// Every screen, in the order their Hide notifications go out.
+constexpr std::array<Screen, 7> SCREENS = {{
+    {ViewEvent::VIEW_GAME, GameViewMediator::NAME, &make<GameViewMediator>, GameView::SHOW,
+     GameView::HIDE, true},
+    {ViewEvent::VIEW_MENU, MenuViewMediator::NAME, &make<MenuViewMediator>, MenuView::SHOW,
+     MenuView::HIDE, false},
+    {ViewEvent::VIEW_SPLASH, SplashViewMediator::NAME, &make<SplashViewMediator>, SplashView::SHOW,
+     SplashView::HIDE, false},
+    {ViewEvent::VIEW_SETTINGS, SettingsViewMediator::NAME, &make<SettingsViewMediator>,
+     SettingsView::SHOW, SettingsView::HIDE, false},
+    {ViewEvent::VIEW_CREDITS, CreditsViewMediator::NAME, &make<CreditsViewMediator>,
+     CreditsView::SHOW, CreditsView::HIDE, false},
+    {ViewEvent::VIEW_CHARACTER, CharacterViewMediator::NAME, &make<CharacterViewMediator>,
+     CharacterView::SHOW, CharacterView::HIDE, true},
+    {ViewEvent::VIEW_HELP, HelpViewMediator::NAME, &make<HelpViewMediator>, HelpView::SHOW,
+     HelpView::HIDE, false},
+}};
+
+/// The screens whose controllers come once all artwork is prepared, in that order.
+constexpr std::array<const char*, 6> PREPARED_SCREENS = {
+    ViewEvent::VIEW_MENU,     ViewEvent::VIEW_CHARACTER, ViewEvent::VIEW_GAME,
+    ViewEvent::VIEW_SETTINGS, ViewEvent::VIEW_CREDITS,   ViewEvent::VIEW_HELP,
+};
+
+const Screen* findScreen(const std::string& view) {
+    for (const auto& screen : SCREENS)
+        if (view == screen.view)
+            return &screen;
+    return nullptr;
+}
+
+platform::Record transitionBody(const std::string& transition) {
+    return {{"transition", transition}};
+}
+
+}  // namespace
+
+ApplicationMediator::ApplicationMediator(platform::DisplayObjectContainer* container)
+    : Mediator(NAME), container_(container), runtime_(container->stage()->runtime()) {}
+
+std::vector<std::string> ApplicationMediator::interests() const {
+    return {CustomEvent::RESIZE_BITMAPS_INPROGRESS, CustomEvent::RESIZE_BITMAPS_COMPLETED,
+            ViewEvent::SWITCH_VIEW, BtnsEvent::EXIT_BTN_CLICK};
+}
+
+void ApplicationMediator::handle(const Notification& note) {
+    if (note.name == CustomEvent::RESIZE_BITMAPS_INPROGRESS)
+        publish(ViewEvent::SWITCH_VIEW,
+                platform::Record{{"view", std::string(ViewEvent::VIEW_SPLASH)}});
+    else if (note.name == CustomEvent::RESIZE_BITMAPS_COMPLETED)
+        prepareInstances();
+    else if (note.name == ViewEvent::SWITCH_VIEW)
+        showView(platform::textField(platform::asRecord(note.body), "view"));
+    else if (note.name == BtnsEvent::EXIT_BTN_CLICK)
+        onExitPressed();
+}
+
+void ApplicationMediator::onAttached() {
+    publish(CustomEvent::RESIZE_BITMAPS);
+    setupKeyControl();
+}
+
+void ApplicationMediator::setupKeyControl() {
+    // Until the first activation the application counts as active.
+    runtime_.stage.setFrameRate(ACTIVE_FRAME_RATE);
+    auto& app = runtime_.app;
+    appEvents_.push_back(
+        app.listen(platform::ev::KEY_DOWN, [this](platform::Event& e) { onBackPressed(e); }));
+    appEvents_.push_back(
+        app.listen(platform::ev::EXITING, [this](platform::Event& e) { onExitRequest(e); }));
+    appEvents_.push_back(
+        app.listen(platform::ev::ACTIVATE, [this](platform::Event&) { onActivate(); }));
+    appEvents_.push_back(
+        app.listen(platform::ev::DEACTIVATE, [this](platform::Event&) { onDeactivate(); }));
+}
+
+void ApplicationMediator::showView(const std::string& view) {
+    const std::string transition = TransitionTypes::findTransition(currentView_, view);
+    hideAllViewsBut(view, transition);
+    if (const Screen* target = findScreen(view)) {
+        auto& hub = ApplicationFacade::getInstance();
+        if (!hub.hasController(target->controller))
+            hub.registerController(target->makeController(container_));
+        publish(target->show, transitionBody(transition));
+        publish(target->quietMusic ? SoundEvent::QUIET_MUSIC : SoundEvent::LOUD_MUSIC);
+    }
+    currentView_ = view;
+}
+
+void ApplicationMediator::hideAllViewsBut(const std::string& view, const std::string& transition) {
+    for (const auto& screen : SCREENS)
+        if (view != screen.view)
+            publish(screen.hide, transitionBody(transition));
+}
+
+void ApplicationMediator::prepareInstances() {
+    artworkReady_ = true;
+    auto& hub = ApplicationFacade::getInstance();
+    for (const char* view : PREPARED_SCREENS) {
+        const Screen* screen = findScreen(view);
+        if (!hub.hasController(screen->controller))
+            hub.registerController(screen->makeController(container_));
+    }
+    lunchTimer_ = later(LUNCH_DELAY_MS, &ApplicationMediator::lunchGame);
+}
+
+void ApplicationMediator::lunchGame() {
+    lunchTimer_ = 0;
+    publish(ViewEvent::SWITCH_VIEW, platform::Record{{"view", std::string(ViewEvent::VIEW_MENU)}});
+}
+
+void ApplicationMediator::onBackPressed(platform::Event& e) {
+    e.preventDefault();
+    e.stopPropagation();
+    if (platform::asText(e.value()) != platform::KEY_BACK || !artworkReady_)
+        return;
+    publish(SoundEvent::PLAY_SOUND, std::string(SoundEvent::BTN_WOODEN_SOUND));
+    if (currentView_ == ViewEvent::VIEW_MENU) {
+        publish(ViewEvent::VIEW_EXIT);
+        return;
+    }
+    // The back key on the splash does what the pending switch to the menu would do.
+    if (lunchTimer_ != 0)
+        runtime_.clock.cancel(std::exchange(lunchTimer_, 0));
+    showView(ViewEvent::VIEW_MENU);
+}
+
+void ApplicationMediator::onExitRequest(platform::Event& e) {
+    e.preventDefault();
+    onExitPressed();
+}
+
+void ApplicationMediator::onExitPressed() {
+    if (exitTimer_ != 0)
+        return;
+    publish(SqlProxy::SAVE_ALL_DATA);
+    exitTimer_ = later(EXIT_DELAY_MS, &ApplicationMediator::doExitNow);
+}
+
+void ApplicationMediator::doExitNow() {
+    runtime_.app.exit(0);
+}
+
+void ApplicationMediator::onActivate() {
+    publish(SoundEvent::PLAY_MUSIC);
+    runtime_.stage.setFrameRate(ACTIVE_FRAME_RATE);
+}
+
+void ApplicationMediator::onDeactivate() {
+    publish(SoundEvent::STOP_MUSIC);
+    runtime_.stage.setFrameRate(BACKGROUND_FRAME_RATE);
+}
+
+platform::TimerId ApplicationMediator::later(double ms, void (ApplicationMediator::*fn)()) {
+    return runtime_.clock.setTimeout(ms, alive_.guard([this, fn] { (this->*fn)(); }));
+}
+
+}  // namespace tantrum

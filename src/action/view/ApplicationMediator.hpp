@@ -1,0 +1,72 @@
+#pragma once
+// The application controller: start-up, screen switches, the back key, exit and the
+// application going to the background and back.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "action/model/AliveToken.hpp"
+#include "action/view/Mediator.hpp"
+#include "platform/Connection.hpp"
+#include "platform/time/Clock.hpp"
+
+namespace platform {
+class DisplayObjectContainer;
+class Event;
+struct Runtime;
+}  // namespace platform
+
+namespace tantrum {
+
+/// Shows the splash once the first artwork is ready, registers the other screen
+/// controllers when all of it is, and slides the main menu in a second later. Every
+/// switch hides the other screens and shows the target with one direction from the
+/// screen order, then sets the music volume for it. The back key leads to the main menu
+/// and, from there, to the exit dialog; it is ignored until all artwork is prepared, so
+/// no screen is ever built from an incomplete list. Exit saves, then ends the run 100 ms
+/// later.
+class ApplicationMediator : public Mediator {
+  public:
+    static constexpr const char* NAME = "ApplicationMediator";
+    static constexpr double LUNCH_DELAY_MS = 1000;
+    static constexpr double EXIT_DELAY_MS = 100;
+    static constexpr double ACTIVE_FRAME_RATE = 30;
+    static constexpr double BACKGROUND_FRAME_RATE = 1;
+
+    /// `container` is the entry object, on the stage, that every screen lives in.
+    explicit ApplicationMediator(platform::DisplayObjectContainer* container);
+
+    std::vector<std::string> interests() const override;
+    void handle(const Notification& note) override;
+    void onAttached() override;
+
+    /// The screen name of the last switch (empty before the first).
+    const std::string& currentView() const { return currentView_; }
+
+  private:
+    void setupKeyControl();
+    void showView(const std::string& view);
+    void hideAllViewsBut(const std::string& view, const std::string& transition);
+    void prepareInstances();
+    void lunchGame();
+    void onBackPressed(platform::Event& e);
+    void onExitRequest(platform::Event& e);
+    void onExitPressed();
+    void doExitNow();
+    void onActivate();
+    void onDeactivate();
+    /// Runs `fn` after `ms` unless this controller is gone by then.
+    platform::TimerId later(double ms, void (ApplicationMediator::*fn)());
+
+    platform::DisplayObjectContainer* container_;
+    platform::Runtime& runtime_;
+    std::string currentView_;
+    bool artworkReady_ = false;
+    platform::TimerId lunchTimer_ = 0;
+    platform::TimerId exitTimer_ = 0;
+    std::vector<platform::Connection> appEvents_;
+    AliveToken alive_;
+};
+
+}  // namespace tantrum

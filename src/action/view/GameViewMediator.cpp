@@ -1,0 +1,57 @@
+#include "action/view/GameViewMediator.hpp"
+
+#include <array>
+#include <cmath>
+#include <utility>
+#include <variant>
+
+#include "action/events/BtnsEvent.hpp"
+#include "action/events/SoundEvent.hpp"
+#include "action/events/ViewEvent.hpp"
+#include "action/model/vo/SqlVO.hpp"
+#include "action/view/components/characterview/CharacterView.hpp"
+#include "action/view/components/gameview/GameView.hpp"
+#include "platform/display/Event.hpp"
+
+namespace tantrum {
+
+GameViewMediator::GameViewMediator(platform::DisplayObjectContainer* container)
+    : ViewMediator(NAME, container, {GameView::PREPARE, GameView::SHOW, GameView::HIDE},
+                   {ViewEvent::SWITCH_VIEW, SoundEvent::PLAY_SOUND, SoundEvent::PLAY_SCREAM,
+                    SoundEvent::STOP_SCREAM, BtnsEvent::SETTINGS_BTN_CLICK}) {}
+
+std::shared_ptr<AbstractView> GameViewMediator::takeView() {
+    game_ = GameView::getInstance();
+    return game_;
+}
+
+void GameViewMediator::beforeShow() {
+    const SqlVO& stored = record();
+    game_->update(stored.prisoner, stored.clothes, stored.health, stored.time);
+}
+
+void GameViewMediator::onScreenEvent(platform::Event& e) {
+    if (e.name() == BtnsEvent::SETTINGS_BTN_CLICK)
+        storePrisoner(platform::asRecord(e.value()));
+    else
+        ViewMediator::onScreenEvent(e);
+}
+
+void GameViewMediator::storePrisoner(const platform::Record& fields) {
+    static constexpr std::array<std::pair<const char*, const char*>, 4> ROUTES = {{
+        {"prisoner", CharacterView::SET_PRISONER},
+        {"clothes", GameView::SET_CLOTHES},
+        {"health", GameView::SET_HEALTH},
+        {"time", GameView::SET_TIME},
+    }};
+    for (const auto& [field, note] : ROUTES) {
+        auto it = fields.find(field);
+        if (it == fields.end())
+            continue;
+        const double* value = std::get_if<double>(&it->second);
+        if (value && !std::isnan(*value))
+            publishField(note, field, *value);
+    }
+}
+
+}  // namespace tantrum

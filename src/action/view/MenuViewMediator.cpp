@@ -1,0 +1,32 @@
+#include "action/view/MenuViewMediator.hpp"
+
+#include "action/events/BtnsEvent.hpp"
+#include "action/events/SoundEvent.hpp"
+#include "action/events/ViewEvent.hpp"
+#include "action/view/components/menuview/MenuView.hpp"
+
+namespace tantrum {
+
+MenuViewMediator::MenuViewMediator(platform::DisplayObjectContainer* container)
+    : ViewMediator(NAME, container, {MenuView::PREPARE, MenuView::SHOW, MenuView::HIDE},
+                   {ViewEvent::SWITCH_VIEW, BtnsEvent::EXIT_BTN_CLICK, SoundEvent::PLAY_SOUND}) {}
+
+std::shared_ptr<AbstractView> MenuViewMediator::takeView() {
+    menu_ = MenuView::getInstance();
+    return menu_;
+}
+
+void MenuViewMediator::afterShow() {
+    publish(SoundEvent::PLAY_MUSIC);
+}
+
+std::vector<std::string> MenuViewMediator::moreInterests() const {
+    return {ViewEvent::VIEW_EXIT};
+}
+
+void MenuViewMediator::handleMore(const Notification& note) {
+    if (note.name == ViewEvent::VIEW_EXIT)
+        menu_->showExitDialog();
+}
+
+}  // namespace tantrum

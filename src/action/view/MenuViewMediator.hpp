@@ -1,0 +1,28 @@
+#pragma once
+// The controller of the main menu.
+
+#include "action/view/ViewMediator.hpp"
+
+namespace tantrum {
+
+class MenuView;
+
+/// Builds, shows and hides the main menu, asks for the music after each show, opens the
+/// exit dialog on "ViewExit", and forwards "SwitchView", "ExitBtnClick" and "PlaySound".
+class MenuViewMediator : public ViewMediator {
+  public:
+    static constexpr const char* NAME = "MenuViewMediator";
+
+    explicit MenuViewMediator(platform::DisplayObjectContainer* container);
+
+  protected:
+    std::shared_ptr<AbstractView> takeView() override;
+    void afterShow() override;
+    std::vector<std::string> moreInterests() const override;
+    void handleMore(const Notification& note) override;
+
+  private:
+    std::shared_ptr<MenuView> menu_;
+};
+
+}  // namespace tantrum

@@ -1,0 +1,27 @@
+#pragma once
+// Runs the real game binary headless for the end-to-end tests and keeps what it wrote.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tantrum::e2e {
+
+/// One finished run of the binary.
+struct BinaryRun {
+    int status = -1;                 ///< exit status (-1: killed or not started)
+    std::vector<std::string> lines;  ///< standard output, line by line
+    std::string errors;              ///< standard error
+
+    /// Runs TANTRUM_BINARY with `args` (the audio device left out) in `dir`, created empty.
+    static BinaryRun start(const std::filesystem::path& dir, const std::vector<std::string>& args);
+};
+
+/// A fresh, empty directory for one test's files under the test output directory.
+std::filesystem::path outputDir(const std::string& name);
+/// The end-to-end scripts.
+std::filesystem::path script(const std::string& name);
+/// The built assets, when every file the game needs is there; empty otherwise.
+std::filesystem::path fullAssets();
+
+}  // namespace tantrum::e2e

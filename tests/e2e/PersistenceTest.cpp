@@ -1,0 +1,344 @@
+// End-to-end runs of the game binary, headless, on temporary data directories: what the
+// saved state file holds after a run, and how bad files and assets are met.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "action/model/AssetFiles.hpp"
+#include "action/model/SqlProxy.hpp"
+
+extern char** environ;
+
+namespace tantrum {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SCRIPTS = fs::path(TANTRUM_SOURCE_DIR) / "tests" / "scripts";
+
+/// A fresh temporary directory, removed with its contents.
+class Scratch {
+  public:
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "tantrum-persist-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary directory");
+        path_ = pattern;
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+/// What a run of the binary left behind.
+struct GameRun {
+    int status = -1;
+    std::string err;
+};
+
+/// Runs the game headless and quiet on `script` with the given data and asset directories.
+GameRun runGame(const fs::path& dataDir, const fs::path& assetDir, const std::string& script,
+                const fs::path& scratch) {
+    const std::string errFile = (scratch / "stderr.txt").string();
+    std::vector<std::string> args = {TANTRUM_BINARY,
+                                     "--headless",
+                                     "--quiet",
+                                     "--seed",
+                                     "3",
+                                     "--data-dir",
+                                     dataDir.string(),
+                                     "--assets",
+                                     assetDir.string(),
+                                     "--script",
+                                     (SCRIPTS / script).string()};
+    std::vector<char*> argv;
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    GameRun result;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.err = readFile(errFile);
+    return result;
+}
+
+/// A small sqlite3 connection for setting up and reading database files.
+class Db {
+  public:
+    explicit Db(const fs::path& file) {
+        if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + file.string());
+    }
+    ~Db() { sqlite3_close(db_); }
+    void exec(const std::string& sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            std::string why = error ? error : "?";
+            sqlite3_free(error);
+            throw std::runtime_error(why);
+        }
+    }
+    /// Every column of every row of `sql`, as text.
+    std::vector<std::vector<std::string>> rows(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        std::vector<std::vector<std::string>> result;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const unsigned char* text = sqlite3_column_text(statement, i);
+                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
+            }
+            result.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const std::string PRISONER_SCHEMA =
+    "CREATE TABLE prisoner (id int(1), current int(1), health float(20), clothes int(1), "
+    "time float(20))";
+const std::string SETTINGS_SCHEMA =
+    "CREATE TABLE settings (id INTEGER PRIMARY KEY AUTOINCREMENT, sounds int(1), screams "
+    "int(1), music int(1))";
+
+Rows settingsRows(const fs::path& file) {
+    return Db(file).rows("SELECT id, sounds, screams, music FROM settings");
+}
+
+Rows prisonerRows(const fs::path& file) {
+    return Db(file).rows("SELECT id, current, health, clothes, time FROM prisoner");
+}
+
+class PersistenceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto missing = AssetFiles(TANTRUM_ASSET_DIR).missing();
+        if (!missing.empty())
+            GTEST_SKIP() << "These runs need the full asset set in " << TANTRUM_ASSET_DIR
+                         << ", which lacks " << missing.size() << " files (the first is "
+                         << missing.front() << ").";
+        dataDir = scratch.path() / "data";
+        fs::create_directories(dataDir);
+        db = dataDir / SqlProxy::DATABASE_FILE;
+    }
+
+    GameRun play(const std::string& script, const fs::path& assets = TANTRUM_ASSET_DIR) {
+        return runGame(dataDir, assets, script, scratch.path());
+    }
+    /// A database with both tables holding the given settings and prisoner rows.
+    void storeState(const std::string& settings, const std::string& prisoner) {
+        Db file(db);
+        file.exec(PRISONER_SCHEMA + ";" + SETTINGS_SCHEMA + ";");
+        file.exec("INSERT INTO settings VALUES (" + settings + ")");
+        file.exec("INSERT INTO prisoner VALUES (" + prisoner + ")");
+    }
+    /// An asset directory of links to every file the game needs, with `file` (relative)
+    /// replaced by `bytes`, or left out when `bytes` is empty.
+    fs::path assetsWith(const fs::path& file, const std::string& bytes) {
+        const fs::path copy = scratch.path() / "assets";
+        for (const auto& needed : AssetFiles(TANTRUM_ASSET_DIR).required()) {
+            const fs::path relative = needed.lexically_relative(TANTRUM_ASSET_DIR);
+            fs::create_directories((copy / relative).parent_path());
+            if (relative != file)
+                fs::create_symlink(needed, copy / relative);
+        }
+        if (!bytes.empty())
+            writeFile(copy / file, bytes);
+        return copy;
+    }
+
+    Scratch scratch;
+    fs::path dataDir;
+    fs::path db;
+};
+
+TEST_F(PersistenceTest, TheFirstRunCreatesTheFileWithItsSchemaAndDefaultRows) {
+    const GameRun result = play("persist-kill.txt");
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    ASSERT_TRUE(fs::exists(db));
+    Db file(db);
+    EXPECT_EQ(file.rows("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name IN "
+                        "('prisoner', 'settings') ORDER BY name"),
+              (Rows{{"prisoner", PRISONER_SCHEMA}, {"settings", SETTINGS_SCHEMA}}));
+    EXPECT_EQ(settingsRows(db), (Rows{{"0", "1", "1", "1"}}));
+    EXPECT_EQ(prisonerRows(db), (Rows{{"0", "-1", "-1.0", "-1", "-1.0"}}));
+}
+
+TEST_F(PersistenceTest, AStoredPrisonerAndHealthSurviveARunThatExitsThroughTheExitPath) {
+    storeState("0, 1, 0, 1", "0, 2, 40.0, 1, 1700000012345.0");
+
+    const GameRun result = play("persist-exit.txt");
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(settingsRows(db), (Rows{{"0", "1", "0", "1"}}));
+    EXPECT_EQ(prisonerRows(db), (Rows{{"0", "2", "40.0", "1", "1700000012345.0"}}));
+}
+
+TEST_F(PersistenceTest, ARunThatEndsWithoutTheExitPathLeavesTheFileUntouched) {
+    storeState("0, 0, 0, 0", "0, 4, 75.5, 0, 1700000099999.0");
+    const std::string before = readFile(db);
+
+    const GameRun result = play("persist-kill.txt");
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(readFile(db) == before) << "the file was written";
+}
+
+TEST_F(PersistenceTest, AnExitDuringTheSplashKeepsTheStoredState) {
+    storeState("0, 0, 1, 0", "0, 3, 12.0, 1, 1700000000001.0");
+    const std::string before = readFile(db);
+
+    const GameRun result = play("persist-exit-during-splash.txt");
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(readFile(db) == before) << "the file was written";
+}
+
+TEST_F(PersistenceTest, AFileThatIsNoDatabaseIsKeptAsideAndTheGameStartsAfresh) {
+    const std::string garbage(3000, '?');
+    writeFile(db, garbage);
+
+    const GameRun result = play("persist-exit.txt");
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    const auto lines = linesOf(result.err);
+    ASSERT_EQ(lines.size(), 1u) << result.err;
+    EXPECT_NE(lines[0].find(db.string()), std::string::npos) << lines[0];
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dataDir))
+        if (entry.path().filename().string().find(".broken-") != std::string::npos)
+            kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(readFile(kept[0]) == garbage) << "the kept file changed";
+    EXPECT_EQ(settingsRows(db), (Rows{{"0", "1", "1", "1"}}));
+    EXPECT_EQ(prisonerRows(db), (Rows{{"0", "-1", "-1.0", "-1", "-1.0"}}));
+}
+
+TEST_F(PersistenceTest, AFileWithoutItsPrisonerTableGetsOneAndKeepsItsSettings) {
+    Db(db).exec(SETTINGS_SCHEMA + "; INSERT INTO settings VALUES (0, 0, 1, 0);");
+
+    const GameRun result = play("persist-exit.txt");
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(linesOf(result.err).size(), 1u) << result.err;
+    EXPECT_EQ(settingsRows(db), (Rows{{"0", "0", "1", "0"}}));
+    EXPECT_EQ(prisonerRows(db), (Rows{{"0", "-1", "-1.0", "-1", "-1.0"}}));
+}
+
+TEST_F(PersistenceTest, AFileLockedByAnotherProgramIsLeftAloneAndTheGameStillExits) {
+    storeState("0, 1, 1, 0", "0, 1, 60.0, 0, 1700000000002.0");
+    const std::string before = readFile(db);
+    Db other(db);
+    other.exec("BEGIN EXCLUSIVE");
+
+    const GameRun result = play("persist-exit.txt");
+
+    other.exec("ROLLBACK");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(linesOf(result.err).size(), 2u) << result.err;
+    EXPECT_TRUE(readFile(db) == before) << "the file was written";
+}
+
+TEST_F(PersistenceTest, WithoutAUsableDataDirectoryTheGameRunsAndSaysItCannotSave) {
+    writeFile(scratch.path() / "not-a-directory", "x");
+    dataDir = scratch.path() / "not-a-directory" / "data";
+
+    const GameRun result = play("persist-exit.txt");
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(linesOf(result.err).size(), 2u) << result.err;
+}
+
+struct BadAsset {
+    const char* label;
+    const char* file;   ///< relative to the asset directory
+    const char* bytes;  ///< replacement; empty: the file is missing
+};
+
+void PrintTo(const BadAsset& bad, std::ostream* out) {
+    *out << bad.label;
+}
+
+class BadAssetTest : public PersistenceTest, public ::testing::WithParamInterface<BadAsset> {};
+
+TEST_P(BadAssetTest, StopsTheGameWithOneLineNamingTheFile) {
+    const BadAsset& bad = GetParam();
+    const fs::path assets = assetsWith(bad.file, bad.bytes);
+
+    const GameRun result = play("persist-kill.txt", assets);
+
+    EXPECT_EQ(result.status, 3) << result.err;
+    const auto lines = linesOf(result.err);
+    ASSERT_EQ(lines.size(), 1u) << result.err;
+    EXPECT_NE(lines[0].find((assets / bad.file).string()), std::string::npos) << lines[0];
+    EXPECT_FALSE(fs::exists(db)) << "nothing was started, nothing saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, BadAssetTest,
+    ::testing::Values(BadAsset{"MissingBitmap", "bitmaps/GameViewBack.png", ""},
+                      BadAsset{"MissingRecording", "sounds/BossFire01.wav", ""},
+                      BadAsset{"MissingAtlas", "atlases/DungeonGirl.json", ""},
+                      BadAsset{"UndecodableBitmap", "bitmaps/BloodST.png", "not a picture"},
+                      BadAsset{"UndecodableRecording", "sounds/musicSound.wav", "no sound"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace tantrum

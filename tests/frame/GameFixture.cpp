@@ -1,0 +1,158 @@
+#include "GameFixture.hpp"
+
+#include <stdlib.h>
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <system_error>
+
+#include "action/ApplicationFacade.hpp"
+#include "action/Main.hpp"
+#include "action/events/ViewEvent.hpp"
+#include "action/model/AssetFiles.hpp"
+#include "action/model/vo/BitmapCatalogue.hpp"
+#include "action/model/vo/SoundCatalogue.hpp"
+#include "platform/app/DebugLog.hpp"
+#include "platform/app/RunOptions.hpp"
+#include "platform/display/BitmapData.hpp"
+
+namespace tantrum::testing {
+
+namespace {
+
+constexpr int WAV_RATE = 22050;
+
+/// Pictures whose size matters to the tests; every other one is 16 x 16.
+const std::map<std::string, FixtureSize>& specialSizes() {
+    static const std::map<std::string, FixtureSize> sizes = {
+        {"SplashViewBack", {80, 128}},
+        {"SplashViewContent", {400, 300}},
+        {"SplashViewFooter", {300, 50}},
+        {"MenuViewBack", {80, 128}},
+        {"GameViewBack", {80, 128}},
+        {"NaviUpperStdBarBack", {800, 100}},
+        {"NaviLowerStdBarBack", {800, 150}},
+        {"NaviUpperStdBarHomeBtn", {80, 80}},
+        {"NaviUpperStdBarHomeBtnOver", {80, 80}},
+        {"NaviTitlePrisonerEN", {200, 40}},
+        {"NaviTitleDungeonEN", {200, 40}},
+        {"NaviTitleSettingsEN", {200, 40}},
+        {"NaviTitleHelpEN", {200, 40}},
+        {"NaviTitleCreditsEN", {200, 40}},
+    };
+    return sizes;
+}
+
+/// A silent mono 16-bit WAV of `ms` milliseconds.
+void writeWav(const std::filesystem::path& file, double ms) {
+    const auto samples = static_cast<std::uint32_t>(WAV_RATE * ms / 1000);
+    const std::uint32_t dataBytes = samples * 2;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(WAV_RATE);
+    u32(WAV_RATE * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
+    const std::string silence(dataBytes, '\0');
+    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+}
+
+/// Makes the directory once and removes it when the program ends.
+class AssetDirectory {
+  public:
+    AssetDirectory() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tantrum-frame-assets-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), "no fixture directory");
+        path_ = pattern;
+        const AssetFiles files(path_);
+        for (const auto& sub : {"bitmaps", "atlases", "sounds"})
+            std::filesystem::create_directories(path_ / sub);
+        for (auto identity : BITMAP_IDENTITIES) {
+            const std::string id(identity);
+            const FixtureSize size = FixtureAssets::sizeOf(id);
+            platform::BitmapData(size.w, size.h, FixtureAssets::colourOf(id))
+                .savePng(files.bitmap(id));
+        }
+        for (auto identity : BITMAPS_WITH_ATLAS_FILES)
+            std::ofstream(files.atlas(identity)) << R"({"frames":[]})";
+        for (const auto& name : allRecordingNames())
+            writeWav(files.sound(name),
+                     name == MUSIC_RECORDING ? FixtureAssets::MUSIC_MS : FixtureAssets::SOUND_MS);
+    }
+    ~AssetDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+const std::filesystem::path& FixtureAssets::dir() {
+    static const AssetDirectory directory;
+    return directory.path();
+}
+
+FixtureSize FixtureAssets::sizeOf(const std::string& identity) {
+    auto it = specialSizes().find(identity);
+    return it == specialSizes().end() ? FixtureSize{16, 16} : it->second;
+}
+
+std::uint32_t FixtureAssets::colourOf(const std::string& identity) {
+    // A stable, opaque colour per identity (FNV-1a of the name).
+    std::uint32_t hash = 2166136261u;
+    for (char c : identity)
+        hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    return 0xFF000000u | (hash & 0x00FFFFFFu);
+}
+
+void GameFixture::TearDown() {
+    ApplicationFacade::resetInstances();
+    runner_.reset();
+}
+
+platform::HeadlessRunner& GameFixture::start(int width, int height) {
+    platform::RunOptions options;
+    options.width = width;
+    options.height = height;
+    options.assetDir = FixtureAssets::dir();
+    runner_ = std::make_unique<platform::HeadlessRunner>(options);
+    Main::boot(runner_->runtime());
+    return *runner_;
+}
+
+platform::HeadlessRunner& GameFixture::startToMenu(int width, int height) {
+    start(width, height).advance(MENU_SWITCH_MS + SLIDE_MS);
+    return *runner_;
+}
+
+std::vector<std::string> GameFixture::logFrom(std::size_t from) const {
+    const auto& lines = runner_->log().lines();
+    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
+}
+
+std::size_t GameFixture::logSize() const {
+    return runner_->log().lines().size();
+}
+
+void GameFixture::switchTo(const std::string& view) {
+    ApplicationFacade::getInstance().publish(ViewEvent::SWITCH_VIEW,
+                                             platform::Record{{"view", view}});
+}
+
+}  // namespace tantrum::testing

@@ -1,0 +1,67 @@
+#pragma once
+// The shared fixture of the frame tests: a tiny but complete asset directory, and the
+// whole game running in-process on a headless runner.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/HeadlessRunner.hpp"
+
+namespace tantrum::testing {
+
+/// Pixel sizes of the fixture's pictures at the 1280-high design.
+struct FixtureSize {
+    int w, h;
+};
+
+/// An asset directory with every bitmap (small flat-coloured PNGs, each of its own
+/// colour), every atlas file and every recording (short silent WAVs), made once per
+/// test program.
+class FixtureAssets {
+  public:
+    /// The directory, made on first use and removed when the program ends.
+    static const std::filesystem::path& dir();
+    /// The size a fixture bitmap was drawn at.
+    static FixtureSize sizeOf(const std::string& identity);
+    /// The colour (straight ARGB, opaque) a fixture bitmap is filled with.
+    static std::uint32_t colourOf(const std::string& identity);
+    /// The length of every fixture recording but the music, in ms.
+    static constexpr double SOUND_MS = 200;
+    /// The length of the fixture music, in ms.
+    static constexpr double MUSIC_MS = 60000;
+};
+
+/// Runs the game on a HeadlessRunner over the fixture assets. Each test gets a fresh run
+/// and a fresh hub; the runner goes after the hub and the screens are reset.
+class GameFixture : public ::testing::Test {
+  protected:
+    void TearDown() override;
+
+    /// Starts a run on a stage of that size (0 x 0: the runner's 800 x 1280).
+    platform::HeadlessRunner& start(int width = 0, int height = 0);
+    /// start(), then runs until the main menu has slid in and its controls work.
+    platform::HeadlessRunner& startToMenu(int width = 0, int height = 0);
+    /// The running game's runner (start() first).
+    platform::HeadlessRunner& run() { return *runner_; }
+
+    /// The debug log lines from `from` on.
+    std::vector<std::string> logFrom(std::size_t from) const;
+    /// The number of debug log lines so far.
+    std::size_t logSize() const;
+    /// Publishes "SwitchView" with {view} as a screen's controller would.
+    void switchTo(const std::string& view);
+
+    /// Virtual ms from the menu's switch to the end of its slide, with a frame to spare.
+    static constexpr double SLIDE_MS = 800;
+    /// Virtual ms from the start of a run to the switch to the main menu.
+    static constexpr double MENU_SWITCH_MS = 2200;
+
+  private:
+    std::unique_ptr<platform::HeadlessRunner> runner_;
+};
+
+}  // namespace tantrum::testing
