@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <string>
 
@@ -59,17 +60,25 @@ void declareFlags(CLI::App& app, CommandLine& cl, std::string& size, std::string
         ->type_name("WxH")
         ->check([](const std::string& text) {
             int w = 0, h = 0;
-            return parseSize(text, w, h) ? std::string()
-                                         : "--size takes WIDTHxHEIGHT in pixels, each from " +
-                                               std::to_string(MIN_SIDE) + " to " +
-                                               std::to_string(MAX_SIDE) + ", such as 400x640";
+            return parseSize(text, w, h)
+                       ? std::string()
+                       : "the stage size must be WIDTHxHEIGHT in pixels, each from " +
+                             std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE) +
+                             ", such as 400x640";
         });
     app.add_option("--data-dir", o.dataDir, "Private directory for the saved state")
         ->type_name("DIR");
     app.add_option("--assets", o.assetDir, "Directory of bitmaps/, atlases/ and sounds/")
-        ->type_name("DIR")
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::ExistingDirectory)
+        ->type_name("DIR");
     app.add_option("--seed", o.seed, "Seed of the random source (default: the clock)")
+        ->check([](const std::string& text) {
+            std::uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            return ec == std::errc() && end == text.data() + text.size() && !text.empty()
+                       ? std::string()
+                       : "the seed must be a whole number from 0 to " + std::to_string(UINT64_MAX);
+        })
         ->type_name("N");
     app.add_flag("--log-time", o.logTime, "Prefix debug lines with the milliseconds since start");
     app.add_flag("--quiet", o.quiet, "Write no debug log");

@@ -123,7 +123,8 @@ TEST_F(ScreenControllersTest, DungeonGetsTheStoredPrisonerJustBeforeItsShow) {
 }
 
 TEST_F(ScreenControllersTest, EventsFromDeepWidgetsArePublishedAndStoppedAtTheScreen) {
-    startToMenu();
+    auto& game = startToMenu();
+    game.audio().clearCalls();
     auto selection = CharacterView::getInstance();
     auto outer = std::make_shared<platform::Sprite>();
     auto inner = std::make_shared<platform::Sprite>();
@@ -141,6 +142,10 @@ TEST_F(ScreenControllersTest, EventsFromDeepWidgetsArePublishedAndStoppedAtTheSc
 
     EXPECT_EQ(logFrom(mark), (Lines{"Sent PlayScream", "Sent StopScream"}));
     EXPECT_EQ(heardAbove, 0);
+    // The scream reached the sound service, and the stop silenced it.
+    ASSERT_EQ(game.audio().played().size(), 1u);
+    EXPECT_EQ(game.audio().played()[0].rfind("BossCalm0", 0), 0u);
+    EXPECT_TRUE(game.audio().playingChannels() == std::vector<int>{1});
 }
 
 TEST_F(ScreenControllersTest, SplashForwardsNothingAndTheMenuForwardsItsExit) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,13 @@ TEST_F(StartupTest, MusicStartsLoudOnceTheMenuControllerExists) {
     EXPECT_DOUBLE_EQ(game.audio().calls().front().volume, 0.1);
     game.advance(2000);  // the menu's "PlayMusic" does not start it twice
     EXPECT_EQ(game.audio().played(), std::vector<std::string>{"musicSound"});
+}
+
+TEST_F(StartupTest, DungeonHiddenBeforeItsFirstShowHasNoPrisonerValuesToStore) {
+    startToMenu();
+    auto dungeon = GameView::getInstance();
+    EXPECT_TRUE(std::isnan(dungeon->prisonerHealth()));
+    EXPECT_TRUE(std::isnan(dungeon->prisonerClothes()));
 }
 
 TEST_F(StartupTest, StageIsSetUpForArtworkPreparedAtScreenSize) {

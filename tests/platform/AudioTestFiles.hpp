@@ -1,6 +1,8 @@
 #pragma once
 // WAV files made on the spot for the audio tests.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,9 +11,12 @@
 
 namespace audiotest {
 
-/// A directory of its own under the test output, emptied at the start.
+/// A directory of the running test's own under the test output, emptied at the start
+/// (tests run in parallel processes).
 inline std::filesystem::path freshDir(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / name;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path dir = std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / name /
+                                (std::string(test->test_suite_name()) + "." + test->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

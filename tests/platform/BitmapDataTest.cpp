@@ -159,6 +159,16 @@ TEST(BitmapDataTest, SmoothHalvingAveragesEachBlockOfFour) {
     }
 }
 
+TEST(BitmapDataTest, SmoothDrawAtScaleOneCopiesExactly) {
+    auto src = numbered(30, 20);
+    src->setPixel(3, 4, 0x40FF8000);
+    BitmapData dst(30, 20);
+    dst.draw(*src, Matrix::scaling(1, 1), true);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            ASSERT_EQ(rawPixel(dst, x, y), rawPixel(*src, x, y)) << x << "," << y;
+}
+
 /// Bilinear sampling in double precision over premultiplied channels, the source being
 /// transparent outside: the reference the scaled draws are held to.
 class ReferenceImage {

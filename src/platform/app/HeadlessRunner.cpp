@@ -102,6 +102,17 @@ struct HeadlessRunner::Impl {
     }
     ~Impl() { stage->removeChildren(); }
 
+    /// Runs virtual time up to `target`, event by event, so that the run stops right after
+    /// the one that exits.
+    void runUntil(double target) {
+        while (ready()) {
+            double next = std::min(clock.nextDueTime(), target);
+            clock.advanceTo(next);
+            if (next >= target)
+                break;
+        }
+    }
+
     /// Delivers audio end notices; false once the application has exited.
     bool ready() {
         if (app.exitStatus())
@@ -163,8 +174,9 @@ void HeadlessRunner::drag(double x1, double y1, double x2, double y2, double ms)
     ms = std::max(0.0, ms);
     double frameMs = 1000.0 / impl_->clock.frameRate();
     int steps = std::max(1, static_cast<int>(std::ceil(ms / frameMs - ROUNDING_SLACK)));
+    double start = impl_->clock.now();
     for (int i = 1; i <= steps && !exited(); ++i) {
-        advance(ms / steps);
+        impl_->runUntil(start + ms * i / steps);
         double f = static_cast<double>(i) / steps;
         move(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
     }
@@ -203,15 +215,7 @@ void HeadlessRunner::exitRequest() {
 }
 
 void HeadlessRunner::advance(double ms) {
-    Clock& clock = impl_->clock;
-    double target = clock.now() + std::max(0.0, ms);
-    // Event by event, so that the run stops right after the one that exits.
-    while (impl_->ready()) {
-        double next = std::min(clock.nextDueTime(), target);
-        clock.advanceTo(next);
-        if (next >= target)
-            break;
-    }
+    impl_->runUntil(impl_->clock.now() + std::max(0.0, ms));
 }
 
 void HeadlessRunner::shot(const std::filesystem::path& file) {

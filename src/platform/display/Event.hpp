@@ -21,7 +21,8 @@ inline constexpr const char* REMOVED_FROM_STAGE =
 inline constexpr const char* POINTER_DOWN = "pointerDown";  ///< bubbling; stagePoint set
 inline constexpr const char* POINTER_UP = "pointerUp";      ///< bubbling; stagePoint set
 inline constexpr const char* POINTER_MOVE = "pointerMove";  ///< bubbling; stagePoint set
-inline constexpr const char* CLICK = "click";  ///< bubbling; down and up on the same object
+inline constexpr const char* CLICK =
+    "click";  ///< bubbling; on the nearest object holding both the down and the up targets
 inline constexpr const char* POINTER_OUT =
     "pointerOut";  ///< not bubbling; the pointer left this object and its children
 inline constexpr const char* SWIPE = "swipe";  ///< bubbling; value -1 (towards the left) or +1

@@ -7,13 +7,15 @@ namespace platform {
 
 namespace {
 
-/// Searches `obj`'s subtree front to back for a leaf under `global`; `capture` is the
-/// topmost ancestor below the stage whose mouseChildren is false (it owns every hit).
-std::shared_ptr<DisplayObject> search(const std::shared_ptr<DisplayObject>& obj, Point global,
+/// Searches `obj`'s subtree front to back for a leaf under `global`; `parentToGlobal` maps
+/// its parent's coordinates to the stage's; `capture` is the topmost ancestor below the
+/// stage whose mouseChildren is false (it owns every hit).
+std::shared_ptr<DisplayObject> search(const std::shared_ptr<DisplayObject>& obj,
+                                      const Matrix& parentToGlobal, Point global,
                                       DisplayObjectContainer* capture) {
     if (!obj->visible())
         return nullptr;
-    Matrix toGlobal = obj->globalMatrix();
+    Matrix toGlobal = parentToGlobal * obj->localMatrix();
     if (toGlobal.determinant() == 0)
         return nullptr;  // squashed to nothing: no area to hit
     Point local = toGlobal.inverted().apply(global);
@@ -25,7 +27,7 @@ std::shared_ptr<DisplayObject> search(const std::shared_ptr<DisplayObject>& obj,
             inner = c;
         const auto& children = c->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (auto hit = search(*it, global, inner))
+            if (auto hit = search(*it, toGlobal, global, inner))
                 return hit;
         return nullptr;
     }
@@ -41,7 +43,7 @@ std::shared_ptr<DisplayObject> search(const std::shared_ptr<DisplayObject>& obj,
 
 std::shared_ptr<DisplayObject> hitTest(Stage& stage, Point stagePoint) {
     auto root = stage.shared_from_this();
-    if (auto hit = search(root, stagePoint, nullptr))
+    if (auto hit = search(root, Matrix{}, stagePoint, nullptr))
         return hit;
     return root;
 }

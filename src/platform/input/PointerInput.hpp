@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/Value.hpp"
-
 #include "platform/display/Geometry.hpp"
 #include "platform/input/SwipeRecognizer.hpp"
 

@@ -31,7 +31,9 @@ class TitledView : public AbstractView {
     explicit TitledView(std::string screenName);
 
     void construct() override;
+    /// Activates the top bar; screens that override it call it too.
     void addListeners() override;
+    /// Deactivates the top bar; screens that override it call it too.
     void removeListeners() override;
 
     /// The background to show. Default: a copy of the shared menu background.

@@ -1,6 +1,7 @@
 #pragma once
 // The dungeon screen.
 
+#include <limits>
 #include <memory>
 
 #include "action/view/components/abstract/TitledView.hpp"
@@ -32,6 +33,8 @@ class GameView : public TitledView {
     /// Centres the background on the stage.
     void resize() override;
 
+    /// The values last handed over; NaN before the first show, so that a screen hidden
+    /// before it was ever shown has nothing to store.
     double prisonerCharacter() const { return prisonerCharacter_; }
     double prisonerClothes() const { return prisonerClothes_; }
     double prisonerHealth() const { return prisonerHealth_; }
@@ -40,10 +43,11 @@ class GameView : public TitledView {
   protected:
     std::shared_ptr<platform::Bitmap> makeBackground() override;
 
-    double prisonerCharacter_ = -1;
-    double prisonerClothes_ = -1;
-    double prisonerHealth_ = -1;
-    double prisonerTime_ = -1;
+    static constexpr double NOT_GIVEN = std::numeric_limits<double>::quiet_NaN();
+    double prisonerCharacter_ = NOT_GIVEN;
+    double prisonerClothes_ = NOT_GIVEN;
+    double prisonerHealth_ = NOT_GIVEN;
+    double prisonerTime_ = NOT_GIVEN;
 };
 
 }  // namespace tantrum

@@ -14,12 +14,15 @@ std::shared_ptr<SplashView> SplashView::getInstance() {
 void SplashView::construct() {
     setMouseEnabled(false);
     setMouseChildren(false);
-    for (auto* part : {&back_, &content_, &footer_}) {
-        const char* identity = part == &back_ ? BACK : part == &content_ ? CONTENT : FOOTER;
-        *part = graphicsDataByName(identity);
-        if (*part)
-            addChild(*part);
-    }
+    auto place = [this](const char* identity) {
+        auto picture = graphicsDataByName(identity);
+        if (picture)
+            addChild(picture);
+        return picture;
+    };
+    back_ = place(BACK);
+    content_ = place(CONTENT);
+    footer_ = place(FOOTER);
     resize();
 }
 

@@ -1,0 +1,2 @@
+# The GPU rendering tests open an off-screen SDL window of their own.
+target_link_libraries(test_platform PRIVATE SDL2::SDL2)
