@@ -14,6 +14,11 @@ if [ "${3:-}" != "--inside" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$binary" "$out" --inside
 fi
 
+# SDL unloads the X11 libraries it opened when it quits, so LeakSanitizer (sanitizer
+# builds) reports their small leaks with no module name to suppress them by. Leak checks
+# stay on for every other test, the headless runs of this same binary included.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 log="$out/log"
 pid=""
 cleanup() {
