@@ -90,7 +90,7 @@ void BM_PrepareArtworkFloor(benchmark::State& state) {
 void stageHeights(benchmark::internal::Benchmark* bench) {
     for (int height : {640, 960, 1280, 1920, 2560})
         bench->Arg(height);
-    bench->Unit(benchmark::kMillisecond);
+    bench->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(BM_PrepareArtwork)->Apply(stageHeights);

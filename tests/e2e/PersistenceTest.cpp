@@ -19,6 +19,7 @@
 
 #include "action/model/AssetFiles.hpp"
 #include "action/model/SqlProxy.hpp"
+#include "models/StoredSchema.hpp"
 
 extern char** environ;
 
@@ -148,12 +149,8 @@ class Db {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-const std::string PRISONER_SCHEMA =
-    "CREATE TABLE prisoner (id int(1), current int(1), health float(20), clothes int(1), "
-    "time float(20))";
-const std::string SETTINGS_SCHEMA =
-    "CREATE TABLE settings (id INTEGER PRIMARY KEY AUTOINCREMENT, sounds int(1), screams "
-    "int(1), music int(1))";
+using test::PRISONER_SCHEMA;
+using test::SETTINGS_SCHEMA;
 
 Rows settingsRows(const fs::path& file) {
     return Db(file).rows("SELECT id, sounds, screams, music FROM settings");
@@ -231,25 +228,37 @@ TEST_F(PersistenceTest, AStoredPrisonerAndHealthSurviveARunThatExitsThroughTheEx
     EXPECT_EQ(prisonerRows(db), (Rows{{"0", "2", "40.0", "1", "1700000012345.0"}}));
 }
 
-TEST_F(PersistenceTest, ARunThatEndsWithoutTheExitPathLeavesTheFileUntouched) {
-    storeState("0, 0, 0, 0", "0, 4, 75.5, 0, 1700000099999.0");
+/// A run that must not write the file: the script and why.
+struct NoSave {
+    const char* label;
+    const char* script;
+};
+
+void PrintTo(const NoSave& run, std::ostream* out) {
+    *out << run.label;
+}
+
+class NoSaveTest : public PersistenceTest, public ::testing::WithParamInterface<NoSave> {};
+
+TEST_P(NoSaveTest, LeavesTheStoredFileUntouched) {
+    storeState("0, 0, 1, 0", "0, 4, 75.5, 0, 1700000099999.0");
     const std::string before = readFile(db);
 
-    const GameRun result = play("persist-kill.txt");
+    const GameRun result = play(GetParam().script);
 
     EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
     EXPECT_TRUE(readFile(db) == before) << "the file was written";
 }
 
-TEST_F(PersistenceTest, AnExitDuringTheSplashKeepsTheStoredState) {
-    storeState("0, 0, 1, 0", "0, 3, 12.0, 1, 1700000000001.0");
-    const std::string before = readFile(db);
-
-    const GameRun result = play("persist-exit-during-splash.txt");
-
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(readFile(db) == before) << "the file was written";
-}
+INSTANTIATE_TEST_SUITE_P(
+    Runs, NoSaveTest,
+    ::testing::Values(
+        // The script ends as if the process were killed.
+        NoSave{"EndWithoutTheExitPath", "persist-kill.txt"},
+        // The exit comes before the state was loaded: saving would wipe it with -1s.
+        NoSave{"ExitDuringTheSplash", "persist-exit-during-splash.txt"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PersistenceTest, AFileThatIsNoDatabaseIsKeptAsideAndTheGameStartsAfresh) {
     const std::string garbage(3000, '?');

@@ -59,29 +59,36 @@ INSTANTIATE_TEST_SUITE_P(
 /// A buffer factory that keeps every buffer it made, in order.
 struct RecordingFactory {
     std::vector<std::shared_ptr<BitmapData>> made;
+    std::vector<std::pair<int, int>> sizes;
     BitmapScaler::BufferFactory factory() {
         return [this](int w, int h) {
+            sizes.emplace_back(w, h);
             made.push_back(std::make_shared<BitmapData>(w, h));
             return made.back();
         };
     }
 };
 
-TEST(BitmapScalerTest, ReductionDrawsEachStepIntoANewBufferAndReleasesTheOneBefore) {
-    RecordingFactory buffers;
-    const BitmapScaler scaler(buffers.factory());
-    BitmapData decoded(800, 1280, 0xFF336699);
+TEST(BitmapScalerTest, EachDrawingGoesToANewBufferAndEveryBufferDrawnFromIsReleased) {
+    for (double ratio : {1.5, 1.0, 0.75, 0.5, 0.1}) {
+        RecordingFactory buffers;
+        const BitmapScaler scaler(buffers.factory());
+        BitmapData decoded(200, 320, 0xFF336699);
 
-    auto result = scaler.scale(decoded, 0.75);
+        auto result = scaler.scale(decoded, ratio);
 
-    ASSERT_EQ(buffers.made.size(), 2u);
-    EXPECT_EQ(buffers.made[0]->released(), true);
-    EXPECT_EQ(buffers.made[1], result);
-    EXPECT_TRUE(decoded.released());
-    EXPECT_FALSE(result->released());
-    EXPECT_EQ(result->width(), 600);
-    EXPECT_EQ(result->height(), 960);
-    EXPECT_EQ(result->getPixel(300, 480), 0xFF336699u);
+        const auto steps = BitmapScaler::plan(200, 320, ratio);
+        ASSERT_EQ(buffers.made.size(), steps.size()) << ratio;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            EXPECT_EQ(buffers.sizes[i], std::make_pair(steps[i].width, steps[i].height))
+                << ratio << " buffer " << i;
+            EXPECT_EQ(buffers.made[i]->released(), i + 1 < steps.size()) << ratio << " " << i;
+        }
+        EXPECT_EQ(buffers.made.back(), result) << ratio;
+        EXPECT_TRUE(decoded.released()) << ratio;
+        EXPECT_EQ(result->getPixel(result->width() / 2, result->height() / 2), 0xFF336699u)
+            << ratio;
+    }
 }
 
 TEST(BitmapScalerTest, RatioOneDrawsOnceAndKeepsThePixels) {

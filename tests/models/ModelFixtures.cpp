@@ -10,25 +10,10 @@
 #include "action/model/AssetFiles.hpp"
 #include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
+#include "platform/check/CheckArtwork.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace tantrum::test {
-
-namespace {
-
-constexpr int WAV_RATE = 22050;
-
-void put16(std::string& out, std::uint16_t v) {
-    out += static_cast<char>(v & 0xff);
-    out += static_cast<char>(v >> 8);
-}
-
-void put32(std::string& out, std::uint32_t v) {
-    put16(out, static_cast<std::uint16_t>(v & 0xffff));
-    put16(out, static_cast<std::uint16_t>(v >> 16));
-}
-
-}  // namespace
 
 TempDir::TempDir() {
     std::string pattern =
@@ -54,25 +39,6 @@ std::string readBytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeWav(const std::filesystem::path& file, double ms) {
-    const auto samples = static_cast<std::uint32_t>(WAV_RATE * ms / 1000);
-    const std::uint32_t dataBytes = samples * 2;
-    std::string wav = "RIFF";
-    put32(wav, 36 + dataBytes);
-    wav += "WAVEfmt ";
-    put32(wav, 16);
-    put16(wav, 1);  // PCM
-    put16(wav, 1);  // mono
-    put32(wav, WAV_RATE);
-    put32(wav, WAV_RATE * 2);
-    put16(wav, 2);
-    put16(wav, 16);
-    wav += "data";
-    put32(wav, dataBytes);
-    wav.append(dataBytes, '\0');
-    writeBytes(file, wav);
-}
-
 void writePng(const std::filesystem::path& file, int w, int h, std::uint32_t argb) {
     std::filesystem::create_directories(file.parent_path());
     platform::BitmapData(w, h, argb).savePng(file);
@@ -80,8 +46,9 @@ void writePng(const std::filesystem::path& file, int w, int h, std::uint32_t arg
 
 void writeAllRecordings(const std::filesystem::path& assetDir) {
     const AssetFiles files(assetDir);
+    std::filesystem::create_directories(files.sound("").parent_path());
     for (const auto& name : allRecordingNames())
-        writeWav(files.sound(name), 10);
+        platform::CheckArtwork::writeBeep(files.sound(name));
 }
 
 void writeAllBitmaps(const std::filesystem::path& assetDir, int w, int h, int wideW, int wideH) {

@@ -25,11 +25,9 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-/// Writes a silent 16-bit mono WAV of `ms` milliseconds.
-void writeWav(const std::filesystem::path& file, double ms);
 /// Writes a PNG of w x h pixels filled with `argb`.
 void writePng(const std::filesystem::path& file, int w, int h, std::uint32_t argb);
-/// Writes every recording the game loads into assetDir/sounds (10 ms each).
+/// Writes every recording the game loads into assetDir/sounds (a short beep each).
 void writeAllRecordings(const std::filesystem::path& assetDir);
 /// Writes the 80 catalogue bitmaps into assetDir/bitmaps: `wideW` x `wideH` for the five
 /// cut backgrounds, `w` x `h` for the others, each in its own colour.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ModelFixtures.hpp"
+#include "StoredSchema.hpp"
 #include "action/ApplicationFacade.hpp"
 #include "action/events/SoundEvent.hpp"
 #include "action/model/SqlProxy.hpp"
@@ -17,12 +18,8 @@ namespace {
 using test::NoteRecorder;
 using test::TempDir;
 
-const std::string PRISONER_SCHEMA =
-    "CREATE TABLE prisoner (id int(1), current int(1), health float(20), clothes int(1), "
-    "time float(20))";
-const std::string SETTINGS_SCHEMA =
-    "CREATE TABLE settings (id INTEGER PRIMARY KEY AUTOINCREMENT, sounds int(1), screams "
-    "int(1), music int(1))";
+using test::PRISONER_SCHEMA;
+using test::SETTINGS_SCHEMA;
 
 /// The values of one row of `sql`, as numbers.
 std::vector<double> row(const std::filesystem::path& file, const std::string& sql) {

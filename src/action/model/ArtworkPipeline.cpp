@@ -1,6 +1,7 @@
 #include "action/model/ArtworkPipeline.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "action/model/BitmapScaler.hpp"
@@ -13,7 +14,12 @@ namespace tantrum {
 
 ArtworkPipeline::ArtworkPipeline(const AssetFiles& files, double ratio, int stageWidth,
                                  unsigned workers)
-    : files_(files), ratio_(ratio), stageWidth_(stageWidth), promises_(BITMAP_IDENTITIES.size()) {
+    : files_(files),
+      ratio_(ratio),
+      stageWidth_(stageWidth),
+      promises_(BITMAP_IDENTITIES.size()),
+      order_(workOrder(files)),
+      claimed_(BITMAP_IDENTITIES.size()) {
     for (auto& promise : promises_)
         futures_.push_back(promise.get_future());
     for (unsigned i = 0; i < workers; ++i)
@@ -27,7 +33,8 @@ ArtworkPipeline::~ArtworkPipeline() {
 }
 
 std::shared_ptr<platform::BitmapData> ArtworkPipeline::take(std::size_t index) {
-    if (workers_.empty())
+    // A bitmap no worker has started yet is prepared here rather than waited for.
+    if (claim(index))
         run(index);
     return futures_.at(index).get();
 }
@@ -52,13 +59,31 @@ std::shared_ptr<platform::BitmapData> ArtworkPipeline::prepare(const std::filesy
     }
 }
 
+std::vector<std::size_t> ArtworkPipeline::workOrder(const AssetFiles& files) {
+    std::vector<std::size_t> order(BITMAP_IDENTITIES.size());
+    std::vector<std::uintmax_t> sizes(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+        std::error_code ec;
+        sizes[i] = std::filesystem::file_size(files.bitmap(BITMAP_IDENTITIES[i]), ec);
+    }
+    std::stable_sort(order.begin() + SPLASH_BITMAP_COUNT, order.end(),
+                     [&sizes](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    return order;
+}
+
 void ArtworkPipeline::work() {
     while (!stopping_) {
-        const std::size_t index = next_++;
-        if (index >= promises_.size())
+        const std::size_t next = next_++;
+        if (next >= order_.size())
             return;
-        run(index);
+        if (claim(order_[next]))
+            run(order_[next]);
     }
+}
+
+bool ArtworkPipeline::claim(std::size_t index) {
+    return !claimed_.at(index).exchange(true);
 }
 
 void ArtworkPipeline::run(std::size_t index) {

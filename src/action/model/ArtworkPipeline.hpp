@@ -19,9 +19,11 @@ class BitmapData;
 namespace tantrum {
 
 /// Prepares every catalogue bitmap for one stage: decoded from its PNG, scaled by the
-/// stage ratio and, for the wide backgrounds, cut to the stage width. Workers take the
-/// bitmaps in catalogue order as soon as the pipeline exists; `take` hands each result
-/// out once, on the caller's thread. Without workers `take` prepares the bitmap itself.
+/// stage ratio and, for the wide backgrounds, cut to the stage width. Workers start as
+/// soon as the pipeline exists, with the splash bitmaps, then the others largest file
+/// first so that no big sheet is left for last; `take` hands each result out once, in
+/// any order, on the caller's thread, and prepares the bitmap itself when no worker has
+/// started it yet (always so without workers).
 class ArtworkPipeline {
   public:
     /// At most this many workers, however many cores there are.
@@ -46,13 +48,17 @@ class ArtworkPipeline {
 
   private:
     void work();
+    bool claim(std::size_t index);
     void run(std::size_t index);
+    static std::vector<std::size_t> workOrder(const AssetFiles& files);
 
     AssetFiles files_;
     double ratio_;
     int stageWidth_;
     std::vector<std::promise<std::shared_ptr<platform::BitmapData>>> promises_;
     std::vector<std::future<std::shared_ptr<platform::BitmapData>>> futures_;
+    std::vector<std::size_t> order_;          ///< catalogue indices in the order workers take them
+    std::vector<std::atomic<bool>> claimed_;  ///< started by a worker or by take()
     std::atomic<std::size_t> next_{0};
     std::atomic<bool> stopping_{false};
     std::vector<std::thread> workers_;
