@@ -27,6 +27,11 @@ struct ScriptCommand {
 /// that are not plain file names ([A-Za-z0-9_.-], no leading dot).
 std::vector<ScriptCommand> parseScript(std::istream& in);
 
+/// Throws ScriptError naming the first shot line when there are shots but no directory
+/// for them (runHeadless checks this before the scene is built).
+void checkShots(const std::vector<ScriptCommand>& commands,
+                const std::optional<std::filesystem::path>& shotsDir);
+
 /// Runs the commands in order on `runner`; `shot` writes NAME.png into `shotsDir`
 /// (created when missing; a script with shots but no directory is a ScriptError).
 /// Stops when the application exits.

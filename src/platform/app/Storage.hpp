@@ -21,6 +21,8 @@ class Storage {
     const std::vector<std::string>& openedUrls() const { return urls_; }
     /// The platform's default private directory for an application id (SDL's pref path).
     static std::filesystem::path defaultPrivateDir(const std::string& org, const std::string& app);
+    /// The directory holding the running executable (the working directory when unknown).
+    static std::filesystem::path baseDir();
 
   protected:
     std::vector<std::string> urls_;

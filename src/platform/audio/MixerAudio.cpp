@@ -1,0 +1,314 @@
+#include "platform/audio/MixerAudio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/Errors.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr int FIRST_MIXER_CHANNELS = 32;
+constexpr int MAX_MIXER_CHANNELS = 1024;
+constexpr int MIXER_CHUNK_FRAMES = 1024;
+constexpr double MS_PER_SECOND = 1000.0;
+
+struct ChunkDeleter {
+    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+};
+using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+class MixerChannel;
+
+/// State shared by the game thread and SDL_mixer's thread. Only `mutex` guards it, and
+/// no SDL_mixer function is ever called while it is held (SDL_mixer holds its own audio
+/// lock while it calls back, so the other order would deadlock).
+struct FinishQueue {
+    std::mutex mutex;
+    std::vector<std::uint64_t> generation;  // per mixer channel: the sound started last
+    std::vector<std::uint64_t> finished;    // per mixer channel: the sound that ended last
+    std::vector<std::uint64_t> ended;       // generations that ended, not yet delivered
+
+    /// Called by SDL_mixer (its thread, or inside Mix_HaltChannel) for mixer channel n.
+    void channelDone(int n) {
+        std::lock_guard lock(mutex);
+        auto i = static_cast<std::size_t>(n);
+        if (i >= generation.size())
+            return;
+        finished[i] = generation[i];
+        ended.push_back(generation[i]);
+    }
+};
+
+/// The static bridge from SDL_mixer's plain-function callback to the open MixerAudio.
+/// It is written only while no callback can run: before Mix_ChannelFinished registers
+/// the callback and after it is unregistered (SDL_mixer takes its audio lock for both).
+std::atomic<FinishQueue*> openQueue{nullptr};
+
+void SDLCALL onChannelFinished(int channel) {
+    if (FinishQueue* queue = openQueue.load())
+        queue->channelDone(channel);
+}
+
+}  // namespace
+
+namespace {
+
+/// Game-thread state of the mixer: recordings, slots and the sounds still playing.
+struct MixerCore {
+    FinishQueue queue;
+    int frequency = 0;
+    int frameBytes = 0;  // bytes of one sample frame in the device format
+    int channelCount = 0;
+    std::uint64_t nextGeneration = 1;
+    std::map<std::string, ChunkPtr> recordings;
+
+    struct Live {
+        std::weak_ptr<MixerChannel> channel;
+        ChunkPtr view;  // the offset view into a recording's buffer, if any
+        const Mix_Chunk* recording = nullptr;
+        int mixerChannel = -1;
+    };
+    std::unordered_map<std::uint64_t, Live> live;          // by generation
+    std::vector<std::shared_ptr<MixerChannel>> endAtOnce;  // plays past a recording's end
+
+    /// True when `generation` is the sound now playing on mixer channel n.
+    bool current(int n, std::uint64_t generation) {
+        std::lock_guard lock(queue.mutex);
+        auto i = static_cast<std::size_t>(n);
+        return queue.generation[i] == generation && queue.finished[i] != generation;
+    }
+    /// A mixer channel with no sound (growing the mixer when all are busy), marked for
+    /// `generation`; -1 when the mixer cannot grow any more.
+    int claim(std::uint64_t generation);
+    void grow();
+};
+
+/// One play of a recording on a mixer channel. Every call first checks that its sound is
+/// still the one on that mixer channel, so a stale object never touches a newer sound.
+class MixerChannel : public Channel {
+  public:
+    MixerChannel(std::weak_ptr<MixerCore> core, int mixerChannel, std::uint64_t generation,
+                 double volume)
+        : core_(std::move(core)), n_(mixerChannel), generation_(generation), volume_(volume) {}
+
+    void stop() override {
+        if (!playing_)
+            return;
+        playing_ = false;
+        onEnd_ = nullptr;
+        auto core = core_.lock();
+        if (core && n_ >= 0 && core->current(n_, generation_))
+            Mix_HaltChannel(n_);
+    }
+    void setVolume(double volume) override {
+        volume_ = std::clamp(volume, 0.0, 1.0);
+        auto core = core_.lock();
+        if (playing_ && core && n_ >= 0 && core->current(n_, generation_))
+            Mix_Volume(n_, mixerVolume(volume_));
+    }
+    double volume() const override { return volume_; }
+    bool playing() const override { return playing_; }
+    void onEnd(std::function<void()> fn) override { onEnd_ = std::move(fn); }
+
+    /// The sound played to its end: returns the handler to run (none after stop()).
+    std::function<void()> ended() {
+        if (!playing_)
+            return {};
+        playing_ = false;
+        return std::exchange(onEnd_, nullptr);
+    }
+
+    static int mixerVolume(double v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
+
+  private:
+    std::weak_ptr<MixerCore> core_;
+    int n_;
+    std::uint64_t generation_;
+    double volume_;
+    bool playing_ = true;
+    std::function<void()> onEnd_;
+};
+
+int MixerCore::claim(std::uint64_t generation) {
+    while (true) {
+        {
+            std::lock_guard lock(queue.mutex);
+            for (std::size_t i = 0; i < queue.generation.size(); ++i) {
+                if (queue.generation[i] == queue.finished[i]) {
+                    queue.generation[i] = generation;
+                    return static_cast<int>(i);
+                }
+            }
+        }
+        if (channelCount >= MAX_MIXER_CHANNELS)
+            return -1;
+        grow();
+    }
+}
+
+void MixerCore::grow() {
+    int more = std::min(MAX_MIXER_CHANNELS, std::max(FIRST_MIXER_CHANNELS, channelCount * 2));
+    channelCount = Mix_AllocateChannels(more);
+    std::lock_guard lock(queue.mutex);
+    queue.generation.resize(static_cast<std::size_t>(channelCount), 0);
+    queue.finished.resize(static_cast<std::size_t>(channelCount), 0);
+}
+
+}  // namespace
+
+struct MixerAudio::Impl {
+    std::shared_ptr<MixerCore> core = std::make_shared<MixerCore>();
+};
+
+MixerAudio::MixerAudio() : impl_(std::make_unique<Impl>()) {
+    if (openQueue.load())
+        throw std::logic_error("only one MixerAudio may be open at a time");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        throw std::runtime_error(std::string("the audio system cannot start: ") + SDL_GetError());
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS,
+                      MIXER_CHUNK_FRAMES) != 0) {
+        std::string why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error("no audio device can be opened: " + why);
+    }
+    MixerCore& core = *impl_->core;
+    Uint16 format = 0;
+    int speakers = 0;
+    Mix_QuerySpec(&core.frequency, &format, &speakers);
+    core.frameBytes = speakers * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    core.grow();
+    openQueue.store(&core.queue);
+    Mix_ChannelFinished(onChannelFinished);
+}
+
+MixerAudio::~MixerAudio() {
+    MixerCore& core = *impl_->core;
+    Mix_HaltChannel(-1);
+    Mix_ChannelFinished(nullptr);
+    openQueue.store(nullptr);
+    core.live.clear();
+    core.recordings.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::load(const std::string& name, const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file))
+        throw AssetError(file, "is missing");
+    ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
+    if (!chunk)
+        throw AssetError(file,
+                         std::string("cannot be decoded as a sound (") + Mix_GetError() + ")");
+    MixerCore& core = *impl_->core;
+    auto old = core.recordings.find(name);
+    if (old != core.recordings.end()) {
+        // Sounds still reading the old buffer stop (without end notices) before it goes.
+        for (auto& [generation, live] : core.live) {
+            if (live.recording != old->second.get())
+                continue;
+            if (auto channel = live.channel.lock())
+                channel->stop();
+            else if (core.current(live.mixerChannel, generation))
+                Mix_HaltChannel(live.mixerChannel);
+        }
+    }
+    core.recordings[name] = std::move(chunk);
+}
+
+bool MixerAudio::has(const std::string& name) const {
+    return impl_->core->recordings.count(name) != 0;
+}
+
+double MixerAudio::lengthMs(const std::string& name) const {
+    const MixerCore& core = *impl_->core;
+    auto it = core.recordings.find(name);
+    if (it == core.recordings.end() || core.frameBytes == 0)
+        return 0;
+    double frames = static_cast<double>(it->second->alen / static_cast<Uint32>(core.frameBytes));
+    return frames * MS_PER_SECOND / core.frequency;
+}
+
+std::shared_ptr<Channel> MixerAudio::play(const std::string& name, double offsetMs, double volume) {
+    std::shared_ptr<MixerCore>& core = impl_->core;
+    auto it = core->recordings.find(name);
+    if (it == core->recordings.end())
+        return nullptr;
+    volume = std::clamp(volume, 0.0, 1.0);
+    Mix_Chunk* recording = it->second.get();
+
+    // The offset in whole sample frames of the device format.
+    auto frames = static_cast<Uint32>(std::max(0.0, offsetMs) * core->frequency / MS_PER_SECOND);
+    Uint32 totalFrames = recording->alen / static_cast<Uint32>(core->frameBytes);
+    std::uint64_t generation = core->nextGeneration++;
+    if (frames >= totalFrames) {
+        // Nothing left to play: the channel ends at the next pump.
+        auto channel = std::make_shared<MixerChannel>(core, -1, generation, volume);
+        core->endAtOnce.push_back(channel);
+        return channel;
+    }
+    ChunkPtr view;
+    Mix_Chunk* toPlay = recording;
+    if (frames > 0) {
+        Uint32 offsetBytes = frames * static_cast<Uint32>(core->frameBytes);
+        view.reset(Mix_QuickLoad_RAW(recording->abuf + offsetBytes, recording->alen - offsetBytes));
+        if (!view)
+            throw std::runtime_error(std::string("a sound cannot be prepared: ") + Mix_GetError());
+        view->volume = recording->volume;
+        toPlay = view.get();
+    }
+
+    int n = core->claim(generation);
+    auto channel = std::make_shared<MixerChannel>(core, n, generation, volume);
+    if (n < 0) {
+        core->endAtOnce.push_back(channel);  // every mixer channel is busy: drop this play
+        return channel;
+    }
+    Mix_Volume(n, MixerChannel::mixerVolume(volume));
+    core->live[generation] = MixerCore::Live{channel, std::move(view), recording, n};
+    if (Mix_PlayChannel(n, toPlay, 0) < 0) {
+        core->live.erase(generation);
+        {
+            std::lock_guard lock(core->queue.mutex);
+            core->queue.finished[static_cast<std::size_t>(n)] = generation;
+        }
+        core->endAtOnce.push_back(channel);
+    }
+    return channel;
+}
+
+void MixerAudio::pump() {
+    MixerCore& core = *impl_->core;
+    std::vector<std::uint64_t> ended;
+    {
+        std::lock_guard lock(core.queue.mutex);
+        ended.swap(core.queue.ended);
+    }
+    std::vector<std::shared_ptr<MixerChannel>> channels;
+    channels.swap(core.endAtOnce);
+    for (std::uint64_t generation : ended) {
+        auto it = core.live.find(generation);
+        if (it == core.live.end())
+            continue;
+        if (auto channel = it->second.channel.lock())
+            channels.push_back(channel);
+        core.live.erase(it);  // the mixer is done with the view
+    }
+    // Handlers run last: they may start new sounds.
+    for (const auto& channel : channels)
+        if (auto handler = channel->ended())
+            handler();
+}
+
+}  // namespace platform

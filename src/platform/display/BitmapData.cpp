@@ -1,0 +1,230 @@
+#include "platform/display/BitmapData.hpp"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/Errors.hpp"
+#include "platform/display/PixelColor.hpp"
+#include "platform/display/PngFile.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr int MAX_SIDE = 16384;
+
+/// Whole-pixel rectangle: left/top rounded down, sizes truncated (as buffer sizes are).
+struct PixelRect {
+    int x, y, w, h;
+    bool empty() const { return w <= 0 || h <= 0; }
+};
+
+PixelRect toPixels(const Rect& r) {
+    auto clampInt = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    return {clampInt(std::floor(r.x)), clampInt(std::floor(r.y)), clampInt(std::trunc(r.w)),
+            clampInt(std::trunc(r.h))};
+}
+
+/// The part of `r` inside a w x h buffer.
+PixelRect clipTo(PixelRect r, int w, int h) {
+    int l = std::max(r.x, 0), t = std::max(r.y, 0);
+    int rr = std::min(r.x + r.w, w), b = std::min(r.y + r.h, h);
+    return {l, t, rr - l, b - t};
+}
+
+pixman_image_t* asImage(void* p) {
+    return static_cast<pixman_image_t*>(p);
+}
+
+std::uint64_t nextId() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+/// A pixman view on another buffer's pixels, so that the state pixman keeps on a source
+/// image (transform, filter, cached flags) stays local to one operation: the source may
+/// be read by other threads meanwhile.
+struct ImageView {
+    pixman_image_t* image;
+    explicit ImageView(const BitmapData& data)
+        : image(pixman_image_create_bits(PIXMAN_a8r8g8b8, data.width(), data.height(),
+                                         const_cast<std::uint32_t*>(data.pixels()),
+                                         data.stride())) {
+        if (!image)
+            throw std::bad_alloc();
+    }
+    ~ImageView() { pixman_image_unref(image); }
+    ImageView(const ImageView&) = delete;
+    ImageView& operator=(const ImageView&) = delete;
+};
+
+/// A private copy of `data`'s pixels, for operations whose source is their destination.
+std::unique_ptr<BitmapData> duplicate(const BitmapData& data) {
+    auto copy = std::make_unique<BitmapData>(data.width(), data.height());
+    copy->copyPixels(data, {0, 0, double(data.width()), double(data.height())}, {0, 0});
+    return copy;
+}
+
+}  // namespace
+
+BitmapData::BitmapData(int w, int h, std::uint32_t argb) : w_(w), h_(h), id_(nextId()) {
+    if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE)
+        throw BitmapSizeError("Bitmap size " + std::to_string(w) + "x" + std::to_string(h) +
+                              " is out of range (1 to " + std::to_string(MAX_SIDE) +
+                              " pixels a side)");
+    // pixman allocates the pixels itself, cleared to transparent.
+    image_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
+    if (!image_)
+        throw std::bad_alloc();
+    bits_ = pixman_image_get_data(asImage(image_));
+    if (argb >> 24 != 0)
+        fillRect({0, 0, double(w), double(h)}, argb);
+}
+
+BitmapData::~BitmapData() {
+    release();
+}
+
+std::shared_ptr<BitmapData> BitmapData::loadPng(const std::filesystem::path& file) {
+    sdl::SurfacePtr surface = PngFile::read(file);
+    if (surface->w > MAX_SIDE || surface->h > MAX_SIDE)
+        throw AssetError(file, "is larger than " + std::to_string(MAX_SIDE) + " pixels a side");
+    auto data = std::make_shared<BitmapData>(surface->w, surface->h);
+    if (SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                             surface->pitch, SDL_PIXELFORMAT_ARGB8888, data->bits_,
+                             data->stride()) != 0)
+        throw AssetError(file, std::string("cannot be converted (") + SDL_GetError() + ")");
+    data->touch();
+    return data;
+}
+
+void BitmapData::savePng(const std::filesystem::path& file) const {
+    if (released())
+        throw std::runtime_error("Cannot write " + file.string() + ": the bitmap was released");
+    sdl::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface)
+        throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
+    for (int y = 0; y < h_; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     y * surface->pitch);
+        const std::uint32_t* src = bits_ + y * (stride() / 4);
+        for (int x = 0; x < w_; ++x)
+            row[x] = pixel::unpremultiply(src[x]);
+    }
+    PngFile::write(surface.get(), file);
+}
+
+std::size_t BitmapData::byteSize() const {
+    return released() ? 0 : static_cast<std::size_t>(stride()) * static_cast<std::size_t>(h_);
+}
+
+std::uint32_t BitmapData::getPixel(int x, int y) const {
+    if (released() || x < 0 || y < 0 || x >= w_ || y >= h_)
+        return 0;
+    return pixel::unpremultiply(bits_[y * (stride() / 4) + x]);
+}
+
+void BitmapData::setPixel(int x, int y, std::uint32_t argb) {
+    if (released() || x < 0 || y < 0 || x >= w_ || y >= h_)
+        return;
+    bits_[y * (stride() / 4) + x] = pixel::premultiply(argb);
+    touch();
+}
+
+void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
+    if (released())
+        return;
+    PixelRect p = clipTo(toPixels(r), w_, h_);
+    if (p.empty())
+        return;
+    pixman_fill(bits_, stride() / 4, 32, p.x, p.y, p.w, p.h, pixel::premultiply(argb));
+    touch();
+}
+
+void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point dest) {
+    if (released() || src.released())
+        return;
+    if (&src == this) {
+        auto copy = duplicate(src);
+        copyPixels(*copy, srcRect, dest);
+        return;
+    }
+    PixelRect s = toPixels(srcRect);
+    int dx = static_cast<int>(std::floor(dest.x)), dy = static_cast<int>(std::floor(dest.y));
+    // Clip against the source, then shift the same cut onto the destination and clip there.
+    PixelRect inSrc = clipTo(s, src.w_, src.h_);
+    dx += inSrc.x - s.x, dy += inSrc.y - s.y;
+    PixelRect inDst = clipTo({dx, dy, inSrc.w, inSrc.h}, w_, h_);
+    if (inDst.empty())
+        return;
+    int sx = inSrc.x + (inDst.x - dx), sy = inSrc.y + (inDst.y - dy);
+    ImageView view(src);
+    pixman_image_composite32(PIXMAN_OP_SRC, view.image, nullptr, asImage(image_), sx, sy, 0, 0,
+                             inDst.x, inDst.y, inDst.w, inDst.h);
+    touch();
+}
+
+void BitmapData::draw(const BitmapData& src, const Matrix& m, bool smoothing) {
+    if (released() || src.released())
+        return;
+    if (&src == this) {
+        auto copy = duplicate(src);
+        draw(*copy, m, smoothing);
+        return;
+    }
+    Rect area = m.mapRect({0, 0, double(src.w_), double(src.h_)});
+    if (area.empty())
+        return;  // a zero scale draws nothing
+    int l = static_cast<int>(std::floor(std::max(area.x, 0.0)));
+    int t = static_cast<int>(std::floor(std::max(area.y, 0.0)));
+    int r = static_cast<int>(std::ceil(std::min(area.right(), double(w_))));
+    int b = static_cast<int>(std::ceil(std::min(area.bottom(), double(h_))));
+    if (r <= l || b <= t)
+        return;
+    // pixman maps destination pixels back to the source: hand it the inverse.
+    Matrix inv = m.inverted();
+    pixman_f_transform ft = {{{inv.a, inv.c, inv.tx}, {inv.b, inv.d, inv.ty}, {0, 0, 1}}};
+    pixman_transform_t fixed;
+    if (!pixman_transform_from_pixman_f_transform(&fixed, &ft))
+        return;  // too large for pixman's fixed point: nothing of it can land here
+    ImageView view(src);
+    pixman_image_set_transform(view.image, &fixed);
+    pixman_image_set_filter(view.image, smoothing ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
+                            nullptr, 0);
+    pixman_image_set_repeat(view.image, PIXMAN_REPEAT_NONE);
+    pixman_image_composite32(PIXMAN_OP_OVER, view.image, nullptr, asImage(image_), l, t, 0, 0, l, t,
+                             r - l, b - t);
+    touch();
+}
+
+void BitmapData::release() {
+    if (!image_)
+        return;
+    pixman_image_unref(asImage(image_));
+    image_ = nullptr;
+    bits_ = nullptr;
+    w_ = h_ = 0;
+    touch();
+}
+
+bool BitmapData::released() const {
+    return image_ == nullptr;
+}
+
+const std::uint32_t* BitmapData::pixels() const {
+    return bits_;
+}
+
+int BitmapData::stride() const {
+    return image_ ? pixman_image_get_stride(asImage(image_)) : 0;
+}
+
+}  // namespace platform
