@@ -100,10 +100,12 @@ FixtureAssets::~FixtureAssets() {
 }
 
 TestScreen::TestScreen()
-    : particles(std::make_shared<platform::Sprite>()), engine_(std::make_shared<Engine>()) {}
+    : background(std::make_shared<platform::Sprite>()),
+      particles(std::make_shared<platform::Sprite>()),
+      engine_(std::make_shared<Engine>()) {}
 
 void TestScreen::build() {
-    addChild(std::make_shared<platform::Sprite>());
+    addChild(background);
     addChild(particles);
     addChild(engine_);
 }

@@ -62,6 +62,7 @@ class TestScreen : public platform::Sprite, public PrisonerScreen {
     void showBlood(const std::vector<int>& parts) override { bloodCalls.push_back(parts); }
 
     PreparedBitmapList prepared;
+    std::shared_ptr<platform::Sprite> background;
     std::shared_ptr<platform::Sprite> particles;
     std::shared_ptr<Engine> engine_;
     std::vector<std::vector<int>> bloodCalls;
