@@ -225,7 +225,15 @@ TEST(AbstractActor, AtlasLookupCutsNewCanvasesAtTheSpriteScale) {
             ASSERT_EQ(b->getPixel(x, y), want) << x << "," << y;
         }
     EXPECT_EQ(a->getPixel(0, 0), test::MARKER);
+    auto expectCurrent = [&] {
+        EXPECT_EQ(actor->currentRect().x, frame->x / 2);
+        EXPECT_EQ(actor->currentRect().y, frame->y / 2);
+        EXPECT_EQ(actor->currentRect().w, test::CELL / 2);
+        EXPECT_EQ(actor->currentRect().h, test::CELL / 2);
+    };
+    expectCurrent();
     EXPECT_EQ(actor->spriteSheetDataByName("ActorDressedDamage1HeadUnconscious"), nullptr);
+    expectCurrent();
 }
 
 /// The world's bodies other than the ground.

@@ -26,6 +26,7 @@ class Engine : public platform::Sprite {
     static constexpr int VELOCITY_ITERATIONS = 8;
     static constexpr int POSITION_ITERATIONS = 4;
 
+    /// An engine without a world until it is first on the stage.
     Engine();
     ~Engine() override;
 

@@ -21,6 +21,7 @@ class EngineDebugDraw : public b2Draw {
     /// Draws into `target`, which must outlive this object.
     EngineDebugDraw(platform::Shape& target, double pixelsPerMetre);
 
+    /// Box2D's drawing calls, in world metres; each adds triangles to the target.
     void DrawPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color) override;
     void DrawSolidPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color) override;
     void DrawCircle(const b2Vec2& center, float radius, const b2Color& color) override;

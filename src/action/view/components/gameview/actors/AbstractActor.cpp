@@ -207,12 +207,12 @@ bool AbstractActor::canDraw() const {
     return spritesConstructed_ && !killedNow_ && !destroyed_;
 }
 
-std::string AbstractActor::headSuffix() const {
+std::string_view AbstractActor::headSuffix() const {
     if (deadNow_)
-        return std::string(PRISONER_UNCONSCIOUS_SUFFIX);
+        return PRISONER_UNCONSCIOUS_SUFFIX;
     if (pressedNow_)
-        return std::string(happyNow_ ? HEAD_PRESSED : HEAD_PRESSED_WORRIED);
-    return std::string(happyNow_ ? HEAD_CALM : HEAD_WORRIED);
+        return happyNow_ ? HEAD_PRESSED : HEAD_PRESSED_WORRIED;
+    return happyNow_ ? HEAD_CALM : HEAD_WORRIED;
 }
 
 std::string AbstractActor::frameName(ActorPart part) const {
@@ -368,7 +368,7 @@ void AbstractActor::killPart(const KillBlueprint& kill) {
 }
 
 std::vector<int> AbstractActor::doKill() {
-    if (killedNow_ || destroyed_ || !spritesConstructed_)
+    if (killedNow_ || destroyed_)
         return {};
     stopTimers();
     killedNow_ = true;

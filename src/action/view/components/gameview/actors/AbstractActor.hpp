@@ -72,6 +72,8 @@ class AbstractActor {
     /// A new canvas holding the named frame at the sprite scale, or nullptr when the atlas
     /// lacks the name (the current rectangle then stays as it was).
     std::shared_ptr<platform::BitmapData> spriteSheetDataByName(std::string_view name);
+    /// The scaled rectangle of the frame last cut or drawn.
+    const platform::Rect& currentRect() const { return sheet_.currentRect(); }
 
     /// The torso and the head, or nullptr once killed or destroyed.
     b2Body* body() const { return bodyOf(ActorPart::ACTOR_BODY); }
@@ -95,14 +97,18 @@ class AbstractActor {
         return anchors_[static_cast<std::size_t>(anchor)];
     }
 
+    /// "Dressed" or "UnDressed"; "Damage0" to "Damage2".
     const std::string& outfitMode() const { return outfitMode_; }
     const std::string& damageMode() const { return damageMode_; }
+    /// No tool chosen; being dragged or treated.
     bool happyNow() const { return happyNow_; }
     bool pressedNow() const { return pressedNow_; }
     /// Unconscious (fainted), despite the name.
     bool deadNow() const { return deadNow_; }
+    /// Killed (parts torn off, nothing drawn any more); destroyed (nothing left).
     bool killedNow() const { return killedNow_; }
     bool destroyed() const { return destroyed_; }
+    /// Whether the shaking and flicker timers run.
     bool shaking() const { return shakeTimer_ && shakeTimer_->running(); }
     bool flickering() const { return flickerTimer_ && flickerTimer_->running(); }
     /// The construction scale s, the size factor k = 1.5 s (metres per prisoner unit) and
@@ -143,7 +149,7 @@ class AbstractActor {
 
     bool canDraw() const;
     std::string frameName(ActorPart part) const;
-    std::string headSuffix() const;
+    std::string_view headSuffix() const;
     void drawFrame(ActorPart part, const std::string& name);
     void drawHead(std::string_view suffix);
     void reloadBitmaps();
