@@ -1,3 +1,131 @@
-int main() {
-    return 0;
+// The command line: reads the flags, picks the window or the headless runner and the
+// scene to boot, and turns errors into exit statuses.
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <iostream>
+#include <string>
+
+#include "platform/Errors.hpp"
+#include "platform/app/RunOptions.hpp"
+#include "platform/app/Runners.hpp"
+#include "platform/app/Storage.hpp"
+#include "platform/check/PlatformCheckScene.hpp"
+
+namespace {
+
+constexpr int EXIT_ERROR = 1;
+constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_ASSET = 3;
+constexpr int MIN_SIDE = 64;
+constexpr int MAX_SIDE = 8192;
+
+/// Boots the game itself. The game's entry object is built here once it exists; until
+/// then the platform check stands in for it.
+void bootGame(platform::Runtime& runtime) {
+    platform::bootPlatformCheck(runtime);
+}
+
+void bootCheck(platform::Runtime& runtime) {
+    platform::bootPlatformCheck(runtime);
+}
+
+/// Parses "WxH"; false when it is not two whole numbers in range.
+bool parseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto a = std::from_chars(begin, begin + x, w);
+    auto b = std::from_chars(begin + x + 1, end, h);
+    return a.ec == std::errc() && a.ptr == begin + x && b.ec == std::errc() && b.ptr == end &&
+           w >= MIN_SIDE && w <= MAX_SIDE && h >= MIN_SIDE && h <= MAX_SIDE;
+}
+
+/// What the command line asked for.
+struct CommandLine {
+    platform::RunOptions options;
+    bool headless = false;
+    bool platformCheck = false;
+};
+
+/// Declares every flag on `app`, writing into `cl`.
+void declareFlags(CLI::App& app, CommandLine& cl, std::string& size, std::string& script) {
+    platform::RunOptions& o = cl.options;
+    app.add_option("--size", size, "Stage size in pixels, such as 400x640")
+        ->type_name("WxH")
+        ->check([](const std::string& text) {
+            int w = 0, h = 0;
+            return parseSize(text, w, h) ? std::string()
+                                         : "--size takes WIDTHxHEIGHT in pixels, each from " +
+                                               std::to_string(MIN_SIDE) + " to " +
+                                               std::to_string(MAX_SIDE) + ", such as 400x640";
+        });
+    app.add_option("--data-dir", o.dataDir, "Private directory for the saved state")
+        ->type_name("DIR");
+    app.add_option("--assets", o.assetDir, "Directory of bitmaps/, atlases/ and sounds/")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--seed", o.seed, "Seed of the random source (default: the clock)")
+        ->type_name("N");
+    app.add_flag("--log-time", o.logTime, "Prefix debug lines with the milliseconds since start");
+    app.add_flag("--quiet", o.quiet, "Write no debug log");
+    auto* headless =
+        app.add_flag("--headless", cl.headless, "Run on virtual time without a window");
+    app.add_option("--script", script, "Headless script to run ('-' reads standard input)")
+        ->type_name("FILE|-")
+        ->needs(headless)
+        ->check([](const std::string& path) {
+            return path == "-" ? std::string() : CLI::ExistingFile(path);
+        });
+    app.add_option("--shots", o.shotsDir, "Directory for the headless screenshots")
+        ->type_name("DIR")
+        ->needs(headless);
+    app.add_flag("--platform-check", cl.platformCheck, "Show the platform check scene");
+}
+
+/// Parses argv into `cl`; returns an exit status when the run should not go ahead.
+std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
+    CLI::App app("A portrait stress-relief game.", "tantrum");
+    std::string size, script;
+    declareFlags(app, cl, size, script);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << e.what() << "\n";
+        return EXIT_USAGE;
+    }
+    if (!size.empty())
+        parseSize(size, cl.options.width, cl.options.height);
+    if (!script.empty())
+        cl.options.script = script;
+    if (cl.options.assetDir.empty())
+        cl.options.assetDir = platform::Storage::baseDir() / "assets";
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    if (auto status = parse(argc, argv, cl))
+        return *status;
+    platform::Boot boot = cl.platformCheck ? platform::Boot(bootCheck) : platform::Boot(bootGame);
+    try {
+        return cl.headless ? platform::runHeadless(cl.options, boot)
+                           : platform::runWindow(cl.options, boot);
+    } catch (const platform::ScriptError& e) {
+        std::cerr << e.what() << "\n";
+        return EXIT_USAGE;
+    } catch (const platform::AssetError& e) {
+        std::cerr << e.what() << "\n";
+        return EXIT_ASSET;
+    } catch (const std::exception& e) {
+        std::cerr << "Tantrum stopped: " << e.what() << ".\n";
+        return EXIT_ERROR;
+    }
 }

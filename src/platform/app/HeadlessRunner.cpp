@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
@@ -27,6 +28,7 @@ constexpr int DEFAULT_HEIGHT = 1280;
 constexpr double FRAME_RATE = 30;
 constexpr std::uint64_t DEFAULT_SEED = 1;
 constexpr double SWIPE_MS = 80;
+constexpr double ROUNDING_SLACK = 1e-9;  // 500 ms is 15 frames, not 15.000000001
 
 /// A private directory made for one run and removed with everything in it at the end,
 /// unless the options name one (which is kept).
@@ -160,7 +162,7 @@ void HeadlessRunner::drag(double x1, double y1, double x2, double y2, double ms)
     down(x1, y1);
     ms = std::max(0.0, ms);
     double frameMs = 1000.0 / impl_->clock.frameRate();
-    int steps = std::max(1, static_cast<int>(std::ceil(ms / frameMs)));
+    int steps = std::max(1, static_cast<int>(std::ceil(ms / frameMs - ROUNDING_SLACK)));
     for (int i = 1; i <= steps && !exited(); ++i) {
         advance(ms / steps);
         double f = static_cast<double>(i) / steps;

@@ -99,6 +99,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     std::optional<Rect> mask_;
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;  // non-owning; cleared when the parent lets go
+    bool stageNotified_ = false;                // the last stage event delivered was ADDED_TO_STAGE
 };
 
 }  // namespace platform

@@ -1,29 +1,11 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/display/Stage.hpp"
 
 namespace platform {
-
-namespace {
-
-/// Dispatches a stage event on `obj` and every descendant, parents first. Children that
-/// a listener adds meanwhile get their own event from addChild; children it removes are
-/// skipped.
-void broadcast(const std::shared_ptr<DisplayObject>& obj, const char* name) {
-    auto* c = dynamic_cast<DisplayObjectContainer*>(obj.get());
-    std::vector<std::shared_ptr<DisplayObject>> children;
-    if (c)
-        children = c->children();
-    Event e(name, {}, false);
-    obj->dispatch(e);
-    for (const auto& child : children)
-        if (child->parent() == c)
-            broadcast(child, name);
-}
-
-}  // namespace
 
 DisplayObjectContainer::DisplayObjectContainer() = default;
 
@@ -36,24 +18,48 @@ void DisplayObjectContainer::addChild(const std::shared_ptr<DisplayObject>& chil
     addChildAt(child, children_.size());
 }
 
+/// Brings `obj` and its subtree, parents first, to the stage state `onStage`: objects whose
+/// last delivered event says otherwise get ADDED_TO_STAGE or REMOVED_FROM_STAGE. Objects a
+/// listener moves meanwhile are left to the notification of that move, so nothing hears
+/// of one arrival or departure twice.
+void DisplayObjectContainer::notifyStage(const std::shared_ptr<DisplayObject>& obj, bool onStage) {
+    if ((obj->stage() != nullptr) != onStage)
+        return;
+    if (obj->stageNotified_ != onStage) {
+        obj->stageNotified_ = onStage;
+        Event e(onStage ? ev::ADDED_TO_STAGE : ev::REMOVED_FROM_STAGE, {}, false);
+        obj->dispatch(e);
+    }
+    auto* c = dynamic_cast<DisplayObjectContainer*>(obj.get());
+    if (!c)
+        return;
+    std::vector<std::shared_ptr<DisplayObject>> children = c->children();
+    for (const auto& child : children)
+        if (child->parent() == c)
+            notifyStage(child, onStage);
+}
+
 void DisplayObjectContainer::addChildAt(const std::shared_ptr<DisplayObject>& child,
                                         std::size_t index) {
-    if (!child || child.get() == this)
+    if (!child)
         return;
+    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
+        asContainer && asContainer->contains(this))
+        throw std::invalid_argument("a display object cannot be put inside itself");
     if (child->parent() == this) {
         // Moving within this container: "add on top" of an existing child moves it there.
         setChildIndex(child.get(), std::min(index, children_.size() - 1));
         return;
     }
-    bool wasOnStage = child->stage() != nullptr;
     if (auto* old = child->parent()) {
         auto keep = child;
         old->removeChild(child.get());
-        wasOnStage = false;
+        if (child->parent())
+            return;  // a removal listener put it somewhere else
     }
     attach(child, index);
-    if (!wasOnStage && stage())
-        broadcast(child, ev::ADDED_TO_STAGE);
+    if (stage())
+        notifyStage(child, true);
 }
 
 void DisplayObjectContainer::attach(const std::shared_ptr<DisplayObject>& child,
@@ -68,11 +74,9 @@ void DisplayObjectContainer::removeChild(const DisplayObject* child) {
     if (i < 0)
         return;
     auto keep = children_[static_cast<std::size_t>(i)];
-    bool onStage = stage() != nullptr;
     children_.erase(children_.begin() + i);
     keep->setParent(nullptr);
-    if (onStage)
-        broadcast(keep, ev::REMOVED_FROM_STAGE);
+    notifyStage(keep, false);
 }
 
 void DisplayObjectContainer::removeChildren() {

@@ -12,13 +12,17 @@ namespace platform {
 /// Ordered children, drawn back (index 0) to front. Adding a child that has another
 /// parent moves it. Adding to or removing from a tree that is on the stage dispatches
 /// ADDED_TO_STAGE / REMOVED_FROM_STAGE on every object of the moved subtree
-/// (parents before children). The tree must not change while it is drawn.
+/// (parents before children), exactly once per arrival and departure, also when listeners
+/// change the tree meanwhile. REMOVED_FROM_STAGE comes after the subtree has left, so
+/// stage() is nullptr in its listeners (drop stage subscriptions through Connections).
+/// The tree must not change while it is drawn.
 class DisplayObjectContainer : public DisplayObject {
   public:
     DisplayObjectContainer();
     ~DisplayObjectContainer() override;
 
-    /// Adds `child` on top (re-adding an existing child moves it to the top).
+    /// Adds `child` on top (re-adding an existing child moves it to the top). Throws
+    /// std::invalid_argument when `child` is this container or one of its ancestors.
     void addChild(const std::shared_ptr<DisplayObject>& child);
     /// Inserts `child` at `index` (clamped to the number of children).
     void addChildAt(const std::shared_ptr<DisplayObject>& child, std::size_t index);
@@ -45,6 +49,7 @@ class DisplayObjectContainer : public DisplayObject {
 
   private:
     void attach(const std::shared_ptr<DisplayObject>& child, std::size_t index);
+    static void notifyStage(const std::shared_ptr<DisplayObject>& obj, bool onStage);
     std::vector<std::shared_ptr<DisplayObject>> children_;
     bool mouseChildren_ = true;
 };

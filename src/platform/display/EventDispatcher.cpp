@@ -6,10 +6,16 @@ namespace platform {
 
 /// The listeners of one dispatcher; shared so that connections outlive it safely.
 struct EventDispatcher::Table {
+    /// A listener and whether it is still registered; a dispatch in progress holds it
+    /// alive, so a listener that removes itself is not destroyed while it runs.
+    struct Slot {
+        Listener fn;
+        bool removed = false;
+    };
     struct Entry {
         ListenerId id;
         std::string name;
-        std::shared_ptr<Listener> fn;
+        std::shared_ptr<Slot> slot;
     };
     std::vector<Entry> entries;
     ListenerId nextId = 1;
@@ -18,7 +24,7 @@ struct EventDispatcher::Table {
         auto it = std::find_if(entries.begin(), entries.end(),
                                [id](const Entry& e) { return e.id == id; });
         if (it != entries.end()) {
-            *it->fn = nullptr;  // a dispatch in progress skips it
+            it->slot->removed = true;  // a dispatch in progress skips it
             entries.erase(it);
         }
     }
@@ -30,7 +36,8 @@ EventDispatcher::~EventDispatcher() = default;
 
 ListenerId EventDispatcher::addListener(const std::string& name, Listener fn) {
     ListenerId id = table_->nextId++;
-    table_->entries.push_back({id, name, std::make_shared<Listener>(std::move(fn))});
+    table_->entries.push_back(
+        {id, name, std::make_shared<Table::Slot>(Table::Slot{std::move(fn)})});
     return id;
 }
 
@@ -63,17 +70,13 @@ void EventDispatcher::dispatch(const std::string& name, Value value) {
 }
 
 void EventDispatcher::invokeListeners(Event& e) {
-    std::vector<std::shared_ptr<Listener>> snapshot;
+    std::vector<std::shared_ptr<Table::Slot>> snapshot;
     for (const auto& entry : table_->entries)
         if (entry.name == e.name())
-            snapshot.push_back(entry.fn);
-    auto keepAlive = table_;
-    for (const auto& fn : snapshot) {
-        if (*fn) {
-            Listener call = *fn;  // the listener may remove itself while it runs
-            call(e);
-        }
-    }
+            snapshot.push_back(entry.slot);
+    for (const auto& slot : snapshot)
+        if (!slot->removed && slot->fn)
+            slot->fn(e);
 }
 
 }  // namespace platform

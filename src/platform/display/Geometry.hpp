@@ -54,10 +54,12 @@ struct Matrix {
                 a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
                 a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
+    /// Zero when the transform flattens the plane (a zero scale) and has no inverse.
+    double determinant() const { return a * d - b * c; }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The inverse; a singular matrix (zero scale) gives the identity.
     Matrix inverted() const {
-        double det = a * d - b * c;
+        double det = determinant();
         if (det == 0)
             return {};
         double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;

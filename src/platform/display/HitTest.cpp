@@ -13,7 +13,10 @@ std::shared_ptr<DisplayObject> search(const std::shared_ptr<DisplayObject>& obj,
                                       DisplayObjectContainer* capture) {
     if (!obj->visible())
         return nullptr;
-    Point local = obj->globalToLocal(global);
+    Matrix toGlobal = obj->globalMatrix();
+    if (toGlobal.determinant() == 0)
+        return nullptr;  // squashed to nothing: no area to hit
+    Point local = toGlobal.inverted().apply(global);
     if (obj->mask() && !obj->mask()->contains(local))
         return nullptr;
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(obj.get())) {

@@ -1,0 +1,202 @@
+#include "platform/app/WindowRunner.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/app/Application.hpp"
+#include "platform/app/DebugLog.hpp"
+#include "platform/app/Random.hpp"
+#include "platform/app/SdlInput.hpp"
+#include "platform/app/Storage.hpp"
+#include "platform/app/WindowSize.hpp"
+#include "platform/audio/FakeAudio.hpp"
+#include "platform/audio/MixerAudio.hpp"
+#include "platform/display/SdlHandles.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/input/Accelerometer.hpp"
+#include "platform/input/PointerInput.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/tween/Tweens.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* WINDOW_TITLE = "Tantrum";
+constexpr const char* ORG_NAME = "tantrum";
+constexpr const char* APP_NAME = "tantrum";
+constexpr double FRAME_RATE = 30;
+constexpr int MAX_WAIT_MS = 20;  // the loop wakes at least this often to deliver sound ends
+constexpr Uint32 SDL_SYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR;
+
+/// SDL_Init and SDL_Quit around the whole run.
+struct SdlSession {
+    SdlSession() {
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        if (SDL_Init(SDL_SYSTEMS) != 0)
+            throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
+    }
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct SensorDeleter {
+    void operator()(SDL_Sensor* s) const { SDL_SensorClose(s); }
+};
+
+PixelSize windowSize(const RunOptions& o) {
+    if (o.width > 0 && o.height > 0)
+        return {o.width, o.height};
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        SDL_GetDisplayBounds(0, &usable);
+    return defaultWindowSize({usable.w, usable.h});
+}
+
+SDL_Window* openWindow(PixelSize size) {
+    SDL_Window* w = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     size.w, size.h, SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w)
+        throw std::runtime_error(std::string("the window cannot open: ") + SDL_GetError());
+    return w;
+}
+
+/// The GPU renderer, or SDL's software renderer where there is none.
+SDL_Renderer* openRenderer(SDL_Window* w) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED))
+        return r;
+    if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE))
+        return r;
+    throw std::runtime_error(std::string("the window cannot be drawn on: ") + SDL_GetError());
+}
+
+std::unique_ptr<Audio> openAudio(Clock& clock) {
+    try {
+        return std::make_unique<MixerAudio>();
+    } catch (const std::runtime_error& e) {
+        std::cerr << "The game runs without sound: " << e.what() << ".\n";
+        return std::make_unique<FakeAudio>(&clock);
+    }
+}
+
+/// The first accelerometer among SDL's sensors, if any.
+SDL_Sensor* openAccelerometer() {
+    for (int i = 0; i < SDL_NumSensors(); ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL)
+            if (SDL_Sensor* s = SDL_SensorOpen(i))
+                return s;
+    return nullptr;
+}
+
+}  // namespace
+
+/// Declared in the order of building; torn down in reverse, so the stage and the game's
+/// objects go before the services they use, and SDL last.
+struct WindowRunner::Impl {
+    SdlSession sdl;
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    sdl::RendererPtr sdlRenderer;
+    std::unique_ptr<SDL_Sensor, SensorDeleter> sensor;
+    Clock clock{FRAME_RATE};
+    Tweens tweens{clock};
+    Random random;
+    std::unique_ptr<Audio> audio;
+    Application app;
+    Accelerometer accelerometer;
+    SystemStorage storage;
+    DebugLog log;
+    std::shared_ptr<Stage> stage;
+    std::unique_ptr<PointerInput> pointer;
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<SdlInput> input;
+
+    explicit Impl(const RunOptions& o)
+        : window(openWindow(windowSize(o))),
+          sdlRenderer(openRenderer(window.get())),
+          sensor(openAccelerometer()),
+          random(o.seed.value_or(Random::clockSeed())),
+          audio(openAudio(clock)),
+          storage(o.dataDir ? *o.dataDir : Storage::defaultPrivateDir(ORG_NAME, APP_NAME)),
+          log(&std::cout, &clock) {
+        clock.setCatchUp(false);
+        clock.useSystemWallClock(true);
+        log.setTimePrefix(o.logTime);
+        log.setQuiet(o.quiet);
+
+        int w = 0, h = 0, ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(sdlRenderer.get(), &w, &h);
+        SDL_GetWindowSize(window.get(), &ww, &wh);
+        stage = std::make_shared<Stage>(w, h);
+        pointer = std::make_unique<PointerInput>(*stage, clock);
+        runtime.reset(new Runtime{*stage, clock, tweens, random, *audio, app, accelerometer,
+                                  storage, log, *pointer, o.assetDir});
+        renderer = std::make_unique<Renderer>(sdlRenderer.get());
+        stage->setRuntime(runtime.get());
+        stage->setFrameRateHook([this](double fps) { clock.setFrameRate(fps); });
+        stage->setRenderHook([this] { draw(); });
+
+        input = std::make_unique<SdlInput>(*pointer, app, accelerometer);
+        input->setPixelScale(ww > 0 ? double(w) / ww : 1.0, wh > 0 ? double(h) / wh : 1.0);
+        input->setDrawableSize(w, h);
+        if (sensor)
+            input->setSensor(SDL_SensorGetInstanceID(sensor.get()));
+        input->setRedraw([this] { draw(); });
+    }
+
+    ~Impl() {
+        stage->removeChildren();
+        stage->setRenderHook(nullptr);
+    }
+
+    void draw() {
+        renderer->draw(*stage);
+        SDL_RenderPresent(sdlRenderer.get());
+    }
+
+    int loop() {
+        using Ms = std::chrono::duration<double, std::milli>;
+        auto origin = std::chrono::steady_clock::now();
+        auto elapsed = [origin] { return Ms(std::chrono::steady_clock::now() - origin).count(); };
+        std::uint64_t drawnFrame = clock.frameCount();
+        draw();
+        while (!app.exitStatus()) {
+            double wait = clock.nextDueTime() - elapsed();
+            int timeout = wait <= 0 ? 0 : std::min(MAX_WAIT_MS, static_cast<int>(std::ceil(wait)));
+            SDL_Event e;
+            bool got = SDL_WaitEventTimeout(&e, timeout) != 0;
+            clock.advanceTo(std::max(clock.now(), elapsed()));
+            for (; got && !app.exitStatus(); got = SDL_PollEvent(&e) != 0)
+                input->handle(e);
+            audio->pump();
+            if (clock.frameCount() != drawnFrame && !app.exitStatus()) {
+                drawnFrame = clock.frameCount();
+                draw();
+            }
+        }
+        return *app.exitStatus();
+    }
+};
+
+WindowRunner::WindowRunner(const RunOptions& options) : impl_(std::make_unique<Impl>(options)) {}
+
+WindowRunner::~WindowRunner() = default;
+
+int WindowRunner::run(const Boot& boot) {
+    boot(*impl_->runtime);
+    return impl_->loop();
+}
+
+}  // namespace platform

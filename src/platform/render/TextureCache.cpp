@@ -1,0 +1,63 @@
+#include "platform/render/TextureCache.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/PixelColor.hpp"
+
+namespace platform {
+
+TextureCache::TextureCache(SDL_Renderer* sdl, bool premultiplied, SDL_BlendMode blend)
+    : sdl_(sdl), premultiplied_(premultiplied), blend_(blend) {}
+
+SDL_Texture* TextureCache::textureFor(const std::shared_ptr<BitmapData>& data) {
+    Entry& entry = entries_[data->id()];
+    if (!entry.texture) {
+        entry.texture.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STATIC, data->width(),
+                                              data->height()));
+        if (!entry.texture) {
+            entries_.erase(data->id());
+            throw std::runtime_error("Cannot make a texture of " + std::to_string(data->width()) +
+                                     "x" + std::to_string(data->height()) +
+                                     " pixels: " + SDL_GetError());
+        }
+        SDL_SetTextureBlendMode(entry.texture.get(), blend_);
+        entry.data = data;
+    }
+    if (entry.version != data->version()) {
+        upload(*data, entry.texture.get());
+        entry.version = data->version();
+    }
+    return entry.texture.get();
+}
+
+void TextureCache::upload(const BitmapData& data, SDL_Texture* texture) {
+    ++uploads_;
+    if (premultiplied_) {
+        SDL_UpdateTexture(texture, nullptr, data.pixels(), data.stride());
+        return;
+    }
+    int w = data.width(), h = data.height(), rowWords = data.stride() / 4;
+    straight_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* src = data.pixels() + y * rowWords;
+        std::uint32_t* dst = straight_.data() + static_cast<std::size_t>(y) * w;
+        for (int x = 0; x < w; ++x)
+            dst[x] = pixel::unpremultiply(src[x]);
+    }
+    SDL_UpdateTexture(texture, nullptr, straight_.data(), w * 4);
+}
+
+void TextureCache::sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto data = it->second.data.lock();
+        if (!data || data->released())
+            it = entries_.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace platform

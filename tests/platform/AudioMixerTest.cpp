@@ -1,0 +1,184 @@
+// The SDL_mixer backend on SDL's dummy audio driver (which plays at real speed, silently).
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <stdlib.h>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "AudioTestFiles.hpp"
+#include "platform/Errors.hpp"
+#include "platform/audio/MixerAudio.hpp"
+
+using namespace platform;
+
+namespace {
+
+constexpr auto GIVE_UP = std::chrono::seconds(10);
+
+struct MixerAudioTest : ::testing::Test {
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    std::filesystem::path dir = audiotest::freshDir("mixer-audio");
+    std::unique_ptr<MixerAudio> audio = std::make_unique<MixerAudio>();
+
+    void load(const std::string& name, double ms) {
+        audio->load(name, audiotest::writeWav(dir / (name + ".wav"), ms));
+    }
+    /// Pumps until `done` holds; false when it never does.
+    bool pumpUntil(const std::function<bool()>& done) {
+        auto until = std::chrono::steady_clock::now() + GIVE_UP;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            SDL_Delay(2);
+            audio->pump();
+        }
+        return true;
+    }
+    /// The mixer channels that SDL_mixer says are playing.
+    static std::vector<int> mixerPlaying() {
+        std::vector<int> on;
+        for (int i = 0; i < Mix_AllocateChannels(-1); ++i)
+            if (Mix_Playing(i))
+                on.push_back(i);
+        return on;
+    }
+};
+
+}  // namespace
+
+TEST_F(MixerAudioTest, LoadErrorsNameTheFile) {
+    std::ofstream(dir / "junk.wav") << "not a recording";
+    for (const char* name : {"missing.wav", "junk.wav"}) {
+        auto file = dir / name;
+        try {
+            audio->load("x", file);
+            FAIL() << "no error for " << name;
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.file(), file);
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos);
+        }
+    }
+    EXPECT_FALSE(audio->has("x"));
+    EXPECT_EQ(audio->play("x", 0, 1), nullptr);
+}
+
+TEST_F(MixerAudioTest, LengthIsThatOfTheRecording) {
+    load("a", 300);
+    EXPECT_NEAR(audio->lengthMs("a"), 300, 1);
+}
+
+TEST_F(MixerAudioTest, PlayFromAnOffsetEndsSooner) {
+    load("loop", 1500);
+    auto full = audio->play("loop", 0, 1);
+    auto late = audio->play("loop", 1200, 1);
+    bool fullEnded = false, lateEnded = false;
+    full->onEnd([&] { fullEnded = true; });
+    late->onEnd([&] { lateEnded = true; });
+    ASSERT_TRUE(pumpUntil([&] { return lateEnded; }));
+    EXPECT_FALSE(fullEnded);
+    EXPECT_TRUE(full->playing());
+    ASSERT_TRUE(pumpUntil([&] { return fullEnded; }));
+}
+
+TEST_F(MixerAudioTest, OffsetPastTheEndEndsAtTheNextPump) {
+    load("a", 100);
+    auto channel = audio->play("a", 5000, 1);
+    bool ended = false;
+    channel->onEnd([&] { ended = true; });
+    EXPECT_TRUE(channel->playing());
+    audio->pump();
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(MixerAudioTest, EndNoticeArrivesThroughPumpOnTheCallingThread) {
+    load("short", 40);
+    auto channel = audio->play("short", 0, 1);
+    std::thread::id where;
+    int ends = 0;
+    channel->onEnd([&] {
+        where = std::this_thread::get_id();
+        ++ends;
+    });
+    // Wait until SDL_mixer has finished it, without pumping: nothing may run yet.
+    auto until = std::chrono::steady_clock::now() + GIVE_UP;
+    while (!mixerPlaying().empty() && std::chrono::steady_clock::now() < until)
+        SDL_Delay(2);
+    ASSERT_TRUE(mixerPlaying().empty());
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(channel->playing());
+    audio->pump();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(where, std::this_thread::get_id());
+    EXPECT_FALSE(channel->playing());
+    audio->pump();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MixerAudioTest, VolumeChangesApplyToThePlayingChannel) {
+    load("music", 3000);
+    auto music = audio->play("music", 0, 0.1);
+    auto on = mixerPlaying();
+    ASSERT_EQ(on.size(), 1u);
+    EXPECT_EQ(Mix_Volume(on[0], -1), 13);  // 0.1 of 128, rounded
+    music->setVolume(0.5);
+    EXPECT_EQ(Mix_Volume(on[0], -1), 64);
+    EXPECT_EQ(music->volume(), 0.5);
+    music->stop();
+    EXPECT_TRUE(mixerPlaying().empty());
+}
+
+TEST_F(MixerAudioTest, StoppedChannelGivesNoEndNotice) {
+    load("a", 2000);
+    auto channel = audio->play("a", 0, 1);
+    bool ended = false;
+    channel->onEnd([&] { ended = true; });
+    channel->stop();
+    EXPECT_FALSE(channel->playing());
+    audio->pump();
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(MixerAudioTest, StaleChannelCannotTouchANewerSoundOnTheSameMixerChannel) {
+    load("long", 3000);
+    load("short", 30);
+    // Stale by stop: the next play takes the same mixer channel.
+    auto first = audio->play("long", 0, 1);
+    int slot = mixerPlaying().at(0);
+    first->stop();
+    auto second = audio->play("long", 0, 0.75);
+    ASSERT_EQ(mixerPlaying(), std::vector<int>{slot});
+    first->stop();
+    first->setVolume(0);
+    EXPECT_EQ(mixerPlaying(), std::vector<int>{slot});
+    EXPECT_EQ(Mix_Volume(slot, -1), 96);
+    second->stop();
+
+    // Stale by its own end, not yet delivered when the mixer channel is reused.
+    auto brief = audio->play("short", 0, 1);
+    bool briefEnded = false;
+    brief->onEnd([&] { briefEnded = true; });
+    auto until = std::chrono::steady_clock::now() + GIVE_UP;
+    while (!mixerPlaying().empty() && std::chrono::steady_clock::now() < until)
+        SDL_Delay(2);
+    auto next = audio->play("long", 0, 1);
+    brief->stop();  // already over: must not stop `next`
+    EXPECT_EQ(mixerPlaying().size(), 1u);
+    EXPECT_TRUE(next->playing());
+    audio->pump();
+    EXPECT_FALSE(briefEnded);  // stopped before its notice was delivered
+    EXPECT_TRUE(next->playing());
+}
+
+TEST_F(MixerAudioTest, ManySoundsAtOnceGrowTheMixer) {
+    load("long", 3000);
+    std::vector<std::shared_ptr<Channel>> channels;
+    for (int i = 0; i < 40; ++i)
+        channels.push_back(audio->play("long", 0, 0.1));
+    EXPECT_EQ(mixerPlaying().size(), 40u);
+}

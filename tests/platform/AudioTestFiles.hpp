@@ -1,0 +1,53 @@
+#pragma once
+// WAV files made on the spot for the audio tests.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace audiotest {
+
+/// A directory of its own under the test output, emptied at the start.
+inline std::filesystem::path freshDir(const std::string& name) {
+    std::filesystem::path dir = std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+/// Writes a 16-bit mono PCM WAV at 22 050 Hz of `ms` milliseconds (a quiet square wave).
+inline std::filesystem::path writeWav(const std::filesystem::path& file, double ms) {
+    const std::uint32_t rate = 22050;
+    auto frames = static_cast<std::uint32_t>(rate * ms / 1000);
+    std::vector<unsigned char> b;
+    auto put = [&b](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));
+    };
+    auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
+    tag("RIFF");
+    put(36 + frames * 2, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    tag("LIST");  // an extra chunk the reader must skip
+    put(4, 4);
+    tag("INFO");
+    tag("data");
+    put(frames * 2, 4);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        put((i / 50) % 2 ? 0x0400u : 0xFC00u, 2);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    return file;
+}
+
+}  // namespace audiotest
