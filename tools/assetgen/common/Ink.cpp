@@ -1,0 +1,98 @@
+#include "common/Ink.hpp"
+
+#include <utility>
+
+namespace assetgen {
+
+Ink::Ink(cairo_t* cr, double outline) : cr_(cr), outline_(outline) {}
+
+void Ink::fill(const Path& shape, Colour base) const {
+    tint(shape, base);
+    shade(shape);
+    edge(shape);
+}
+
+void Ink::flat(const Path& shape, Colour colour) const {
+    tint(shape, colour);
+    edge(shape);
+}
+
+void Ink::tint(const Path& shape, Colour colour) const {
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    shape(cr_);
+    colour.use(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
+void Ink::edge(const Path& shape, Colour colour) const {
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    shape(cr_);
+    colour.use(cr_);
+    cairo_set_line_width(cr_, outline_);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+}
+
+void Ink::shade(const Path& shape, double depth, double strength) const {
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    shape(cr_);
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
+    cairo_clip(cr_);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(g, 1 - depth, 0.1, 0.03, 0.08, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.1, 0.03, 0.08, strength);
+    cairo_set_source(cr_, g);
+    cairo_paint(cr_);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr_);
+}
+
+void Ink::gloss(const Path& shape, double strength) const {
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    shape(cr_);
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
+    cairo_clip(cr_);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, strength);
+    cairo_pattern_add_color_stop_rgba(g, 0.35, 1, 1, 1, 0);
+    cairo_set_source(cr_, g);
+    cairo_paint(cr_);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr_);
+}
+
+void Ink::stroke(const Path& path, Colour colour, double width) const {
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    path(cr_);
+    colour.use(cr_);
+    cairo_set_line_width(cr_, width);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+}
+
+void Ink::inkedStroke(const Path& path, Colour colour, double width) const {
+    stroke(path, palette::INK, width + 2 * outline_);
+    stroke(path, colour, width);
+}
+
+Path openPath(std::vector<Point> points) {
+    return [points = std::move(points)](cairo_t* cr) {
+        cairo_move_to(cr, points[0].x, points[0].y);
+        for (size_t i = 1; i < points.size(); ++i)
+            cairo_line_to(cr, points[i].x, points[i].y);
+    };
+}
+
+}  // namespace assetgen

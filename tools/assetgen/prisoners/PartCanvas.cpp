@@ -1,0 +1,57 @@
+#include "prisoners/PartCanvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen::prisoners {
+
+namespace {
+/// The torso picture reaches this far below its centre without a skirt, and this far
+/// past a skirt's hem.
+constexpr double TORSO_BOTTOM = 1.22;
+constexpr double HEM_MARGIN = 0.1;
+
+int evenPixels(double units, double unit) {
+    return 2 * static_cast<int>(std::ceil(units * unit));
+}
+}  // namespace
+
+Pt canvasHalfUnits(Kind kind, const PrisonerStyle& style) {
+    switch (kind) {
+        case Kind::Head:
+            return {1.2, 1.3};
+        case Kind::Body:
+            return {1.08, std::max(TORSO_BOTTOM, style.skirtLength + HEM_MARGIN)};
+        case Kind::ArmTop:
+            return {0.36, 0.74};
+        case Kind::ArmBottom:
+            return {0.36, 0.98};
+        case Kind::Hand:
+            return {0.34, 0.42};
+        case Kind::LegTop:
+            return {0.4, 0.88};
+        case Kind::LegBottom:
+            return {0.36, 1.0};
+        case Kind::Foot:
+            return {0.32, 0.5};
+    }
+    return {};
+}
+
+CanvasSize canvasOf(Part part, const PrisonerStyle& style, const SheetScale& scale) {
+    const Kind kind = kindOf(part);
+    const Pt half = canvasHalfUnits(kind, style);
+    CanvasSize c;
+    c.w = evenPixels(half.x, scale.unit);
+    c.h = evenPixels(half.y, scale.unit);
+    c.origin = {c.w / 2.0, c.h / 2.0};
+    if (kind == Kind::Body) {
+        // The game draws this picture 3 px low; drawing the body 3 px high on a canvas
+        // that much taller puts it back on its box.
+        c.h += 2 * TORSO_DROP_PX;
+        c.origin = {c.w / 2.0, c.h / 2.0 - TORSO_DROP_PX};
+    }
+    return c;
+}
+
+}  // namespace assetgen::prisoners

@@ -1,0 +1,55 @@
+#pragma once
+// The brush of the prisoner artwork: bold ink outlines, flat colours, one soft shade.
+
+#include <cairo.h>
+
+#include <functional>
+#include <vector>
+
+#include "prisoners/Colour.hpp"
+#include "prisoners/Paths.hpp"
+
+namespace assetgen::prisoners {
+
+/// Paints outlined, shaded shapes on a context whose user space is in picture units.
+class Pen {
+  public:
+    /// Paints on `cr`; `outline` is the ink width in the context's user units.
+    Pen(cairo_t* cr, double outline);
+
+    cairo_t* cr() const { return cr_; }
+    /// The ink width in user units.
+    double outline() const { return outline_; }
+
+    /// Fills the union of `pieces` with `base`, shades its lower right rim `shadeDepth`
+    /// units deep and draws one ink outline around the union.
+    void fill(const std::vector<Path>& pieces, Colour base, double shadeDepth = SHADE_DEPTH);
+    /// The same for one shape.
+    void fill(const Path& piece, Colour base, double shadeDepth = SHADE_DEPTH);
+    /// Fills with one flat colour and outlines.
+    void flat(const Path& piece, Colour colour);
+    /// Fills without outline (tints, glows, highlights).
+    void tint(const Path& piece, Colour colour);
+    /// An ink line `weight` times the outline width, round caps.
+    void line(const Path& path, double weight = DETAIL_WEIGHT, Colour colour = INK);
+    /// A coloured stroke `width` units wide, round caps, no outline.
+    void stroke(const Path& path, Colour colour, double width);
+    /// Darkens the lower right rim of the union of `pieces`, `depth` units deep, with a
+    /// soft edge; used over shapes painted flat in several colours (garments on a body).
+    void shadeRim(const std::vector<Path>& pieces, double depth = SHADE_DEPTH);
+    /// Runs `draw` clipped to `clip`.
+    void within(const Path& clip, const std::function<void()>& draw);
+
+    /// The default depth of the shaded rim, in units.
+    static constexpr double SHADE_DEPTH = 0.09;
+    /// Inner detail lines are this fraction of the outline.
+    static constexpr double DETAIL_WEIGHT = 0.6;
+
+  private:
+    void build(const Path& piece) const;
+
+    cairo_t* cr_;
+    double outline_;
+};
+
+}  // namespace assetgen::prisoners

@@ -1,0 +1,57 @@
+#pragma once
+// The bare outlines of the body parts (right-hand versions), shared by the flesh and the
+// skeleton painters so the electric glow has the shape of the part it replaces.
+
+#include <vector>
+
+#include "prisoners/BodyPlan.hpp"
+#include "prisoners/Paths.hpp"
+#include "prisoners/PrisonerStyle.hpp"
+
+namespace assetgen::prisoners {
+
+/// One finger of the open hand: its base and its tip.
+struct Finger {
+    double baseX, tipX, tipY;
+};
+/// The four fingers from the thumb side outwards.
+const std::vector<Finger>& handFingers();
+inline constexpr double FINGER_RADIUS = 0.048;
+inline constexpr double FINGER_BASE_Y = -0.03;
+
+/// A toe of the bare foot, from the big toe outwards.
+struct Toe {
+    Pt centre;
+    double r;
+};
+const std::vector<Toe>& footToes();
+
+/// A limb as a tapered capsule between its two hinges.
+struct LimbShape {
+    Pt top;
+    double rTop;
+    Pt bottom;
+    double rBottom;
+
+    /// The limb's centre line at height y: its x and its half width.
+    double xAt(double y) const;
+    double halfWidthAt(double y) const;
+    /// The capsule, `grow` units wider all round.
+    Path path(double grow = 0) const;
+};
+
+/// The limb of a kind (ArmTop, ArmBottom, LegTop, LegBottom).
+LimbShape limbShape(Kind kind);
+/// The bare torso, with its neck.
+Path torsoPath(const PrisonerStyle& style);
+Path neckPath();
+/// The face (head without hair and ears).
+Path facePath(const PrisonerStyle& style);
+/// The ears.
+std::vector<Path> earPieces();
+/// The open hand, thumb towards the body's middle.
+std::vector<Path> handPieces();
+/// The bare foot, toes down.
+Path footPath();
+
+}  // namespace assetgen::prisoners
