@@ -331,8 +331,11 @@ TEST(AbstractActor, DestroyOrDroppingRemovesEverythingOnce) {
     EXPECT_EQ(run.screen->numChildren(), 3u);
 }
 
-TEST(AbstractActor, ABadAtlasOrAMissingSheetLeavesNothingBehind) {
+TEST(AbstractActor, ABadAtlasOrAMissingSheetOrAForeignWorldLeavesNothingBehind) {
     test::DungeonRun run;
+    const auto foreign = std::make_shared<b2World>(b2Vec2(0, 10));
+    EXPECT_THROW(test::prisonerMakers()[2](*run.screen, foreign, 2.0), std::logic_error);
+    EXPECT_EQ(foreign->GetBodyCount(), 0);
     std::filesystem::remove(AtlasFile::pathFor(run.assets.dir(), DUNGEON_SHEETS[1]));
     EXPECT_THROW(run.prisoner(1), platform::AssetError);
     run.screen->prepared.clear();

@@ -72,14 +72,10 @@ AbstractActor::AbstractActor(PrisonerScreen& screen, std::shared_ptr<b2World> wo
     platform::Stage* stage = screen_.actorLayer().stage();
     if (!stage)
         throw std::logic_error("The prisoner's layer is not on the stage.");
-    if (!world_)
-        throw std::logic_error("The prisoner has no physics world.");
+    if (!world_ || world_.get() != screen_.engine().world())
+        throw std::logic_error("The prisoner must live in its screen engine's world.");
     platform::Runtime& runtime = stage->runtime();
-    Atlas coords = AtlasFile::load(AtlasFile::pathFor(runtime.assetDir, sheetName_));
-    const auto sheet = screen_.graphicsDataByName(sheetName_);
-    if (!sheet || !sheet->data())
-        throw std::logic_error("The prepared bitmap " + sheetName_ + " is missing.");
-    sheet_ = AtlasSheet(sheet->data(), std::move(coords), spriteScale());
+    loadSheet(runtime.assetDir);
     stageCentre_ = b2Vec2(asFloat(stage->stageWidth() / 2.0 / Engine::PIXELS_PER_METRE),
                           asFloat(stage->stageHeight() / 2.0 / Engine::PIXELS_PER_METRE));
     random_ = &runtime.random;
@@ -95,6 +91,14 @@ AbstractActor::AbstractActor(PrisonerScreen& screen, std::shared_ptr<b2World> wo
 
 AbstractActor::~AbstractActor() {
     destroy();
+}
+
+void AbstractActor::loadSheet(const std::filesystem::path& assetDir) {
+    Atlas coords = AtlasFile::load(AtlasFile::pathFor(assetDir, sheetName_));
+    const auto sheet = screen_.graphicsDataByName(sheetName_);
+    if (!sheet || !sheet->data())
+        throw std::logic_error("The prepared bitmap " + sheetName_ + " is missing.");
+    sheet_ = AtlasSheet(sheet->data(), std::move(coords), spriteScale());
 }
 
 void AbstractActor::constructTimer(platform::Clock& clock) {
@@ -127,7 +131,12 @@ b2Body* AbstractActor::makeBody(const BodyBlueprint& blueprint) const {
 void AbstractActor::constructBodies() {
     for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i)
         parts_[i].body = makeBody(BODY_BLUEPRINTS[i]);
+    constructHinges();
+    constructAnchors();
+    constructShackles();
+}
 
+void AbstractActor::constructHinges() {
     const CreateJoint& joints = screen_.engine().createJoint();
     const float k = asFloat(sizeFactor_);
     for (const HingeBlueprint& hinge : HINGE_BLUEPRINTS) {
@@ -136,16 +145,21 @@ void AbstractActor::constructBodies() {
         joints.createRevoluteJoint(false, radians(hinge.lower), radians(hinge.upper), hinge.limited,
                                    false, bodyOf(hinge.bodyA), bodyOf(hinge.bodyB), anchor);
     }
+}
 
+void AbstractActor::constructAnchors() {
     const CreateElement& factory = screen_.engine().createElement();
+    const float radius = asFloat(ANCHOR_RADIUS * sizeFactor_);
     for (std::size_t i = 0; i < ACTOR_ANCHOR_COUNT; ++i) {
         const b2Vec2 at = worldPoint(ANCHOR_BLUEPRINTS[i].x, ANCHOR_BLUEPRINTS[i].y);
-        anchors_[i] = factory.createStaticCircleFiltered(at.x, at.y, asFloat(ANCHOR_RADIUS) * k,
-                                                         ANCHOR_FRICTION, ANCHOR_RESTITUTION,
-                                                         ANCHOR_DENSITY, ANCHOR_MASK);
+        anchors_[i] = factory.createStaticCircleFiltered(
+            at.x, at.y, radius, ANCHOR_FRICTION, ANCHOR_RESTITUTION, ANCHOR_DENSITY, ANCHOR_MASK);
     }
+}
 
-    const float travel = asFloat(SHACKLE_TRAVEL) * k;
+void AbstractActor::constructShackles() {
+    const CreateJoint& joints = screen_.engine().createJoint();
+    const float travel = asFloat(SHACKLE_TRAVEL * sizeFactor_);
     for (const ShackleBlueprint& shackle : SHACKLE_BLUEPRINTS) {
         b2Body* anchor = anchorOf(shackle.anchor);
         joints.createLineJoint(false, -travel, travel, true, false, bodyOf(shackle.limb), anchor,

@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -123,8 +124,8 @@ class AbstractActor {
   protected:
     /// Builds the prisoner of `sheetName` on `screen` in `world` at scale `scale` (the
     /// dungeon passes 2 x the screen ratio). Throws platform::AssetError when the atlas file
-    /// is bad, std::logic_error when the sheet is not prepared or the layer is not on the
-    /// stage; nothing is left behind then.
+    /// is bad, std::logic_error when the sheet is not prepared, the layer is not on the
+    /// stage or `world` is not the screen engine's; nothing is left behind then.
     AbstractActor(PrisonerScreen& screen, std::shared_ptr<b2World> world, double scale,
                   std::string_view sheetName);
 
@@ -140,8 +141,12 @@ class AbstractActor {
 
     static std::size_t index(ActorPart part) { return static_cast<std::size_t>(part); }
 
+    void loadSheet(const std::filesystem::path& assetDir);
     void constructTimer(platform::Clock& clock);
     void constructBodies();
+    void constructHinges();
+    void constructAnchors();
+    void constructShackles();
     void constructSprites();
     b2Vec2 worldPoint(double x, double y) const;
     b2Body* makeBody(const BodyBlueprint& blueprint) const;
