@@ -176,6 +176,17 @@ TEST_F(RenderScene, UploadsOnceAcrossFramesAndAgainAfterAChange) {
     EXPECT_EQ(r.uploads(), 2u);
 }
 
+TEST_F(RenderScene, PicturesThatTurnTranslucentBlendAgain) {
+    place(std::make_shared<BitmapData>(10, 10, BLUE), 0, 0);
+    auto top = std::make_shared<BitmapData>(10, 10, RED);  // opaque: may replace what is below
+    place(top, 0, 0);
+    canvas.draw(*stage);
+    expectPixel(5, 5, RED);
+    top->fillRect({0, 0, 10, 10}, 0x80FF0000);
+    canvas.draw(*stage);
+    expectPixel(5, 5, 0xFF80007F, 2);
+}
+
 TEST_F(RenderScene, ReleasedOrDestroyedDataDropsItsTexture) {
     auto kept = std::make_shared<BitmapData>(10, 10, RED);
     auto released = std::make_shared<BitmapData>(10, 10, GREEN);

@@ -9,7 +9,8 @@ namespace platform {
 
 /// A swipe is a press released within MAX_MS whose horizontal travel is at least
 /// MIN_TRAVEL_SHARE of the stage width, at least MIN_SPEED pixels per millisecond on
-/// average, and at least twice its vertical travel.
+/// average, and at least twice its vertical travel (the farthest it strayed up or down
+/// from the press on the way).
 class SwipeRecognizer {
   public:
     static constexpr double MIN_TRAVEL_SHARE = 0.08;
@@ -18,7 +19,9 @@ class SwipeRecognizer {
 
     explicit SwipeRecognizer(double stageWidth) : stageWidth_(stageWidth) {}
 
+    /// Starts a gesture at `p` (stage pixels) at `timeMs`.
     void down(Point p, double timeMs);
+    /// Follows the pointer while pressed.
     void move(Point p, double timeMs);
     /// Ends the gesture; returns -1 (towards the left) or +1 (towards the right) for a swipe.
     std::optional<int> up(Point p, double timeMs);
@@ -28,6 +31,7 @@ class SwipeRecognizer {
     bool tracking_ = false;
     Point start_;
     double startMs_ = 0;
+    double vertical_ = 0;
 };
 
 }  // namespace platform

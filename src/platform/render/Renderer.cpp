@@ -64,6 +64,7 @@ bool isUnscaledAndUnrotated(const Matrix& m) {
 struct Renderer::Impl {
     SDL_Renderer* sdl;
     bool premultiplied;
+    SDL_BlendMode blend;
     TextureCache textures;
     const Stage* stage = nullptr;
     std::vector<SDL_Vertex> vertices;  // scratch for shapes
@@ -71,8 +72,8 @@ struct Renderer::Impl {
     explicit Impl(SDL_Renderer* r)
         : sdl(r),
           premultiplied(supportsPremultiplied(r)),
-          textures(r, premultiplied,
-                   premultiplied ? premultipliedBlendMode() : SDL_BLENDMODE_BLEND) {}
+          blend(premultiplied ? premultipliedBlendMode() : SDL_BLENDMODE_BLEND),
+          textures(r, premultiplied) {}
 
     /// Draws `obj` and its subtree; `clip` is the current clip rectangle, if any.
     void drawNode(const DisplayObject& obj, const Matrix& parent, double parentAlpha,
@@ -106,13 +107,15 @@ struct Renderer::Impl {
         const auto& data = bitmap.data();
         if (!data || data->released())
             return;
-        SDL_Texture* texture = textures.textureFor(data);
+        auto [texture, opaque] = textures.textureFor(data);
         if (bitmap.pixelSnapping() && isUnscaledAndUnrotated(m))
             m.tx = std::round(m.tx), m.ty = std::round(m.ty);
         bool smooth = bitmap.smoothing() && stage->quality() == StageQuality::High;
         SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         // Premultiplied colour fades by scaling every channel; straight colour by alpha alone.
         Uint8 a = toByte(alpha);
+        // Opaque pixels drawn at full alpha replace what is below: no blending needed.
+        SDL_SetTextureBlendMode(texture, opaque && a == 255 ? SDL_BLENDMODE_NONE : blend);
         SDL_Color tint = premultiplied ? SDL_Color{a, a, a, a} : SDL_Color{255, 255, 255, a};
         double w = data->width(), h = data->height();
         SDL_Vertex quad[4] = {{toScreen(m, {0, 0}), tint, {0, 0}},

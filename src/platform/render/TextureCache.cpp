@@ -8,10 +8,10 @@
 
 namespace platform {
 
-TextureCache::TextureCache(SDL_Renderer* sdl, bool premultiplied, SDL_BlendMode blend)
-    : sdl_(sdl), premultiplied_(premultiplied), blend_(blend) {}
+TextureCache::TextureCache(SDL_Renderer* sdl, bool premultiplied)
+    : sdl_(sdl), premultiplied_(premultiplied) {}
 
-SDL_Texture* TextureCache::textureFor(const std::shared_ptr<BitmapData>& data) {
+TextureCache::Texture TextureCache::textureFor(const std::shared_ptr<BitmapData>& data) {
     Entry& entry = entries_[data->id()];
     if (!entry.texture) {
         entry.texture.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
@@ -23,14 +23,14 @@ SDL_Texture* TextureCache::textureFor(const std::shared_ptr<BitmapData>& data) {
                                      "x" + std::to_string(data->height()) +
                                      " pixels: " + SDL_GetError());
         }
-        SDL_SetTextureBlendMode(entry.texture.get(), blend_);
         entry.data = data;
     }
     if (entry.version != data->version()) {
         upload(*data, entry.texture.get());
         entry.version = data->version();
+        entry.opaque = isOpaque(*data);
     }
-    return entry.texture.get();
+    return {entry.texture.get(), entry.opaque};
 }
 
 void TextureCache::upload(const BitmapData& data, SDL_Texture* texture) {
@@ -48,6 +48,17 @@ void TextureCache::upload(const BitmapData& data, SDL_Texture* texture) {
             dst[x] = pixel::unpremultiply(src[x]);
     }
     SDL_UpdateTexture(texture, nullptr, straight_.data(), w * 4);
+}
+
+bool TextureCache::isOpaque(const BitmapData& data) {
+    int w = data.width(), h = data.height(), rowWords = data.stride() / 4;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = data.pixels() + y * rowWords;
+        for (int x = 0; x < w; ++x)
+            if (row[x] < 0xFF000000u)
+                return false;
+    }
+    return true;
 }
 
 void TextureCache::sweep() {

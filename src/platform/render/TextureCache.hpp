@@ -17,12 +17,18 @@ class BitmapData;
 /// unpremultiplied when the renderer cannot blend premultiplied colour.
 class TextureCache {
   public:
-    /// Borrows `sdl`; `premultiplied` tells how textures will be blended.
-    TextureCache(SDL_Renderer* sdl, bool premultiplied, SDL_BlendMode blend);
+    /// Borrows `sdl`; `premultiplied` tells whether textures keep premultiplied colour.
+    TextureCache(SDL_Renderer* sdl, bool premultiplied);
+
+    /// A texture and whether every pixel of it is opaque (it may then be drawn unblended).
+    struct Texture {
+        SDL_Texture* texture;
+        bool opaque;
+    };
 
     /// The texture showing `data` at its current version, uploading it if needed.
     /// Throws std::runtime_error when the renderer cannot make a texture that large.
-    SDL_Texture* textureFor(const std::shared_ptr<BitmapData>& data);
+    Texture textureFor(const std::shared_ptr<BitmapData>& data);
     /// Drops the textures whose data is gone or released.
     void sweep();
 
@@ -34,12 +40,13 @@ class TextureCache {
         std::weak_ptr<BitmapData> data;
         sdl::TexturePtr texture;
         std::uint64_t version = 0;
+        bool opaque = false;
     };
     void upload(const BitmapData& data, SDL_Texture* texture);
+    static bool isOpaque(const BitmapData& data);
 
     SDL_Renderer* sdl_;
     bool premultiplied_;
-    SDL_BlendMode blend_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::vector<std::uint32_t> straight_;  // scratch for unpremultiplied uploads
     std::uint64_t uploads_ = 0;

@@ -151,18 +151,9 @@ void paintParchment(cairo_t* cr, Rect r, Random& random) {
         ink.tint(paths::circle(r.x + random.range(0, r.w), r.y + random.range(0, r.h),
                                random.range(20, 70)),
                  palette::WOOD_LIGHT.withAlpha(0.08));
-    cairo_pattern_t* g = cairo_pattern_create_linear(r.x, 0, r.x + 40, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.45, 0.26, 0.1, 0.45);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.45, 0.26, 0.1, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-    g = cairo_pattern_create_linear(r.right(), 0, r.right() - 40, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.45, 0.26, 0.1, 0.45);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.45, 0.26, 0.1, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    const Colour burnt{0.45, 0.26, 0.1, 0.45};
+    paintLinearWash(cr, {r.x, 0}, {r.x + 40, 0}, burnt, burnt.withAlpha(0));
+    paintLinearWash(cr, {r.right(), 0}, {r.right() - 40, 0}, burnt, burnt.withAlpha(0));
     cairo_restore(cr);
     ink.edge(sheet);
 }

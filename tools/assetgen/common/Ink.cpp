@@ -38,36 +38,26 @@ void Ink::edge(const Path& shape, Colour colour) const {
     cairo_restore(cr_);
 }
 
-void Ink::shade(const Path& shape, double depth, double strength) const {
+void Ink::wash(const Path& shape, Colour top, double topStop, Colour bottom,
+               double bottomStop) const {
     cairo_save(cr_);
     cairo_new_path(cr_);
     shape(cr_);
     double x0, y0, x1, y1;
     cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
     cairo_clip(cr_);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(g, 1 - depth, 0.1, 0.03, 0.08, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.1, 0.03, 0.08, strength);
-    cairo_set_source(cr_, g);
-    cairo_paint(cr_);
-    cairo_pattern_destroy(g);
+    paintLinearWash(cr_, {0, y0 + (y1 - y0) * topStop}, {0, y0 + (y1 - y0) * bottomStop}, top,
+                    bottom);
     cairo_restore(cr_);
 }
 
+void Ink::shade(const Path& shape, double depth, double strength) const {
+    const Colour dusk{0.1, 0.03, 0.08, 0};
+    wash(shape, dusk, 1 - depth, dusk.withAlpha(strength), 1);
+}
+
 void Ink::gloss(const Path& shape, double strength) const {
-    cairo_save(cr_);
-    cairo_new_path(cr_);
-    shape(cr_);
-    double x0, y0, x1, y1;
-    cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
-    cairo_clip(cr_);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, strength);
-    cairo_pattern_add_color_stop_rgba(g, 0.35, 1, 1, 1, 0);
-    cairo_set_source(cr_, g);
-    cairo_paint(cr_);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr_);
+    wash(shape, palette::WHITE.withAlpha(strength), 0, palette::WHITE.withAlpha(0), 0.35);
 }
 
 void Ink::stroke(const Path& path, Colour colour, double width) const {
@@ -85,6 +75,17 @@ void Ink::stroke(const Path& path, Colour colour, double width) const {
 void Ink::inkedStroke(const Path& path, Colour colour, double width) const {
     stroke(path, palette::INK, width + 2 * outline_);
     stroke(path, colour, width);
+}
+
+void paintLinearWash(cairo_t* cr, Point from, Point to, Colour start, Colour end) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+    start.stop(g, 0);
+    end.stop(g, 1);
+    cairo_save(cr);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(g);
 }
 
 Path openPath(std::vector<Point> points) {

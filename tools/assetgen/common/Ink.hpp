@@ -29,6 +29,10 @@ class Ink {
     void shade(const Path& shape, double depth = SHADE_DEPTH, double strength = 0.34) const;
     /// A light gloss along the upper part of `shape`.
     void gloss(const Path& shape, double strength = 0.22) const;
+    /// Paints a vertical gradient from `top` to `bottom` over `shape`, the stops given as
+    /// shares of the shape's height.
+    void wash(const Path& shape, Colour top, double topStop, Colour bottom,
+              double bottomStop) const;
     /// A stroke `width` pixels wide with round caps and joins, no outline.
     void stroke(const Path& path, Colour colour, double width) const;
     /// A stroke with an ink rim: the ink line `width + 2 * outline`, the colour inside.
@@ -41,6 +45,9 @@ class Ink {
     cairo_t* cr_;
     double outline_;
 };
+
+/// Paints the whole clip with a linear gradient from `start` at `from` to `end` at `to`.
+void paintLinearWash(cairo_t* cr, Point from, Point to, Colour start, Colour end);
 
 /// Adds an open path (a polyline) to a context, for strokes.
 Path openPath(std::vector<Point> points);

@@ -37,11 +37,20 @@ void drip(const Ink& ink, double x, double y, double len, double w) {
 }  // namespace
 
 void paintLogoWord(cairo_t* cr, double cx, double cy, double width) {
-    const double size = width / 4.3;
-    const double step = width / LETTERS.size();
-    const Ink ink(cr, size * 0.09);
+    // Letters sit side by side by their own widths, overlapping a little, scaled to `width`.
+    const Lettering text(cr);
+    double total = 0;
+    std::array<double, LETTERS.size()> widths{};
     for (size_t i = 0; i < LETTERS.size(); ++i) {
-        const double x = cx - width / 2 + step * (i + 0.5);
+        widths[i] = text.measure(LETTERS[i], {"DejaVu Sans", 100, true, false}).w * 0.9;
+        total += widths[i];
+    }
+    const double size = 100 * width / total;
+    const Ink ink(cr, size * 0.09);
+    double left = cx - width / 2;
+    for (size_t i = 0; i < LETTERS.size(); ++i) {
+        const double x = left + widths[i] * size / 100 / 2;
+        left += widths[i] * size / 100;
         const double y = cy + BOUNCE[i] * size;
         cairo_save(cr);
         cairo_translate(cr, x, y);

@@ -35,15 +35,20 @@ void paintBlock(const Ink& ink, Random& random, Rect b, Colour stone) {
     Ink(ink.cr(), DETAIL).edge(block, palette::INK.withAlpha(0.85));
 }
 
-}  // namespace
-
-void paintStoneWall(cairo_t* cr, Rect area, Random& random, Colour stone, double rowH) {
-    const Ink ink(cr);
+/// Clips to `area` and fills it with mortar; the caller restores the context.
+void beginMasonry(cairo_t* cr, Rect area) {
     cairo_save(cr);
     cairo_rectangle(cr, area.x, area.y, area.w, area.h);
     cairo_clip(cr);
     palette::MORTAR.use(cr);
     cairo_paint(cr);
+}
+
+}  // namespace
+
+void paintStoneWall(cairo_t* cr, Rect area, Random& random, Colour stone, double rowH) {
+    const Ink ink(cr);
+    beginMasonry(cr, area);
     for (double y = area.y - random.range(0, rowH * 0.5); y < area.bottom(); y += rowH) {
         const double h = rowH * random.range(0.9, 1.0);
         for (double x = area.x - random.range(0, rowH); x < area.right();) {
@@ -57,11 +62,7 @@ void paintStoneWall(cairo_t* cr, Rect area, Random& random, Colour stone, double
 
 void paintFloor(cairo_t* cr, Rect area, Random& random, Colour stone) {
     const Ink ink(cr);
-    cairo_save(cr);
-    cairo_rectangle(cr, area.x, area.y, area.w, area.h);
-    cairo_clip(cr);
-    palette::MORTAR.use(cr);
-    cairo_paint(cr);
+    beginMasonry(cr, area);
     double rowH = 34;
     for (double y = area.y; y < area.bottom(); y += rowH, rowH *= 1.35) {
         const double h = rowH;
@@ -71,12 +72,8 @@ void paintFloor(cairo_t* cr, Rect area, Random& random, Colour stone) {
             x += w;
         }
     }
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, area.y, 0, area.y + 90);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.02, 0.05, 0.75);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.05, 0.02, 0.05, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    const Colour dark{0.05, 0.02, 0.05, 0.75};
+    paintLinearWash(cr, {0, area.y}, {0, area.y + 90}, dark, dark.withAlpha(0));
     cairo_restore(cr);
     Ink(cr, OUTLINE).stroke(openPath({{area.x, area.y}, {area.right(), area.y}}), palette::INK, 6);
 }

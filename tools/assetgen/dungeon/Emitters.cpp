@@ -86,7 +86,7 @@ FlameState flameAt(int p) {
         s.reach = 1;
         s.intensity = 1;
     } else {
-        const double t = (p - CLOSE_FIRST) / double(CLOSE_END - CLOSE_FIRST);
+        const double t = (p - CLOSE_FIRST) / double(CLOSE_END - CLOSE_FIRST + 1);
         s.reach = 1 - 0.3 * t;
         s.intensity = std::max(0.0, 1 - ease(t * 1.1));
         s.smoke = std::sin(t * 3.14159);
@@ -168,10 +168,18 @@ void paintPuff(cairo_t* cr, double w, double h, int cell) {
     const double x = 8 + (w * 0.55) * ease(t);
     const double y = h / 2 - 6 * t;
     const double r = 6 + (h * 0.36) * ease(t * 1.2);
-    Random shape("toxic puff");
-    const Path cloud = paths::cloud(shape, x, y, r * 1.15, r * 0.9, 8);
+    // Round bumps around a core, turning slowly as the puff drifts.
+    Path cloud = paths::circle(x, y, r * 0.8);
+    for (int k = 0; k < 7; ++k) {
+        const double a = k * TAU / 7 + t * 0.8;
+        cloud =
+            paths::both(cloud, paths::circle(x + r * 0.62 * std::cos(a), y + r * 0.5 * std::sin(a),
+                                             r * (0.42 + 0.08 * (k % 3))));
+    }
     const Ink ink(cr, 1.6);
     cairo_push_group(cr);
+    // The rim first, then the fill over it, so the bumps' inner arcs stay hidden.
+    Ink(cr, 3.2).edge(cloud, palette::TOXIC_DARK.darker(0.6));
     ink.tint(cloud, palette::TOXIC);
     ink.shade(cloud, 0.6, 0.45);
     ink.tint(paths::ellipse(x - r * 0.35, y - r * 0.35, r * 0.35, r * 0.22),
@@ -181,7 +189,6 @@ void paintPuff(cairo_t* cr, double w, double h, int cell) {
         ink.tint(paths::circle(x + spots.range(-0.5, 0.5) * r, y + spots.range(-0.2, 0.5) * r,
                                r * spots.range(0.1, 0.18)),
                  palette::TOXIC_DARK.withAlpha(0.7));
-    ink.edge(cloud, palette::TOXIC_DARK.darker(0.6));
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha * 0.92);
 }
@@ -285,7 +292,7 @@ GeneratedBitmap drawFire() {
     return drawGridSheet(tantrum::FIRE_GRID, 80, paintFlame, 2);
 }
 GeneratedBitmap drawSmoke() {
-    return drawGridSheet(tantrum::SMOKE_GRID, PUFF_CELLS, paintPuff, 2);
+    return drawGridSheet(tantrum::SMOKE_GRID, PUFF_CELLS, paintPuff, 1);
 }
 GeneratedBitmap drawThunder() {
     return drawGridSheet(tantrum::THUNDER_GRID, 51, paintBolt, 1);

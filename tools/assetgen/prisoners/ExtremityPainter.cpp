@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "prisoners/Materials.hpp"
 #include "prisoners/Silhouettes.hpp"
 #include "prisoners/WoundPainter.hpp"
 #include "prisoners/Wounds.hpp"
@@ -10,8 +11,6 @@ namespace assetgen::prisoners {
 
 namespace {
 
-constexpr Colour GOLD = Colour::hex(0xe3b33c);
-constexpr Colour SHINE = Colour::hex(0xffffff, 0.55);
 constexpr Colour RUBBER = Colour::hex(0xc9cbd1);
 constexpr Colour NAIL_TINT = Colour::hex(0xffffff, 0.35);
 
@@ -214,7 +213,7 @@ void ExtremityPainter::paintShoe() {
             break;
         }
     }
-    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.09, 0.3}, 0.045, 0.02, -0.9); }, SHINE);
+    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.09, 0.3}, 0.045, 0.02, -0.9); }, GLOSS);
 }
 
 void ExtremityPainter::paintLaces(double fromY, double toY, Colour colour) {

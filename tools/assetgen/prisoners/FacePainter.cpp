@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "prisoners/Materials.hpp"
 #include "prisoners/Silhouettes.hpp"
 #include "prisoners/WoundPainter.hpp"
 
@@ -11,6 +12,10 @@ namespace {
 
 constexpr double EYE_X = 0.3;
 constexpr double EYE_Y = -0.02;
+/// Eyes and lids are drawn a little finer than the outline.
+constexpr double EYE_WEIGHT = 0.8;
+/// Mouths sit this much lower under a moustache.
+constexpr double MOUTH_DROP_UNDER_MOUSTACHE = 0.05;
 constexpr Colour EYE_WHITE = Colour::hex(0xffffff);
 constexpr Colour PUPIL = Colour::hex(0x1c1414);
 constexpr Colour MOUTH = Colour::hex(0x5e1b24);
@@ -20,8 +25,6 @@ constexpr Colour BLUSH = Colour::hex(0xff6f7d, 0.22);
 constexpr Colour WATER = Colour::hex(0x86d0f5);
 constexpr Colour LENS = Colour::hex(0xdff3ff, 0.25);
 constexpr Colour GLARE = Colour::hex(0xffffff, 0.7);
-constexpr Colour GOLD = Colour::hex(0xe3b33c);
-constexpr Colour PEARL = Colour::hex(0xfbf6ee);
 constexpr Colour KNOCKED_OUT_TINT = Colour::hex(0x8fc47a, 0.16);
 
 /// How open eyes look per face: white's radii, iris radius and gaze.
@@ -32,11 +35,11 @@ struct EyeShape {
 EyeShape eyeShapeOf(Face face) {
     switch (face) {
         case Face::Worried:
-            return {0.155, 0.2, 0.09, -0.025, -0.05, 0};
+            return {0.17, 0.215, 0.095, -0.03, -0.06, 0};
         case Face::Surprised:
-            return {0.19, 0.245, 0.07, 0, 0, 0};
+            return {0.2, 0.26, 0.07, 0, 0, 0};
         default:
-            return {0.155, 0.19, 0.1, 0, 0.02, 0.3};
+            return {0.17, 0.205, 0.09, 0, 0.03, 0.2};
     }
 }
 
@@ -88,8 +91,7 @@ void FacePainter::paintFeatures() {
                 cairo_new_sub_path(cr);
                 cairo_arc(cr, x, 0.4, 0.1, 0, 2 * M_PI);
             };
-            pen_.stroke(hoop, INK, 0.035 + 2 * pen_.outline());
-            pen_.stroke(hoop, GOLD, 0.035);
+            pen_.ribbon(hoop, GOLD, 0.035);
         }
     if (style_.earrings == Earrings::Pearls)
         for (double x : {-0.82, 0.82})
@@ -144,7 +146,7 @@ void FacePainter::openEye(double x) {
                 1.0);
         }
     });
-    pen_.line(white, 1.0);
+    pen_.line(white, EYE_WEIGHT);
     if (style_.lashes)
         lashes(x);
 }
@@ -193,8 +195,7 @@ void FacePainter::brow(Pt inner, Pt mid, Pt outer) {
             smoothOpenPath(cr,
                            {{s * inner.x, inner.y}, {s * mid.x, mid.y}, {s * outer.x, outer.y}});
         };
-        pen_.stroke(p, INK, w + 2 * pen_.outline());
-        pen_.stroke(p, style_.colours.hair, w);
+        pen_.ribbon(p, style_.colours.hair, w);
     }
 }
 
@@ -237,18 +238,28 @@ void FacePainter::nose() {
 }
 
 void FacePainter::mouth() {
+    cairo_t* cr = pen_.cr();
+    cairo_save(cr);
+    if (style_.facialHair == FacialHair::Moustache)
+        cairo_translate(cr, 0, MOUTH_DROP_UNDER_MOUSTACHE);
     switch (look_.face) {
         case Face::Calm:
-            return smile();
+            smile();
+            break;
         case Face::Worried:
-            return wavyMouth();
+            wavyMouth();
+            break;
         case Face::Surprised:
-            return roundMouth();
+            roundMouth();
+            break;
         case Face::Pain:
-            return screamMouth();
+            screamMouth();
+            break;
         case Face::Unconscious:
-            return knockedOutMouth();
+            knockedOutMouth();
+            break;
     }
+    cairo_restore(cr);
 }
 
 void FacePainter::smile() {
@@ -337,7 +348,7 @@ void FacePainter::knockedOutMouth() {
 }
 
 void FacePainter::stubble() {
-    const Colour dot = style_.colours.hair.withAlpha(0.4);
+    const Colour dot = style_.colours.hair.withAlpha(0.3);
     pen_.within(facePath(style_), [&] {
         for (int i = -9; i <= 9; ++i) {
             for (int j = 0; j < 8; ++j) {
@@ -406,8 +417,7 @@ void FacePainter::glasses() {
         cairo_move_to(cr, 0.5, EYE_Y - 0.03);
         cairo_line_to(cr, 0.8, EYE_Y - 0.06);
     };
-    pen_.stroke(frame, INK, 0.045 + 2 * pen_.outline());
-    pen_.stroke(frame, style_.colours.accent, 0.045);
+    pen_.ribbon(frame, style_.colours.accent, 0.045);
     cairo_restore(cr);
 }
 

@@ -1,5 +1,7 @@
 #include "prisoners/HairPainter.hpp"
 
+#include "prisoners/Materials.hpp"
+
 #include <array>
 #include <cmath>
 
@@ -7,7 +9,6 @@ namespace assetgen::prisoners {
 
 namespace {
 
-constexpr Colour SHINE = Colour::hex(0xffffff, 0.4);
 constexpr Colour PENCIL = Colour::hex(0xf2c230);
 constexpr Colour PENCIL_WOOD = Colour::hex(0xf0d2a0);
 constexpr Colour ERASER = Colour::hex(0xee8fa0);
@@ -66,17 +67,21 @@ void HairPainter::strands(const Path& clip, const std::vector<std::vector<Knot>>
 }
 
 void HairPainter::recedingFront() {
-    const std::vector<Knot> patch = {{0.48, -0.58},     {0.74, -0.5}, {0.92, -0.2},  {0.92, 0.16},
-                                     {0.8, 0.32, true}, {0.77, 0.04}, {0.68, -0.26}, {0.54, -0.44}};
-    pen_.fill({knotsPath(patch), mirroredKnots(patch)}, hair_, 0.06);
-    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.28, -0.6}, 0.22, 0.07, -0.45); }, SHINE);
-    for (double lift : {0.0, 0.1}) {
-        const Path strand = [lift](cairo_t* cr) {
-            cairo_move_to(cr, -0.62, -0.42 - lift * 0.4);
-            cairo_curve_to(cr, -0.4, -0.92 - lift, 0.3, -0.95 - lift, 0.56, -0.5 - lift * 0.6);
+    const std::vector<Knot> patch = {
+        {0.5, -0.6},       {0.74, -0.5},        {0.88, -0.22}, {0.9, 0.1},
+        {0.85, 0.3, true}, {0.78, 0.16, true},  {0.79, 0.05},  {0.72, -0.05, true},
+        {0.74, -0.18},     {0.66, -0.28, true}, {0.64, -0.4},  {0.55, -0.48},
+    };
+    pen_.fill({knotsPath(patch), mirroredKnots(patch)}, hair_, 0.05);
+    strands(knotsPath(patch), {{{0.6, -0.5}, {0.78, -0.3}, {0.82, 0.0}}});
+    strands(mirroredKnots(patch), {{{-0.6, -0.5}, {-0.78, -0.3}, {-0.82, 0.0}}});
+    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.28, -0.6}, 0.22, 0.07, -0.45); }, GLOSS);
+    for (double x : {-0.1, 0.02, 0.13}) {
+        const Path wisp = [x](cairo_t* cr) {
+            cairo_move_to(cr, x, -0.79);
+            cairo_curve_to(cr, x - 0.08, -0.9, x + 0.1, -0.95, x + 0.02, -1.04);
         };
-        pen_.stroke(strand, INK, 0.035 + 2 * pen_.outline());
-        pen_.stroke(strand, hair_, 0.035);
+        pen_.ribbon(wisp, hair_, 0.025);
     }
 }
 
@@ -121,15 +126,16 @@ void HairPainter::bunFront() {
     strands(cap, {{{0.02, -0.62}, {0.4, -0.7}, {0.78, -0.3}},
                   {{0.02, -0.62}, {-0.4, -0.72}, {-0.8, -0.3}},
                   {{0.1, -0.8}, {0.5, -0.6}, {0.86, -0.1}}});
-    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.35, -0.72}, 0.18, 0.05, -0.4); }, SHINE);
+    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.35, -0.72}, 0.18, 0.05, -0.4); }, GLOSS);
 }
 
 void HairPainter::longBack() {
-    const Path falls = knotsPath(
-        {{0, -0.98},         {0.72, -0.8}, {1.0, -0.25},       {1.02, 0.4},         {0.98, 0.9},
-         {1.08, 1.2, true},  {0.88, 1.1},  {0.74, 1.24, true}, {0.6, 1.04},         {0.5, 0.55},
-         {0, 0.4},           {-0.5, 0.55}, {-0.6, 1.04},       {-0.74, 1.24, true}, {-0.88, 1.1},
-         {-1.08, 1.2, true}, {-0.98, 0.9}, {-1.02, 0.4},       {-1.0, -0.25},       {-0.72, -0.8}});
+    const Path falls =
+        knotsPath({{0, -0.98},   {0.72, -0.8},       {1.0, -0.25},  {1.02, 0.4},
+                   {0.98, 0.9},  {1.06, 1.17, true}, {0.88, 1.1},   {0.74, 1.2, true},
+                   {0.6, 1.04},  {0.5, 0.55},        {0, 0.4},      {-0.5, 0.55},
+                   {-0.6, 1.04}, {-0.74, 1.2, true}, {-0.88, 1.1},  {-1.06, 1.17, true},
+                   {-0.98, 0.9}, {-1.02, 0.4},       {-1.0, -0.25}, {-0.72, -0.8}});
     pen_.fill(falls, hair_.darker(0.92), 0.08);
     strands(falls,
             {{{0.86, 0.0}, {0.85, 0.6}, {0.9, 1.1}}, {{-0.86, 0.0}, {-0.85, 0.6}, {-0.9, 1.1}}});
@@ -146,14 +152,14 @@ void HairPainter::longFront() {
     strands(fringe, {{{-0.4, -0.85}, {-0.2, -0.6}, {-0.25, -0.42}},
                      {{0.3, -0.88}, {0.35, -0.62}, {0.28, -0.5}},
                      {{0.8, -0.5}, {0.78, 0.1}, {0.8, 0.6}}});
-    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.38, -0.72}, 0.22, 0.06, -0.5); }, SHINE);
+    pen_.tint([](cairo_t* cr) { turnedEllipsePath(cr, {-0.38, -0.72}, 0.22, 0.06, -0.5); }, GLOSS);
 }
 
 void HairPainter::messyFront() {
     std::vector<Knot> crown = {{-0.84, 0.1, true}};
     for (size_t i = 0; i < SPIKES.size(); ++i) {
         const double a = M_PI * (1.02 + 0.96 * i / (SPIKES.size() - 1));
-        const double tilt = 0.12 * std::cos(a);
+        const double tilt = 0.06 * std::cos(a);
         crown.push_back({std::cos(a) * SPIKES[i] + tilt, std::sin(a) * SPIKES[i] * 0.95, true});
         if (i + 1 < SPIKES.size()) {
             const double b = M_PI * (1.02 + 0.96 * (i + 0.5) / (SPIKES.size() - 1));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "prisoners/Materials.hpp"
 #include "prisoners/Shackle.hpp"
 #include "prisoners/WoundPainter.hpp"
 #include "prisoners/Wounds.hpp"
@@ -12,8 +13,9 @@ namespace assetgen::prisoners {
 namespace {
 
 constexpr double FAR = 5;
-constexpr Colour GOLD = Colour::hex(0xe3b33c);
-constexpr Colour STITCH = Colour::hex(0xe9c46a);
+/// A short sleeve starts this far below the elbow end of the upper arm.
+constexpr double SHORT_SLEEVE = 0.2;
+constexpr double HEART_SIZE = 0.075;
 constexpr Colour SHEEN = Colour::hex(0xffffff, 0.28);
 
 Path bandClip(double from, double to) {
@@ -45,7 +47,7 @@ std::vector<ClothBand> LimbPainter::clothOf(Kind kind, const LimbShape& s) const
             if (style_.sleeves == Sleeves::Long)
                 return {{-FAR, FAR, c.top, 0.035, false, false}};
             if (style_.sleeves == Sleeves::Short)
-                return {{s.top.y + 0.36, FAR, c.top, 0.05, true, false}};
+                return {{s.top.y + SHORT_SLEEVE, FAR, c.top, 0.05, true, false}};
             return {};
         case Kind::ArmBottom:
             if (style_.sleeves != Sleeves::Long)
@@ -118,22 +120,18 @@ void LimbPainter::paintPrint(const LimbShape& shape, const ClothBand& band, Prin
     const Colour ink = style_.colours.underwearTrim;
     pen_.within(bandClip(band.from, band.to), [&] {
         pen_.within(shape.path(band.grow), [&] {
-            for (double y = band.to - 0.09; y > band.to - 0.6; y -= 0.16) {
-                const double x = shape.xAt(y);
-                if (print == Print::Stripes)
-                    pen_.tint(bandClip(y - 0.03, y + 0.03), ink);
-                if (print == Print::Hearts)
+            if (print == Print::Stripes)
+                for (double dx = -0.3; dx < 0.35; dx += 0.12)
                     pen_.tint(
-                        [=](cairo_t* cr) {
-                            circlePath(cr, {x - 0.035, y}, 0.04);
-                            circlePath(cr, {x + 0.035, y}, 0.04);
-                            cairo_new_sub_path(cr);
-                            cairo_move_to(cr, x - 0.073, y + 0.012);
-                            cairo_line_to(cr, x, y + 0.09);
-                            cairo_line_to(cr, x + 0.073, y + 0.012);
-                            cairo_close_path(cr);
+                        [&](cairo_t* cr) {
+                            cairo_rectangle(cr, shape.xAt(band.to) + dx, band.from, 0.06,
+                                            band.to - band.from);
                         },
                         ink);
+            for (double y = band.to - 0.09; y > band.to - 0.6; y -= 0.16) {
+                const double x = shape.xAt(y);
+                if (print == Print::Hearts)
+                    pen_.tint([=](cairo_t* cr) { heartPath(cr, {x, y}, HEART_SIZE); }, ink);
             }
         });
     });
@@ -189,8 +187,8 @@ void LimbPainter::paintDetails(Kind kind, const LimbShape& s) {
         pen_.flat([=](cairo_t* cr) { circlePath(cr, {s.xAt(y) + 0.08, y}, 0.035); }, GOLD);
     }
     if (style_.top == Top::TShirt && kind == Kind::ArmTop) {
-        const double y = s.top.y + 0.42;
-        pen_.tint(bandClip(y, y + 0.05), style_.colours.accent);
+        const double y = s.top.y + SHORT_SLEEVE + 0.06;
+        pen_.within(s.path(0.05), [&] { pen_.tint(bandClip(y, y + 0.05), style_.colours.accent); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "prisoners/Materials.hpp"
 #include "prisoners/Silhouettes.hpp"
 
 namespace assetgen::prisoners {
@@ -9,10 +10,7 @@ namespace assetgen::prisoners {
 namespace {
 
 constexpr double FAR = 5;
-constexpr Colour GOLD = Colour::hex(0xe3b33c);
 constexpr Colour BELT = Colour::hex(0x6b4328);
-constexpr Colour STITCH = Colour::hex(0xe9c46a);
-constexpr Colour PEARL = Colour::hex(0xfbf6ee);
 constexpr Colour PEN_RED = Colour::hex(0xd8343e);
 constexpr Colour WOOD = Colour::hex(0xc98d4f);
 constexpr Colour FLOWER_HEART = Colour::hex(0xf3c64a);
@@ -88,7 +86,7 @@ Path OutfitPainter::skirtPath() const {
     const double hem = style_.skirtLength;
     if (hem <= 0)
         return {};
-    const double flare = hem * 0.72;
+    const double flare = hem * 0.68;
     return [hem, flare](cairo_t* cr) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, -0.6, 0.2);
@@ -105,10 +103,11 @@ void OutfitPainter::onTorso(const Path& shape, Colour colour) {
 
 void OutfitPainter::printOver(const Path& clip, Print print) {
     pen_.within(clip, [&] {
+        const double step = print == Print::Flowers ? 0.3 : 0.22;
         for (int row = 0; row < 14; ++row) {
             for (int col = 0; col < 12; ++col) {
-                const double x = -1.2 + col * 0.22 + (row % 2) * 0.11;
-                const double y = -0.9 + row * 0.19;
+                const double x = -1.2 + col * step + (row % 2) * step / 2;
+                const double y = -0.9 + row * step * 0.86;
                 if (print == Print::Dots)
                     pen_.tint([=](cairo_t* cr) { circlePath(cr, {x, y}, 0.045); }, c_.accent);
                 if (print == Print::Flowers) {
@@ -263,14 +262,7 @@ void OutfitPainter::skirt(Colour colour) {
 
 void OutfitPainter::dress() {
     const Path bodice = belowNeckline(0.62, -0.62, -0.36);
-    pen_.line(
-        [](cairo_t* cr) {
-            cairo_move_to(cr, -0.12, -0.8);
-            cairo_curve_to(cr, -0.25, -0.76, -0.35, -0.78, -0.45, -0.82);
-            cairo_move_to(cr, 0.12, -0.8);
-            cairo_curve_to(cr, 0.25, -0.76, 0.35, -0.78, 0.45, -0.82);
-        },
-        0.45);
+    pen_.line(collarbonesPath(), 0.45);
     onTorso(bodice, c_.top);
     pen_.within(torso_, [&] { printOver(bodice, style_.topPrint); });
     for (const Path& strap : {Path([](cairo_t* cr) {
@@ -281,8 +273,7 @@ void OutfitPainter::dress() {
                                   cairo_move_to(cr, 0.4, -0.64);
                                   cairo_line_to(cr, 0.52, -0.9);
                               })}) {
-        pen_.stroke(strap, INK, 0.07 + 2 * pen_.outline());
-        pen_.stroke(strap, c_.top, 0.07);
+        pen_.ribbon(strap, c_.top, 0.07);
     }
     skirt(c_.top);
     pen_.fill(
@@ -313,13 +304,7 @@ void OutfitPainter::tShirt() {
                      {-0.2, hem - 0.02},
                      {-FAR, hem}}),
             c_.top);
-    pen_.stroke(
-        [](cairo_t* cr) {
-            cairo_move_to(cr, -0.3, -0.93);
-            cairo_curve_to(cr, -0.18, -0.76, 0.18, -0.76, 0.3, -0.93);
-        },
-        INK, 0.06 + 2 * pen_.outline());
-    pen_.stroke(
+    pen_.ribbon(
         [](cairo_t* cr) {
             cairo_move_to(cr, -0.3, -0.93);
             cairo_curve_to(cr, -0.18, -0.76, 0.18, -0.76, 0.3, -0.93);

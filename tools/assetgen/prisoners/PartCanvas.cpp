@@ -8,8 +8,8 @@ namespace assetgen::prisoners {
 namespace {
 /// The torso picture reaches this far below its centre without a skirt, and this far
 /// past a skirt's hem.
-constexpr double TORSO_BOTTOM = 1.22;
-constexpr double HEM_MARGIN = 0.1;
+constexpr double TORSO_BOTTOM = 1.34;
+constexpr double HEM_MARGIN = 0.14;
 
 int evenPixels(double units, double unit) {
     return 2 * static_cast<int>(std::ceil(units * unit));
@@ -19,21 +19,21 @@ int evenPixels(double units, double unit) {
 Pt canvasHalfUnits(Kind kind, const PrisonerStyle& style) {
     switch (kind) {
         case Kind::Head:
-            return {1.2, 1.3};
+            return {1.25, 1.34};
         case Kind::Body:
-            return {1.08, std::max(TORSO_BOTTOM, style.skirtLength + HEM_MARGIN)};
+            return {1.1, std::max(TORSO_BOTTOM, style.skirtLength + HEM_MARGIN)};
         case Kind::ArmTop:
-            return {0.36, 0.74};
+            return {0.4, 0.76};
         case Kind::ArmBottom:
-            return {0.36, 0.98};
+            return {0.42, 1.0};
         case Kind::Hand:
-            return {0.34, 0.42};
+            return {0.43, 0.5};
         case Kind::LegTop:
-            return {0.4, 0.88};
+            return {0.46, 0.94};
         case Kind::LegBottom:
-            return {0.36, 1.0};
+            return {0.42, 1.02};
         case Kind::Foot:
-            return {0.32, 0.5};
+            return {0.34, 0.6};
     }
     return {};
 }

@@ -70,6 +70,17 @@ void roundedRectPath(cairo_t* cr, Pt c, double halfW, double halfH, double r) {
     cairo_close_path(cr);
 }
 
+void heartPath(cairo_t* cr, Pt c, double size) {
+    const double r = size * 0.27, dx = size * 0.23;
+    circlePath(cr, {c.x - dx, c.y}, r);
+    circlePath(cr, {c.x + dx, c.y}, r);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, c.x - size * 0.49, c.y + size * 0.09);
+    cairo_line_to(cr, c.x, c.y + size * 0.6);
+    cairo_line_to(cr, c.x + size * 0.49, c.y + size * 0.09);
+    cairo_close_path(cr);
+}
+
 void smoothClosedPath(cairo_t* cr, const std::vector<Knot>& k) {
     const size_t n = k.size();
     if (n < 3)

@@ -33,6 +33,8 @@ void turnedEllipsePath(cairo_t* cr, Pt c, double rx, double ry, double angle);
 void capsulePath(cairo_t* cr, Pt a, double ra, Pt b, double rb);
 /// A rectangle with rounded corners of radius r, centred on c.
 void roundedRectPath(cairo_t* cr, Pt c, double halfW, double halfH, double r);
+/// A heart `size` units across, centred on c.
+void heartPath(cairo_t* cr, Pt c, double size);
 /// A closed smooth curve through the knots (Catmull-Rom, sharp at corner knots).
 void smoothClosedPath(cairo_t* cr, const std::vector<Knot>& knots);
 /// An open smooth curve through the knots.

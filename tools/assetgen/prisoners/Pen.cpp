@@ -83,6 +83,11 @@ void Pen::line(const Path& path, double weight, Colour colour) {
     stroke(path, colour, weight * outline_);
 }
 
+void Pen::ribbon(const Path& path, Colour colour, double width) {
+    stroke(path, INK, width + 2 * outline_);
+    stroke(path, colour, width);
+}
+
 void Pen::stroke(const Path& path, Colour colour, double width) {
     build(path);
     colour.use(cr_);

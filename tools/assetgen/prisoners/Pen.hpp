@@ -32,6 +32,8 @@ class Pen {
     void tint(const Path& piece, Colour colour);
     /// An ink line `weight` times the outline width, round caps.
     void line(const Path& path, double weight = DETAIL_WEIGHT, Colour colour = INK);
+    /// A coloured stroke `width` units wide with an ink outline (straps, brows, frames).
+    void ribbon(const Path& path, Colour colour, double width);
     /// A coloured stroke `width` units wide, round caps, no outline.
     void stroke(const Path& path, Colour colour, double width);
     /// Darkens the lower right rim of the union of `pieces`, `depth` units deep, with a

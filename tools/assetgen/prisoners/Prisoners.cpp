@@ -111,7 +111,7 @@ const PrisonerStyle GIRLFRIEND = {
 const PrisonerStyle BOYFRIEND = {
     .colours = {.skin = C::hex(0xc98a5c),
                 .hair = C::hex(0x3b2719),
-                .iris = C::hex(0x6a4322),
+                .iris = C::hex(0x8a5a2b),
                 .lips = C::hex(0x9a5a45),
                 .top = C::hex(0x2c9c8c),
                 .topInner = C::hex(0xf6d23c),
@@ -144,7 +144,7 @@ const PrisonerStyle BOYFRIEND = {
 const PrisonerStyle MOTHER = {
     .colours = {.skin = C::hex(0xe3a87e),
                 .hair = C::hex(0xa5432a),
-                .iris = C::hex(0x6e4b27),
+                .iris = C::hex(0x4f8a62),
                 .lips = C::hex(0xc24a45),
                 .top = C::hex(0x5b8ad0),
                 .topInner = C::hex(0xfbf7ee),

@@ -77,7 +77,16 @@ Path torsoPath(const PrisonerStyle& style) {
 }
 
 Path neckPath() {
-    return [](cairo_t* cr) { capsulePath(cr, {0, -1.3}, 0.2, {0, -0.82}, 0.21); };
+    return [](cairo_t* cr) { capsulePath(cr, {0, -1.02}, 0.2, {0, -0.82}, 0.21); };
+}
+
+Path collarbonesPath() {
+    return [](cairo_t* cr) {
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, side * 0.11, -0.79);
+            cairo_curve_to(cr, side * 0.22, -0.75, side * 0.33, -0.77, side * 0.43, -0.81);
+        }
+    };
 }
 
 Path facePath(const PrisonerStyle& style) {

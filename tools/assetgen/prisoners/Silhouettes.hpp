@@ -45,6 +45,8 @@ LimbShape limbShape(Kind kind);
 /// The bare torso, with its neck.
 Path torsoPath(const PrisonerStyle& style);
 Path neckPath();
+/// The two collarbone lines below the neck.
+Path collarbonesPath();
 /// The face (head without hair and ears).
 Path facePath(const PrisonerStyle& style);
 /// The ears.

@@ -12,12 +12,12 @@ namespace {
 constexpr Colour BONE = Colour::hex(0xf4f0e0);
 constexpr Colour SOCKET = Colour::hex(0x16203c);
 constexpr Colour SPARK = Colour::hex(0xeafaff);
-constexpr Colour GLOW_HALO = Colour::hex(0x7fdcff, 0.3);
-constexpr Colour GLOW_EDGE = Colour::hex(0xb8ecff, 0.45);
-constexpr Colour GLOW_BODY = Colour::hex(0x2f8cf0, 0.55);
-constexpr Colour GLOW_CORE = Colour::hex(0xc4f1ff, 0.3);
-constexpr double HALO_WIDTH = 0.13;
-constexpr double EDGE_WIDTH = 0.06;
+constexpr Colour GLOW_HALO = Colour::hex(0x6fd6ff, 0.35);
+constexpr Colour GLOW_EDGE = Colour::hex(0xe6faff, 0.85);
+constexpr Colour GLOW_BODY = Colour::hex(0x2a8cff, 0.62);
+constexpr Colour GLOW_CORE = Colour::hex(0xbdf0ff, 0.35);
+constexpr double HALO_WIDTH = 0.14;
+constexpr double EDGE_WIDTH = 0.035;
 
 }  // namespace
 
@@ -45,13 +45,13 @@ void SkeletonPainter::glow(const std::vector<Path>& shape) {
 void SkeletonPainter::sparks(const std::vector<Pt>& at) {
     for (const Pt& p : at) {
         const Path bolt = [p](cairo_t* cr) {
-            cairo_move_to(cr, p.x - 0.06, p.y - 0.08);
-            cairo_line_to(cr, p.x + 0.02, p.y - 0.01);
-            cairo_line_to(cr, p.x - 0.03, p.y + 0.01);
-            cairo_line_to(cr, p.x + 0.06, p.y + 0.09);
+            cairo_move_to(cr, p.x - 0.08, p.y - 0.12);
+            cairo_line_to(cr, p.x + 0.03, p.y - 0.02);
+            cairo_line_to(cr, p.x - 0.04, p.y + 0.02);
+            cairo_line_to(cr, p.x + 0.08, p.y + 0.13);
         };
-        pen_.stroke(bolt, GLOW_HALO, 0.05);
-        pen_.stroke(bolt, SPARK, 0.018);
+        pen_.stroke(bolt, GLOW_HALO, 0.07);
+        pen_.stroke(bolt, SPARK, 0.025);
     }
 }
 
@@ -155,8 +155,7 @@ void SkeletonPainter::ribCage() {
                 cairo_curve_to(cr, s * reach * 0.8, y - 0.08, s * reach * 1.05, y + 0.1,
                                s * reach * 0.62, y + 0.22);
             };
-            pen_.stroke(rib, INK, 0.055 + 2 * pen_.outline());
-            pen_.stroke(rib, BONE, 0.055);
+            pen_.ribbon(rib, BONE, 0.055);
         }
         bone({s * 0.08, -0.8}, {s * 0.6, -0.72}, 0.04);
         pen_.fill(

@@ -13,6 +13,7 @@ namespace {
 constexpr double FAR = 5;
 constexpr double BOXER_TOP = 0.52;
 constexpr double BRIEF_TOP = 0.62;
+constexpr double HEART_SIZE = 0.07;
 constexpr Colour CHIN_SHADOW = Colour::hex(0x2b1a4d, 0.25);
 
 Path waistDown(double y, double dip) {
@@ -69,14 +70,7 @@ bool TorsoPainter::underwearAt(Pt p) const {
 
 void TorsoPainter::bareDetails() {
     const double b = style_.belly;
-    pen_.line(
-        [](cairo_t* cr) {
-            cairo_move_to(cr, -0.1, -0.78);
-            cairo_curve_to(cr, -0.2, -0.74, -0.32, -0.76, -0.42, -0.8);
-            cairo_move_to(cr, 0.1, -0.78);
-            cairo_curve_to(cr, 0.2, -0.74, 0.32, -0.76, 0.42, -0.8);
-        },
-        0.45);
+    pen_.line(collarbonesPath(), 0.45);
     pen_.line([b](cairo_t* cr) { ellipsePath(cr, {0, 0.34 + 0.04 * b}, 0.03, 0.045); }, 0.5);
     if (style_.underwear != Underwear::Boxers)
         return;
@@ -132,13 +126,7 @@ void TorsoPainter::boxers() {
                     if (style_.underwearPrint == Print::Hearts)
                         pen_.tint(
                             [=](cairo_t* cr) {
-                                circlePath(cr, {sx - 0.033, y}, 0.038);
-                                circlePath(cr, {sx + 0.033, y}, 0.038);
-                                cairo_new_sub_path(cr);
-                                cairo_move_to(cr, sx - 0.069, y + 0.012);
-                                cairo_line_to(cr, sx, y + 0.085);
-                                cairo_line_to(cr, sx + 0.069, y + 0.012);
-                                cairo_close_path(cr);
+                                heartPath(cr, {sx, y}, HEART_SIZE);
                             },
                             c.underwearTrim);
                 }
@@ -174,8 +162,7 @@ void TorsoPainter::braAndBriefs() {
             cairo_move_to(cr, side * 0.36, -0.55);
             cairo_line_to(cr, side * 0.48, -0.9);
         };
-        pen_.stroke(strap, INK, 0.05 + 2 * pen_.outline());
-        pen_.stroke(strap, c.underwear, 0.05);
+        pen_.ribbon(strap, c.underwear, 0.05);
         pen_.fill(
             [side](cairo_t* cr) {
                 cairo_new_sub_path(cr);

@@ -1,5 +1,7 @@
 #include "prisoners/WoundPainter.hpp"
 
+#include "prisoners/Materials.hpp"
+
 #include <array>
 #include <cmath>
 
@@ -19,11 +21,10 @@ constexpr Colour SOOT = Colour::hex(0x2b2420, 0.26);
 constexpr Colour BLACK_EYE_OUTER = Colour::hex(0x7c5199, 0.4);
 constexpr Colour BLACK_EYE = Colour::hex(0x44285e, 0.7);
 constexpr Colour BUMP_RED = Colour::hex(0xe05a5a, 0.45);
-constexpr Colour SHINE = Colour::hex(0xffffff, 0.6);
 
 /// The jagged rim of a rip: radius factors around the circle.
-constexpr std::array<double, 12> RIP_RIM = {1.0,  0.55, 0.9,  0.6, 1.05, 0.5,
-                                            0.95, 0.62, 0.85, 0.5, 1.0,  0.6};
+constexpr std::array<double, 12> RIP_RIM = {1.0, 0.78, 0.95, 0.7, 1.05, 0.82,
+                                            0.9, 0.66, 1.0,  0.8, 0.95, 0.72};
 
 /// Soot puffs: offset and radius factors.
 struct Puff {
@@ -37,8 +38,8 @@ Path ripPath(double size) {
         std::vector<Knot> rim;
         for (size_t i = 0; i < RIP_RIM.size(); ++i) {
             const double a = 2 * M_PI * i / RIP_RIM.size();
-            rim.push_back({std::cos(a) * size * 1.25 * RIP_RIM[i],
-                           std::sin(a) * size * 0.85 * RIP_RIM[i], true});
+            rim.push_back({std::cos(a) * size * 1.3 * RIP_RIM[i],
+                           std::sin(a) * size * 0.75 * RIP_RIM[i], true});
         }
         smoothClosedPath(cr, rim);
     };
@@ -191,7 +192,7 @@ void WoundPainter::bump(Pt at, double size) {
         [=](cairo_t* cr) {
             ellipsePath(cr, {at.x - size * 0.35, at.y - size * 0.3}, size * 0.22, size * 0.13);
         },
-        SHINE);
+        GLOSS);
 }
 
 }  // namespace assetgen::prisoners

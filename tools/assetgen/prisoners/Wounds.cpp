@@ -18,7 +18,6 @@ const std::vector<Wound> BODY = {
 const std::vector<Wound> ARM_TOP_R = {
     {W::Bruise, {0.02, -0.02}, 0.11, 0, 1},
     {W::Tear, {0.0, 0.12}, 0.13, 20, 2},
-    {W::Scratch, {0.0, -0.24}, 0.12, 70, 2},
 };
 const std::vector<Wound> ARM_TOP_L = {
     {W::Plaster, {0.0, 0.04}, 0.15, 25, 1},
@@ -40,7 +39,6 @@ const std::vector<Wound> ARM_BOTTOM_L = {
 const std::vector<Wound> LEG_TOP_R = {
     {W::Bruise, {0.03, 0.05}, 0.13, 0, 1},
     {W::Tear, {0.0, 0.12}, 0.17, 10, 2},
-    {W::Scratch, {0.02, -0.2}, 0.14, 60, 2},
 };
 const std::vector<Wound> LEG_TOP_L = {
     {W::Soot, {0.0, 0.1}, 0.16, 0, 1},

@@ -2,6 +2,8 @@
 // buttons and arrows, the settings switches (also the dialogs' OK, confirm and cancel)
 // and the top bar's home button.
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -64,9 +66,16 @@ ButtonBody plateBody(IconPainter icon, Colour face, double radius) {
         else
             ink.shade(panel, 1.0, 0.45);
         ink.edge(panel);
-        for (double x : {b.x + 9, b.right() - 9})
-            for (double y : {b.y + 9, b.bottom() - 9})
-                paintRivet(cr, x, y, 3.6);
+        // Corner rivets on square plates; a round plate gets them around its rim.
+        const bool round = radius * 2 >= std::min(b.w, b.h);
+        for (int i = 0; i < 4; ++i) {
+            const double a = 0.785398 + i * 1.570796;
+            const double rx = round ? b.cx() + (b.w / 2 - 7) * std::cos(a)
+                                    : (i == 0 || i == 3 ? b.right() - 9 : b.x + 9);
+            const double ry =
+                round ? b.cy() + (b.h / 2 - 7) * std::sin(a) : (i < 2 ? b.bottom() - 9 : b.y + 9);
+            paintRivet(cr, rx, ry, 3.6);
+        }
         icon(cr, in.cx(), in.cy(), std::min(in.w, in.h) * 0.9);
     };
 }

@@ -27,8 +27,8 @@ const std::vector<std::pair<std::string, std::string>>& team() {
     static const std::vector<std::pair<std::string, std::string>> all = {
         {"Game design", "The Tantrum team"},
         {"Programming", "The Tantrum team"},
-        {"Artwork", "Drawn by our own generator"},
-        {"Sounds and voices", "Made with espeak-ng and SoX"},
+        {"Artwork", "Our own generator"},
+        {"Sounds and voices", "espeak-ng and SoX"},
     };
     return all;
 }
