@@ -1,0 +1,81 @@
+#include "action/view/components/gameview/Engine.hpp"
+
+#include <algorithm>
+
+#include "action/view/components/gameview/EngineDebugDraw.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace tantrum {
+
+namespace {
+
+/// Stage height of the design; the screen ratio is stage height / this.
+constexpr double DESIGN_HEIGHT = 1280.0;
+
+/// The step rule 1 / (STEP_BASE - STEP_SLOPE x ratio) reaches a zero divisor at ratio 2.75.
+/// The divisor is held at its value at ratio 2 for taller screens, so the step never
+/// exceeds 1/6 s.
+constexpr double STEP_BASE = 22.0;
+constexpr double STEP_SLOPE = 8.0;
+constexpr double MIN_STEP_DIVISOR = 6.0;
+
+}  // namespace
+
+Engine::Engine() {
+    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
+        if (!ready())
+            setUp();
+    });
+}
+
+Engine::~Engine() {
+    if (world_)
+        world_->SetDebugDraw(nullptr);
+}
+
+double Engine::stepForRatio(double ratio) {
+    return 1.0 / std::max(STEP_BASE - STEP_SLOPE * ratio, MIN_STEP_DIVISOR);
+}
+
+void Engine::setUp() {
+    scale_ = stage()->stageHeight() / DESIGN_HEIGHT;
+    step_ = stepForRatio(scale_);
+    screen_ = std::make_shared<platform::Sprite>();
+    addChild(screen_);
+    world_ = std::make_shared<b2World>(b2Vec2(0.0f, GRAVITY_Y));
+    world_->SetAllowSleeping(true);
+    b2BodyDef groundDef;
+    ground_ = world_->CreateBody(&groundDef);
+    createElement_.setWorld(world_.get());
+    createJoint_.setWorld(world_.get(), ground_);
+    prepareDebugDraw();
+}
+
+void Engine::prepareDebugDraw() {
+    debugLayer_ = std::make_shared<platform::Sprite>();
+    debugShape_ = std::make_shared<platform::Shape>();
+    debugLayer_->addChild(debugShape_);
+    addChild(debugLayer_);
+    debugDrawer_ = std::make_unique<EngineDebugDraw>(*debugShape_, PIXELS_PER_METRE);
+    world_->SetDebugDraw(debugDrawer_.get());
+}
+
+void Engine::setDebugDraw(bool on) {
+    debugDraw_ = on;
+    if (!on && debugShape_)
+        debugShape_->clear();
+}
+
+void Engine::update() {
+    if (!world_)
+        return;
+    world_->Step(static_cast<float>(step_), VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    world_->ClearForces();
+    if (debugDraw_) {
+        debugShape_->clear();
+        world_->DebugDraw();
+    }
+}
+
+}  // namespace tantrum

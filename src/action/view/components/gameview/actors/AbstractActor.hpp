@@ -1,0 +1,193 @@
+#pragma once
+// The dungeon prisoner: a rag doll of fourteen bodies hanging by four shackles, with the
+// fourteen pictures that follow it, its looks, its writhing and its death.
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "action/view/components/gameview/actors/ActorBlueprint.hpp"
+#include "action/view/components/gameview/actors/PrisonerScreen.hpp"
+#include "action/view/components/tools/AtlasSheet.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/time/Timer.hpp"
+
+namespace platform {
+class Clock;
+class Random;
+}  // namespace platform
+
+namespace tantrum {
+
+/// Base of the five dungeon prisoners, which differ only in their sheet. Builds itself on
+/// construction: timers, bodies, hinges, anchors, shackles, then the sprites, stacked in
+/// the screen's actor layer. The world must be the screen engine's; the prisoner shares it,
+/// so it stays valid as long as the prisoner. Destroying the object destroys the prisoner.
+class AbstractActor {
+  public:
+    /// The tool whose work makes the prisoner flicker to its skeleton.
+    static constexpr std::string_view THUNDER_FX = "FxThunder";
+    static constexpr double SHAKE_INTERVAL_MS = 100;
+    static constexpr double FLICKER_INTERVAL_MS = 50;
+
+    virtual ~AbstractActor();
+    AbstractActor(const AbstractActor&) = delete;
+    AbstractActor& operator=(const AbstractActor&) = delete;
+
+    /// Moves every surviving sprite to its body (30 pixels per metre) and turns it by the
+    /// body angle plus its rotation offset. Called once per frame after the world step.
+    void update();
+    /// Stops both timers, releases the surviving canvases, removes their sprites, destroys
+    /// the surviving bodies and the anchors still there. Only the first call does anything.
+    void destroy();
+
+    /// 0 dresses, any other number undresses; full redraw.
+    void outfit(int n);
+    /// Damage level 0, 1 or 2 (std::invalid_argument otherwise); full redraw.
+    void damage(int n);
+    /// Whether no tool is chosen (the calm faces); full redraw.
+    void happy(bool flag);
+    /// Being dragged or treated: pressed face on, or off with the flicker stopped. Ignored
+    /// while killed, unconscious or destroyed.
+    void pressed(bool flag);
+    /// Faints (true) or wakes (false); `kind` (0 at health 100, 1 at 0) changes no picture.
+    /// Ends with thunder("").
+    void unconscious(bool flag, int kind = 0);
+    /// "FxThunder" starts the flicker; anything else stops it and redraws everything.
+    void thunder(std::string_view fx = "");
+    /// Start / stop the shaking impulses, one every SHAKE_INTERVAL_MS.
+    void shakeStart();
+    void shakeStop();
+    /// One random impulse on the torso at its centre of mass (none once it is gone).
+    void doShake();
+    /// Tears off the head and one to four other parts, frees the legs and asks the screen
+    /// for blood. Returns the kill part numbers in drawing order, head last; only the
+    /// first call on a living, built prisoner does anything (later ones return nothing).
+    std::vector<int> doKill();
+
+    /// A new canvas holding the named frame at the sprite scale, or nullptr when the atlas
+    /// lacks the name (the current rectangle then stays as it was).
+    std::shared_ptr<platform::BitmapData> spriteSheetDataByName(std::string_view name);
+    /// The scaled rectangle of the frame last cut or drawn.
+    const platform::Rect& currentRect() const { return sheet_.currentRect(); }
+
+    /// The torso and the head, or nullptr once killed or destroyed.
+    b2Body* body() const { return bodyOf(ActorPart::ACTOR_BODY); }
+    b2Body* head() const { return bodyOf(ActorPart::HEAD_BODY); }
+    /// The head's sprite (the screen stacks layers against it), or nullptr once gone.
+    const std::shared_ptr<platform::Sprite>& headSprite() const {
+        return spriteOf(ActorPart::HEAD_BODY);
+    }
+    /// A body, its sprite and canvas, or nullptr once killed or destroyed.
+    b2Body* bodyOf(ActorPart part) const { return parts_[index(part)].body; }
+    const std::shared_ptr<platform::Sprite>& spriteOf(ActorPart part) const {
+        return parts_[index(part)].sprite;
+    }
+    const std::shared_ptr<platform::BitmapData>& canvasOf(ActorPart part) const {
+        return parts_[index(part)].canvas;
+    }
+    /// The sprite's rotation offset in degrees.
+    static double spriteRotationOf(ActorPart part);
+    /// An anchor body, or nullptr once destroyed.
+    b2Body* anchorOf(ActorAnchor anchor) const {
+        return anchors_[static_cast<std::size_t>(anchor)];
+    }
+
+    /// "Dressed" or "UnDressed"; "Damage0" to "Damage2".
+    const std::string& outfitMode() const { return outfitMode_; }
+    const std::string& damageMode() const { return damageMode_; }
+    /// No tool chosen; being dragged or treated.
+    bool happyNow() const { return happyNow_; }
+    bool pressedNow() const { return pressedNow_; }
+    /// Unconscious (fainted), despite the name.
+    bool deadNow() const { return deadNow_; }
+    /// Killed (parts torn off, nothing drawn any more); destroyed (nothing left).
+    bool killedNow() const { return killedNow_; }
+    bool destroyed() const { return destroyed_; }
+    /// Whether the shaking and flicker timers run.
+    bool shaking() const { return shakeTimer_ && shakeTimer_->running(); }
+    bool flickering() const { return flickerTimer_ && flickerTimer_->running(); }
+    /// The construction scale s, the size factor k = 1.5 s (metres per prisoner unit) and
+    /// the sprite scale s / 2.
+    double scale() const { return scale_; }
+    double sizeFactor() const { return sizeFactor_; }
+    double spriteScale() const { return scale_ / 2; }
+    /// The identity of the sheet and its atlas records.
+    const std::string& sheetName() const { return sheetName_; }
+    const Atlas& coordsArray() const { return sheet_.atlas(); }
+
+  protected:
+    /// Builds the prisoner of `sheetName` on `screen` in `world` at scale `scale` (the
+    /// dungeon passes 2 x the screen ratio). Throws platform::AssetError when the atlas file
+    /// is bad, std::logic_error when the sheet is not prepared, the layer is not on the
+    /// stage or `world` is not the screen engine's; nothing is left behind then.
+    AbstractActor(PrisonerScreen& screen, std::shared_ptr<b2World> world, double scale,
+                  std::string_view sheetName);
+
+  private:
+    /// One body with its picture.
+    struct Part {
+        b2Body* body = nullptr;
+        std::shared_ptr<platform::BitmapData> canvas;
+        std::shared_ptr<platform::Bitmap> bitmap;
+        std::shared_ptr<platform::Sprite> sprite;
+        bool killed = false;
+    };
+
+    static std::size_t index(ActorPart part) { return static_cast<std::size_t>(part); }
+
+    void loadSheet(const std::filesystem::path& assetDir);
+    void constructTimer(platform::Clock& clock);
+    void constructBodies();
+    void constructHinges();
+    void constructAnchors();
+    void constructShackles();
+    void constructSprites();
+    b2Vec2 worldPoint(double x, double y) const;
+    b2Body* makeBody(const BodyBlueprint& blueprint) const;
+    void makeSprite(ActorPart part);
+
+    bool canDraw() const;
+    std::string frameName(ActorPart part) const;
+    std::string_view headSuffix() const;
+    void drawFrame(ActorPart part, const std::string& name);
+    void drawHead(std::string_view suffix);
+    void reloadBitmaps();
+    void drawSkeleton();
+    void flickerTick();
+    double randomNumber(double a, double b) const;
+    double randomSign() const;
+    void stopTimers();
+    void releasePicture(Part& part);
+    void destroyAnchor(ActorAnchor anchor);
+    void killPart(const KillBlueprint& kill);
+
+    PrisonerScreen& screen_;
+    std::shared_ptr<b2World> world_;
+    double scale_;
+    double sizeFactor_;
+    std::string sheetName_;
+    AtlasSheet sheet_;
+    b2Vec2 stageCentre_{0.0f, 0.0f};
+    platform::Random* random_ = nullptr;
+    std::unique_ptr<platform::Timer> shakeTimer_;
+    std::unique_ptr<platform::Timer> flickerTimer_;
+    std::array<Part, ACTOR_PART_COUNT> parts_;
+    std::array<b2Body*, ACTOR_ANCHOR_COUNT> anchors_{};
+
+    std::string outfitMode_ = "Dressed";
+    std::string damageMode_ = "Damage0";
+    bool happyNow_ = true;
+    bool pressedNow_ = false;
+    bool deadNow_ = false;
+    bool killedNow_ = false;
+    bool spritesConstructed_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace tantrum

@@ -1,0 +1,23 @@
+#pragma once
+// A dungeon prisoner of one sheet: the five prisoners differ only in their artwork.
+
+#include "action/view/components/gameview/actors/AbstractActor.hpp"
+#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+
+namespace tantrum {
+
+/// The rag doll drawn from the dungeon sheet of prisoner `INDEX` (0 boss ... 4 mother).
+template <std::size_t INDEX>
+class DungeonPrisoner : public AbstractActor {
+  public:
+    /// The prisoner index, as stored and chosen on the selection screen.
+    static constexpr std::size_t PRISONER = INDEX;
+    /// The sheet's identity in the prepared artwork.
+    static constexpr std::string_view SHEET = DUNGEON_SHEETS[INDEX];
+
+    /// Builds the prisoner on `screen` in its engine's `world` at scale `scale`.
+    DungeonPrisoner(PrisonerScreen& screen, std::shared_ptr<b2World> world, double scale)
+        : AbstractActor(screen, std::move(world), scale, SHEET) {}
+};
+
+}  // namespace tantrum

@@ -1,0 +1,43 @@
+#pragma once
+// A prepared sprite sheet with its atlas: cuts named frames out of it.
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "action/view/components/tools/AtlasFrame.hpp"
+#include "platform/display/BitmapData.hpp"
+
+namespace tantrum {
+
+/// The pixels of a sheet prepared at some scale, its atlas in design pixels and that scale.
+/// A frame's rectangle on the prepared sheet is its record times the scale, cut to whole
+/// pixels (at least one pixel on a side). The first record of a name wins.
+class AtlasSheet {
+  public:
+    AtlasSheet() = default;
+    /// Shares `sheet` (may be nullptr: every frame is then missing).
+    AtlasSheet(std::shared_ptr<platform::BitmapData> sheet, Atlas atlas, double scale);
+
+    /// The scaled rectangle of the frame `name`, or nothing when the atlas lacks it.
+    std::optional<platform::Rect> scaledRect(std::string_view name) const;
+    /// A new transparent canvas holding the frame, and the frame's scaled rectangle becomes
+    /// the current one; nullptr (the current rectangle unchanged) for a missing name.
+    std::shared_ptr<platform::BitmapData> cut(std::string_view name);
+    /// Copies the frame into `canvas` at its top-left corner, replacing those pixels (clipped
+    /// to the canvas; the rest stays), and makes its rectangle current. False, drawing
+    /// nothing, for a missing name.
+    bool drawInto(std::string_view name, platform::BitmapData& canvas);
+    /// The rectangle of the last frame cut or drawn (empty before the first).
+    const platform::Rect& currentRect() const { return currentRect_; }
+    const Atlas& atlas() const { return atlas_; }
+    double scale() const { return scale_; }
+
+  private:
+    std::shared_ptr<platform::BitmapData> sheet_;
+    Atlas atlas_;
+    double scale_ = 1.0;
+    platform::Rect currentRect_;
+};
+
+}  // namespace tantrum
