@@ -9,7 +9,7 @@ TANTRUM_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   espeak-ng sox
-  xvfb xauth xdotool
+  xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0
 )
 
 # Installs every package of TANTRUM_PACKAGES that is not installed yet.

@@ -1,5 +1,6 @@
 #include "platform/display/BitmapData.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -169,8 +170,8 @@ TEST(BitmapDataTest, SmoothDrawAtScaleOneCopiesExactly) {
             ASSERT_EQ(rawPixel(dst, x, y), rawPixel(*src, x, y)) << x << "," << y;
 }
 
-/// Bilinear sampling in double precision over premultiplied channels, the source being
-/// transparent outside: the reference the scaled draws are held to.
+/// Bilinear sampling in double precision over premultiplied channels, the edge pixels
+/// extended beyond the source: the reference the scaled draws are held to.
 class ReferenceImage {
   public:
     ReferenceImage(int w, int h) : w_(w), h_(h), v_(std::size_t(w) * h * 4, 0.0) {}
@@ -204,7 +205,9 @@ class ReferenceImage {
     int width() const { return w_; }
     int height() const { return h_; }
     double get(int x, int y, int c) const {
-        return (x < 0 || y < 0 || x >= w_ || y >= h_) ? 0.0 : v_[(std::size_t(y) * w_ + x) * 4 + c];
+        x = std::clamp(x, 0, w_ - 1);
+        y = std::clamp(y, 0, h_ - 1);
+        return v_[(std::size_t(y) * w_ + x) * 4 + c];
     }
 
   private:
@@ -244,6 +247,28 @@ TEST(BitmapDataTest, DesignSizeDrawnAtOneAndAHalfThenHalvedMatchesBilinearRefere
     ASSERT_EQ(refHalf.width(), 600);
     ASSERT_EQ(refHalf.height(), 960);
     EXPECT_LE(worstError(half, refHalf), 4.0);
+}
+
+TEST(BitmapDataTest, OpaquePictureScaledUpThenHalvedStaysOpaqueToItsBorder) {
+    BitmapData src(80, 128, 0xFF336699);
+    BitmapData big(120, 192);
+    big.draw(src, Matrix::scaling(1.5, 1.5), true);
+    BitmapData half(60, 96);
+    half.draw(big, Matrix::scaling(0.5, 0.5), true);
+    for (const BitmapData* d : {&big, &half})
+        for (auto [x, y] : {std::pair{0, 0}, {d->width() - 1, 0}, {0, d->height() - 1},
+                            {d->width() - 1, d->height() - 1}, {d->width() / 2, 0}})
+            EXPECT_EQ(d->getPixel(x, y), 0xFF336699u) << d->width() << " at " << x << "," << y;
+}
+
+TEST(BitmapDataTest, TurnedSmoothDrawDoesNotSmearItsEdges) {
+    BitmapData src(20, 20, 0xFFFF0000);
+    BitmapData dst(40, 40);
+    dst.draw(src, Matrix::translation(20, 6) * Matrix::rotation(45), true);
+    // Corners of the turned square's bounds, outside the square itself, stay empty.
+    EXPECT_EQ(dst.getPixel(7, 8), 0u);
+    EXPECT_EQ(dst.getPixel(33, 8), 0u);
+    EXPECT_EQ(dst.getPixel(20, 20) >> 24, 0xFFu);
 }
 
 TEST(BitmapDataTest, SmoothDrawOfTransparentEdgesLeavesNoDarkFringe) {

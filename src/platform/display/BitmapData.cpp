@@ -172,6 +172,19 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
     touch();
 }
 
+namespace {
+
+/// How samples beyond the source's edge are taken. A smoothed axis-aligned scale reaches
+/// half a pixel past the edge; extending the edge pixels there keeps an opaque picture
+/// opaque to its border instead of fading it (prepared backgrounds would show a dark rim).
+/// Other draws treat outside as transparent, so a turned picture never smears its edges
+/// into the corners of its bounds.
+pixman_repeat_t edgeRule(const Matrix& m, bool smoothing) {
+    return smoothing && m.b == 0 && m.c == 0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE;
+}
+
+}  // namespace
+
 void BitmapData::draw(const BitmapData& src, const Matrix& m, bool smoothing) {
     if (released() || src.released())
         return;
@@ -199,7 +212,7 @@ void BitmapData::draw(const BitmapData& src, const Matrix& m, bool smoothing) {
     pixman_image_set_transform(view.image, &fixed);
     pixman_image_set_filter(view.image, smoothing ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                             nullptr, 0);
-    pixman_image_set_repeat(view.image, PIXMAN_REPEAT_NONE);
+    pixman_image_set_repeat(view.image, edgeRule(m, smoothing));
     pixman_image_composite32(PIXMAN_OP_OVER, view.image, nullptr, asImage(image_), l, t, 0, 0, l, t,
                              r - l, b - t);
     touch();

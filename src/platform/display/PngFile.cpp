@@ -19,6 +19,16 @@ void initialiseOnce() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
 }
 
+/// The error for `file`, with SDL's message. SDL keeps its error text in storage per thread
+/// that it never frees for threads it did not create (the artwork workers), so it is
+/// released here once the text is copied.
+AssetError decodeError(const std::filesystem::path& file, const std::string& what,
+                       const char* sdlMessage) {
+    AssetError error(file, what + " (" + sdlMessage + ")");
+    SDL_TLSCleanup();
+    return error;
+}
+
 }  // namespace
 
 sdl::SurfacePtr PngFile::read(const std::filesystem::path& file) {
@@ -28,10 +38,10 @@ sdl::SurfacePtr PngFile::read(const std::filesystem::path& file) {
         throw AssetError(file, "is missing");
     sdl::SurfacePtr decoded(IMG_Load(file.string().c_str()));
     if (!decoded)
-        throw AssetError(file, std::string("cannot be decoded (") + IMG_GetError() + ")");
+        throw decodeError(file, "cannot be decoded", IMG_GetError());
     sdl::SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb)
-        throw AssetError(file, std::string("cannot be converted (") + SDL_GetError() + ")");
+        throw decodeError(file, "cannot be converted", SDL_GetError());
     return argb;
 }
 
