@@ -1,7 +1,7 @@
 #pragma once
 // Colours of the things several painters draw: metal trims, pearls, stitching, gloss.
 
-#include "prisoners/Colour.hpp"
+#include "common/Colour.hpp"
 
 namespace assetgen::prisoners {
 

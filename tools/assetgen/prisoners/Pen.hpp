@@ -6,10 +6,13 @@
 #include <functional>
 #include <vector>
 
-#include "prisoners/Colour.hpp"
+#include "common/Colour.hpp"
 #include "prisoners/Paths.hpp"
 
 namespace assetgen::prisoners {
+
+/// The prisoners are outlined with the same ink as every other picture.
+using palette::INK;
 
 /// Paints outlined, shaded shapes on a context whose user space is in picture units.
 class Pen {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "prisoners/Colour.hpp"
+#include "common/Colour.hpp"
 
 namespace assetgen::prisoners {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "prisoners/Colour.hpp"
+#include "common/Colour.hpp"
 #include "prisoners/Paths.hpp"
 
 namespace assetgen::prisoners {
