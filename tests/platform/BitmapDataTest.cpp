@@ -1,7 +1,7 @@
 #include "platform/display/BitmapData.hpp"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cmath>
 #include <fstream>
@@ -256,8 +256,11 @@ TEST(BitmapDataTest, OpaquePictureScaledUpThenHalvedStaysOpaqueToItsBorder) {
     BitmapData half(60, 96);
     half.draw(big, Matrix::scaling(0.5, 0.5), true);
     for (const BitmapData* d : {&big, &half})
-        for (auto [x, y] : {std::pair{0, 0}, {d->width() - 1, 0}, {0, d->height() - 1},
-                            {d->width() - 1, d->height() - 1}, {d->width() / 2, 0}})
+        for (auto [x, y] : {std::pair{0, 0},
+                            {d->width() - 1, 0},
+                            {0, d->height() - 1},
+                            {d->width() - 1, d->height() - 1},
+                            {d->width() / 2, 0}})
             EXPECT_EQ(d->getPixel(x, y), 0xFF336699u) << d->width() << " at " << x << "," << y;
 }
 
