@@ -24,6 +24,9 @@ constexpr int EXIT_ASSET = 3;
 constexpr int MIN_SIDE = 64;
 constexpr int MAX_SIDE = 8192;
 
+/// The window's title and the names of the per-user directory that keeps the saved state.
+const platform::AppIdentity IDENTITY = {"Tantrum", "tantrum", "tantrum"};
+
 /// Boots the game itself: the asset check, then the entry object on the stage.
 void bootGame(platform::Runtime& runtime) {
     tantrum::Main::boot(runtime);
@@ -113,6 +116,7 @@ std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
         parseSize(size, cl.options.width, cl.options.height);
     if (!script.empty())
         cl.options.script = script;
+    cl.options.identity = IDENTITY;
     if (cl.options.assetDir.empty())
         cl.options.assetDir = platform::Storage::baseDir() / "assets";
     return std::nullopt;

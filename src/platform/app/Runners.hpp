@@ -13,8 +13,9 @@ namespace platform {
 using Boot = std::function<void(Runtime&)>;
 
 /// Opens a window (portrait 5:8 fitting the display, at most 800 x 1280, or the
-/// options' size), with SDL_mixer audio, the SDL accelerometer (arrow keys without
-/// one), mouse and touch as the pointer, and runs the SDL event loop on real time:
+/// options' size) titled and keeping its files as the options' identity says (unless
+/// a data directory is given), with SDL_mixer audio, the SDL accelerometer (arrow keys
+/// without one), mouse and touch as the pointer, and runs the SDL event loop on real time:
 /// 30 frames per second while active, 1 in the background (the game sets the rate).
 /// Closing the window or SIGTERM is an exit request. Returns the exit status.
 int runWindow(const RunOptions& options, const Boot& boot);
