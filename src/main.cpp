@@ -125,9 +125,12 @@ std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
 /// Runs the chosen scene and turns its errors into exit statuses.
 int runScene(const CommandLine& cl) {
     platform::Boot boot = cl.platformCheck ? platform::Boot(bootCheck) : platform::Boot(bootGame);
+    // The game's services and screens go at the end of the run, in order, while the
+    // runtime they hold on to still exists.
+    const platform::Teardown teardown = tantrum::ApplicationFacade::resetInstances;
     try {
-        return cl.headless ? platform::runHeadless(cl.options, boot)
-                           : platform::runWindow(cl.options, boot);
+        return cl.headless ? platform::runHeadless(cl.options, boot, teardown)
+                           : platform::runWindow(cl.options, boot, teardown);
     } catch (const platform::ScriptError& e) {
         std::cerr << e.what() << "\n";
         return EXIT_USAGE;
@@ -146,8 +149,5 @@ int main(int argc, char** argv) {
     CommandLine cl;
     if (auto status = parse(argc, argv, cl))
         return *status;
-    const int status = runScene(cl);
-    // The game's services and screens go now, in order, rather than at static teardown.
-    tantrum::ApplicationFacade::resetInstances();
-    return status;
+    return runScene(cl);
 }
