@@ -47,9 +47,6 @@ struct SdlSession {
     SdlSession& operator=(const SdlSession&) = delete;
 };
 
-struct WindowDeleter {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
 struct SensorDeleter {
     void operator()(SDL_Sensor* s) const { SDL_SensorClose(s); }
 };
@@ -104,7 +101,7 @@ SDL_Sensor* openAccelerometer() {
 /// objects go before the services they use, and SDL last.
 struct WindowRunner::Impl {
     SdlSession sdl;
-    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    sdl::WindowPtr window;
     sdl::RendererPtr sdlRenderer;
     std::unique_ptr<SDL_Sensor, SensorDeleter> sensor;
     Clock clock{FRAME_RATE};
