@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "AudioTestFiles.hpp"
+#include "TestDirectory.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/app/Random.hpp"
@@ -138,7 +139,7 @@ TEST(HeadlessRunnerTest, TheGamesExitStopsTheRunAtOnce) {
 TEST(HeadlessRunnerTest, AudioEndsAfterTheRecordingsLengthOnVirtualTime) {
     RunOptions options;
     HeadlessRunner runner(options);
-    auto dir = audiotest::freshDir("headless-audio");
+    auto dir = testfiles::freshDir("headless-audio");
     runner.runtime().audio.load("fire", audiotest::writeWav(dir / "fire.wav", 2000));
     double ended = -1;
     auto channel = runner.runtime().audio.play("fire", 1500, 1);
