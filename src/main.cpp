@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "action/ApplicationFacade.hpp"
@@ -24,14 +25,8 @@ constexpr int EXIT_ASSET = 3;
 constexpr int MIN_SIDE = 64;
 constexpr int MAX_SIDE = 8192;
 
-/// Boots the game itself: the asset check, then the entry object on the stage.
-void bootGame(platform::Runtime& runtime) {
-    tantrum::Main::boot(runtime);
-}
-
-void bootCheck(platform::Runtime& runtime) {
-    platform::bootPlatformCheck(runtime);
-}
+/// The window's title and the names of the per-user directory that keeps the saved state.
+const platform::AppIdentity IDENTITY = {"Tantrum", "tantrum", "tantrum"};
 
 /// Parses "WxH"; false when it is not two whole numbers in range.
 bool parseSize(const std::string& text, int& w, int& h) {
@@ -53,38 +48,51 @@ struct CommandLine {
     bool platformCheck = false;
 };
 
-/// Declares every flag on `app`, writing into `cl`.
-void declareFlags(CLI::App& app, CommandLine& cl, std::string& size, std::string& script) {
+/// Parses a whole seed; nothing when the text is not a number from 0 to UINT64_MAX.
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || ec != std::errc() || stop != end)
+        return std::nullopt;
+    return seed;
+}
+
+/// Declares every flag on `app`, writing straight into `cl`.
+void declareFlags(CLI::App& app, CommandLine& cl) {
     platform::RunOptions& o = cl.options;
-    app.add_option("--size", size, "Stage size in pixels, such as 400x640")
-        ->type_name("WxH")
-        ->check([](const std::string& text) {
-            int w = 0, h = 0;
-            return parseSize(text, w, h)
-                       ? std::string()
-                       : "the stage size must be WIDTHxHEIGHT in pixels, each from " +
-                             std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE) +
-                             ", such as 400x640";
-        });
+    app.add_option_function<std::string>(
+           "--size",
+           [&o](const std::string& text) {
+               if (!parseSize(text, o.width, o.height))
+                   throw CLI::ValidationError(
+                       "--size", "the stage size must be WIDTHxHEIGHT in pixels, each from " +
+                                     std::to_string(MIN_SIDE) + " to " + std::to_string(MAX_SIDE) +
+                                     ", such as 400x640");
+           },
+           "Stage size in pixels, such as 400x640")
+        ->type_name("WxH");
     app.add_option("--data-dir", o.dataDir, "Private directory for the saved state")
         ->type_name("DIR");
     app.add_option("--assets", o.assetDir, "Directory of bitmaps/, atlases/ and sounds/")
         ->check(CLI::ExistingDirectory)
         ->type_name("DIR");
-    app.add_option("--seed", o.seed, "Seed of the random source (default: the clock)")
-        ->check([](const std::string& text) {
-            std::uint64_t seed = 0;
-            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-            return ec == std::errc() && end == text.data() + text.size() && !text.empty()
-                       ? std::string()
-                       : "the seed must be a whole number from 0 to " + std::to_string(UINT64_MAX);
-        })
+    app.add_option_function<std::string>(
+           "--seed",
+           [&o](const std::string& text) {
+               o.seed = parseSeed(text);
+               if (!o.seed)
+                   throw CLI::ValidationError(
+                       "--seed",
+                       "the seed must be a whole number from 0 to " + std::to_string(UINT64_MAX));
+           },
+           "Seed of the random source (default: the clock)")
         ->type_name("N");
     app.add_flag("--log-time", o.logTime, "Prefix debug lines with the milliseconds since start");
     app.add_flag("--quiet", o.quiet, "Write no debug log");
     auto* headless =
         app.add_flag("--headless", cl.headless, "Run on virtual time without a window");
-    app.add_option("--script", script, "Headless script to run ('-' reads standard input)")
+    app.add_option("--script", o.script, "Headless script to run ('-' reads standard input)")
         ->type_name("FILE|-")
         ->needs(headless)
         ->check([](const std::string& path) {
@@ -99,8 +107,7 @@ void declareFlags(CLI::App& app, CommandLine& cl, std::string& size, std::string
 /// Parses argv into `cl`; returns an exit status when the run should not go ahead.
 std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
     CLI::App app("A portrait stress-relief game.", "tantrum");
-    std::string size, script;
-    declareFlags(app, cl, size, script);
+    declareFlags(app, cl);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -109,10 +116,7 @@ std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
         std::cerr << e.what() << "\n";
         return EXIT_USAGE;
     }
-    if (!size.empty())
-        parseSize(size, cl.options.width, cl.options.height);
-    if (!script.empty())
-        cl.options.script = script;
+    cl.options.identity = IDENTITY;
     if (cl.options.assetDir.empty())
         cl.options.assetDir = platform::Storage::baseDir() / "assets";
     return std::nullopt;
@@ -120,10 +124,14 @@ std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
 
 /// Runs the chosen scene and turns its errors into exit statuses.
 int runScene(const CommandLine& cl) {
-    platform::Boot boot = cl.platformCheck ? platform::Boot(bootCheck) : platform::Boot(bootGame);
+    const platform::Boot boot = cl.platformCheck ? platform::Boot(platform::bootPlatformCheck)
+                                                 : platform::Boot(tantrum::Main::boot);
+    // The game's services and screens go at the end of the run, in order, while the
+    // runtime they hold on to still exists.
+    const platform::Teardown teardown = tantrum::ApplicationFacade::resetInstances;
     try {
-        return cl.headless ? platform::runHeadless(cl.options, boot)
-                           : platform::runWindow(cl.options, boot);
+        return cl.headless ? platform::runHeadless(cl.options, boot, teardown)
+                           : platform::runWindow(cl.options, boot, teardown);
     } catch (const platform::ScriptError& e) {
         std::cerr << e.what() << "\n";
         return EXIT_USAGE;
@@ -142,8 +150,5 @@ int main(int argc, char** argv) {
     CommandLine cl;
     if (auto status = parse(argc, argv, cl))
         return *status;
-    const int status = runScene(cl);
-    // The game's services and screens go now, in order, rather than at static teardown.
-    tantrum::ApplicationFacade::resetInstances();
-    return status;
+    return runScene(cl);
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "AudioTestFiles.hpp"
+#include "TestDirectory.hpp"
 #include "platform/Errors.hpp"
 #include "platform/audio/FakeAudio.hpp"
 #include "platform/time/Clock.hpp"
@@ -15,7 +16,7 @@ using Kind = FakeAudio::Kind;
 namespace {
 
 struct FakeAudioTest : ::testing::Test {
-    std::filesystem::path dir = audiotest::freshDir("fake-audio");
+    std::filesystem::path dir = testfiles::freshDir("fake-audio");
     Clock clock;
     FakeAudio audio{&clock};
 };

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "AudioTestFiles.hpp"
+#include "TestDirectory.hpp"
 #include "platform/Errors.hpp"
 #include "platform/audio/MixerAudio.hpp"
 
@@ -23,7 +24,7 @@ constexpr auto GIVE_UP = std::chrono::seconds(10);
 struct MixerAudioTest : ::testing::Test {
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
-    std::filesystem::path dir = audiotest::freshDir("mixer-audio");
+    std::filesystem::path dir = testfiles::freshDir("mixer-audio");
     std::unique_ptr<MixerAudio> audio = std::make_unique<MixerAudio>();
 
     void load(const std::string& name, double ms) {

@@ -1,8 +1,6 @@
 #pragma once
 // WAV files made on the spot for the audio tests.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,17 +8,6 @@
 #include <vector>
 
 namespace audiotest {
-
-/// A directory of the running test's own under the test output, emptied at the start
-/// (tests run in parallel processes).
-inline std::filesystem::path freshDir(const std::string& name) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path dir = std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / name /
-                                (std::string(test->test_suite_name()) + "." + test->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 /// Writes a 16-bit mono PCM WAV at 22 050 Hz of `ms` milliseconds (a quiet square wave).
 inline std::filesystem::path writeWav(const std::filesystem::path& file, double ms) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestDirectory.hpp"
 #include "platform/display/BitmapData.hpp"
 
 using namespace platform;
@@ -60,17 +61,10 @@ RunResult run(const std::filesystem::path& dir, const std::vector<std::string>& 
     return r;
 }
 
-std::filesystem::path freshDir(const std::string& name) {
-    auto dir = std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 }  // namespace
 
 TEST(HeadlessBinaryTest, PlatformCheckScriptWritesItsShotsAndEndsWithStatusZero) {
-    auto dir = freshDir("e2e-platform-check");
+    auto dir = testfiles::freshDir("e2e-platform-check");
     RunResult r =
         run(dir, {"--headless", "--platform-check", "--seed", "1", "--script",
                   (SCRIPTS / "platform-check.txt").string(), "--shots", (dir / "shots").string()});
@@ -95,7 +89,7 @@ TEST(HeadlessBinaryTest, PlatformCheckScriptWritesItsShotsAndEndsWithStatusZero)
 }
 
 TEST(HeadlessBinaryTest, BackKeyEndsTheRunAndLaterCommandsDoNothing) {
-    auto dir = freshDir("e2e-back-key");
+    auto dir = testfiles::freshDir("e2e-back-key");
     RunResult r = run(dir, {"--headless", "--platform-check", "--log-time", "--script",
                             (SCRIPTS / "back-key-exit.txt").string(), "--shots",
                             (dir / "shots").string(), "--size", "400x640"});
@@ -106,7 +100,7 @@ TEST(HeadlessBinaryTest, BackKeyEndsTheRunAndLaterCommandsDoNothing) {
 }
 
 TEST(HeadlessBinaryTest, ScriptFromStandardInputAndQuietLog) {
-    auto dir = freshDir("e2e-stdin");
+    auto dir = testfiles::freshDir("e2e-stdin");
     RunResult r = run(dir,
                       {"--headless", "--platform-check", "--quiet", "--script", "-", "--shots",
                        (dir / "shots").string(), "--size", "400x640"},
@@ -136,7 +130,7 @@ TEST(HeadlessBinaryTest, BadInputGivesOneSentenceAndItsStatus) {
         {{"--headless", "--script", "-"}, "shot a\n", 2, "--shots"},
         {{"--headless", "--script", "-", "--shots", "/proc/no-such-place"}, "shot a\n", 1, ""},
     };
-    auto dir = freshDir("e2e-bad-input");
+    auto dir = testfiles::freshDir("e2e-bad-input");
     int i = 0;
     for (const auto& c : cases) {
         RunResult r = run(dir / std::to_string(i++), c.args, c.script);

@@ -6,9 +6,11 @@
 #include <fstream>
 
 #include "AudioTestFiles.hpp"
+#include "TestDirectory.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/app/Random.hpp"
+#include "platform/app/Runners.hpp"
 #include "platform/app/Storage.hpp"
 #include "platform/audio/FakeAudio.hpp"
 #include "platform/display/Shape.hpp"
@@ -17,6 +19,7 @@
 #include "platform/input/Accelerometer.hpp"
 #include "platform/input/PointerInput.hpp"
 #include "platform/time/Clock.hpp"
+#include "platform/time/Timer.hpp"
 
 using namespace platform;
 
@@ -136,7 +139,7 @@ TEST(HeadlessRunnerTest, TheGamesExitStopsTheRunAtOnce) {
 TEST(HeadlessRunnerTest, AudioEndsAfterTheRecordingsLengthOnVirtualTime) {
     RunOptions options;
     HeadlessRunner runner(options);
-    auto dir = audiotest::freshDir("headless-audio");
+    auto dir = testfiles::freshDir("headless-audio");
     runner.runtime().audio.load("fire", audiotest::writeWav(dir / "fire.wav", 2000));
     double ended = -1;
     auto channel = runner.runtime().audio.play("fire", 1500, 1);
@@ -166,4 +169,34 @@ TEST(HeadlessRunnerTest, PrivateDirIsTemporaryUnlessGiven) {
         std::ofstream(runner.storage().privateDir() / "state.db") << "x";
     }
     EXPECT_TRUE(std::filesystem::exists(given / "state.db"));
+}
+
+TEST(RunHeadlessTest, TeardownRunsWhileTheServicesStillExistAlsoWhenTheBootFails) {
+    for (bool bootFails : {false, true}) {
+        SCOPED_TRACE(bootFails ? "boot fails" : "boot succeeds");
+        // What a game keeps beyond the stage: an object on it and a started timer.
+        auto sprite = std::make_shared<Sprite>();
+        std::unique_ptr<Timer> timer;
+        bool onStageAtTeardown = false;
+        auto boot = [&](Runtime& runtime) {
+            runtime.stage.addChild(sprite);
+            timer = std::make_unique<Timer>(runtime.clock, 100, true, [] {});
+            timer->start();
+            if (bootFails)
+                throw std::runtime_error("the boot failed");
+        };
+        auto teardown = [&] {
+            onStageAtTeardown = sprite->stage() != nullptr;
+            timer.reset();  // cancels its call on the clock, which must still be there
+        };
+        RunOptions options;
+        options.quiet = true;
+        if (bootFails)
+            EXPECT_THROW(runHeadless(options, boot, teardown), std::runtime_error);
+        else
+            EXPECT_EQ(runHeadless(options, boot, teardown), 0);
+        EXPECT_TRUE(onStageAtTeardown);
+        EXPECT_EQ(timer, nullptr);
+        EXPECT_EQ(sprite->stage(), nullptr);
+    }
 }

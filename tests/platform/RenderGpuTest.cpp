@@ -24,10 +24,6 @@ using testing::channelDistance;
 
 constexpr int SIZE = 64;
 
-struct WindowDeleter {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-
 /// SDL's video subsystem on the off-screen driver for the length of one test. The GL
 /// drivers it loads keep allocations that the leak checker cannot tell from ours, so
 /// leak checking pauses meanwhile on this thread (sanitizer builds only).
@@ -70,8 +66,7 @@ std::vector<std::string> gpuDrivers() {
 
 /// Draws `stage` with the named driver and returns the pixels read back (straight ARGB).
 std::vector<std::uint32_t> drawWith(const std::string& driver, const Stage& stage, int frames = 1) {
-    std::unique_ptr<SDL_Window, WindowDeleter> window(
-        SDL_CreateWindow("render test", 0, 0, SIZE, SIZE, SDL_WINDOW_HIDDEN));
+    sdl::WindowPtr window(SDL_CreateWindow("render test", 0, 0, SIZE, SIZE, SDL_WINDOW_HIDDEN));
     if (!window)
         return {};
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());

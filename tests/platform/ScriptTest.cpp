@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "TestDirectory.hpp"
 #include "platform/Errors.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/app/HeadlessRunner.hpp"
@@ -20,12 +21,6 @@ namespace {
 std::vector<ScriptCommand> parse(const std::string& text) {
     std::istringstream in(text);
     return parseScript(in);
-}
-
-std::filesystem::path freshDir(const std::string& name) {
-    auto dir = std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / name;
-    std::filesystem::remove_all(dir);
-    return dir;
 }
 
 }  // namespace
@@ -124,7 +119,7 @@ TEST(ScriptRunTest, ShotsAreWrittenIntoTheDirectory) {
     auto box = std::make_shared<Shape>();
     box->fillRect({10, 20, 30, 40}, 0xFFFF0000);
     runner.stage().addChild(box);
-    auto dir = freshDir("script-shots") / "made";
+    auto dir = testfiles::freshDir("script-shots") / "made";  // made by the run
     runScript(runner, parse("shot first\nwait 100\nshot second\n"), dir);
     for (const char* name : {"first.png", "second.png"}) {
         auto png = BitmapData::loadPng(dir / name);

@@ -36,7 +36,7 @@ class RunDirectory {
         if (given)
             path_ = *given;
         else
-            temp_.emplace(TempPath::directory("tantrum-run-"));
+            temp_.emplace(TempPath::directory("headless-run-"));
     }
     const std::filesystem::path& path() const { return temp_ ? temp_->path() : path_; }
 

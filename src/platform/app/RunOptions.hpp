@@ -8,6 +8,14 @@
 
 namespace platform {
 
+/// The names a window run shows and keeps its files under; the program fills them in, so the
+/// platform layer carries no name of its own.
+struct AppIdentity {
+    std::string title;         ///< the window's title
+    std::string organisation;  ///< first part of the per-user private directory (SDL's pref path)
+    std::string application;   ///< second part of it
+};
+
 /// The options shared by the window and headless runners.
 struct RunOptions {
     int width =
@@ -20,6 +28,7 @@ struct RunOptions {
     bool quiet = false;                             ///< no debug log
     std::optional<std::filesystem::path> script;    ///< headless script ("-" = standard input)
     std::optional<std::filesystem::path> shotsDir;  ///< headless screenshot directory
+    AppIdentity identity;                           ///< window title and private directory names
 };
 
 }  // namespace platform

@@ -24,20 +24,38 @@ std::vector<ScriptCommand> readScript(const std::optional<std::filesystem::path>
     return parseScript(in);
 }
 
+/// Runs the teardown when it goes. Declared after the runner, it goes before the runner's
+/// services do, however the run ends.
+class TeardownGuard {
+  public:
+    explicit TeardownGuard(const Teardown& teardown) : teardown_(teardown) {}
+    ~TeardownGuard() {
+        if (teardown_)
+            teardown_();
+    }
+    TeardownGuard(const TeardownGuard&) = delete;
+    TeardownGuard& operator=(const TeardownGuard&) = delete;
+
+  private:
+    const Teardown& teardown_;
+};
+
 }  // namespace
 
-int runWindow(const RunOptions& options, const Boot& boot) {
+int runWindow(const RunOptions& options, const Boot& boot, const Teardown& teardown) {
     WindowRunner runner(options);
+    TeardownGuard end(teardown);
     return runner.run(boot);
 }
 
-int runHeadless(const RunOptions& options, const Boot& boot) {
+int runHeadless(const RunOptions& options, const Boot& boot, const Teardown& teardown) {
     std::vector<ScriptCommand> commands = readScript(options.script);
     checkShots(commands, options.shotsDir);
     RunOptions seeded = options;
     if (!seeded.seed)
         seeded.seed = Random::clockSeed();
     HeadlessRunner runner(seeded, &std::cout);
+    TeardownGuard end(teardown);
     boot(runner.runtime());
     runScript(runner, commands, options.shotsDir);
     return runner.exitStatus();

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/app/Application.hpp"
 #include "platform/app/DebugLog.hpp"
@@ -29,9 +30,6 @@ namespace platform {
 
 namespace {
 
-constexpr const char* WINDOW_TITLE = "Tantrum";
-constexpr const char* ORG_NAME = "tantrum";
-constexpr const char* APP_NAME = "tantrum";
 constexpr double FRAME_RATE = 30;
 constexpr int MAX_WAIT_MS = 1000;  // sound ends wake the loop with an event of their own
 constexpr Uint32 SDL_SYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR;
@@ -49,9 +47,6 @@ struct SdlSession {
     SdlSession& operator=(const SdlSession&) = delete;
 };
 
-struct WindowDeleter {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
 struct SensorDeleter {
     void operator()(SDL_Sensor* s) const { SDL_SensorClose(s); }
 };
@@ -65,8 +60,8 @@ PixelSize windowSize(const RunOptions& o) {
     return defaultWindowSize({usable.w, usable.h});
 }
 
-SDL_Window* openWindow(PixelSize size) {
-    SDL_Window* w = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+SDL_Window* openWindow(const std::string& title, PixelSize size) {
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      size.w, size.h, SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w)
         throw std::runtime_error(std::string("the window cannot open: ") + SDL_GetError());
@@ -106,7 +101,7 @@ SDL_Sensor* openAccelerometer() {
 /// objects go before the services they use, and SDL last.
 struct WindowRunner::Impl {
     SdlSession sdl;
-    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    sdl::WindowPtr window;
     sdl::RendererPtr sdlRenderer;
     std::unique_ptr<SDL_Sensor, SensorDeleter> sensor;
     Clock clock{FRAME_RATE};
@@ -124,12 +119,14 @@ struct WindowRunner::Impl {
     std::unique_ptr<SdlInput> input;
 
     explicit Impl(const RunOptions& o)
-        : window(openWindow(windowSize(o))),
+        : window(openWindow(o.identity.title, windowSize(o))),
           sdlRenderer(openRenderer(window.get())),
           sensor(openAccelerometer()),
           random(o.seed.value_or(Random::clockSeed())),
           audio(openAudio(clock)),
-          storage(o.dataDir ? *o.dataDir : Storage::defaultPrivateDir(ORG_NAME, APP_NAME)),
+          storage(o.dataDir ? *o.dataDir
+                            : Storage::defaultPrivateDir(o.identity.organisation,
+                                                         o.identity.application)),
           log(&std::cout, &clock) {
         clock.setCatchUp(false);
         clock.useSystemWallClock(true);

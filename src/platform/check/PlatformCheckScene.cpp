@@ -131,7 +131,7 @@ class PlatformCheckScene : public Sprite {
 
     void buildBeep() {
         // Written to a private temporary file for the time of loading.
-        TempPath file = TempPath::file("tantrum-check-", ".wav");
+        TempPath file = TempPath::file("platform-check-", ".wav");
         CheckArtwork::writeBeep(file.path());
         rt_.audio.load(BEEP, file.path());
         auto button = named("beep", w_ * 0.75, h_ * ROW_DRAG);

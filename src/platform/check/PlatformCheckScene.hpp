@@ -1,6 +1,6 @@
 #pragma once
 // The platform check: a scene that exercises every part of the platform layer with
-// no game code, for whoever ports the game to a new device (tantrum --platform-check).
+// no game code, for whoever ports the game to a new device (--platform-check).
 
 #include <memory>
 

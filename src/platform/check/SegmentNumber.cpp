@@ -30,15 +30,21 @@ constexpr double SPACING_SHARE = 0.25;  // gap between digits / height
 
 SegmentNumber::SegmentNumber(double digitHeight, std::uint32_t argb)
     : height_(digitHeight), argb_(argb) {
-    setValue(0);
+    draw();
 }
 
 void SegmentNumber::setValue(long value) {
+    if (value == value_)
+        return;
     value_ = value;
+    draw();
+}
+
+void SegmentNumber::draw() {
     clear();
-    std::string text = std::to_string(std::labs(value));
+    std::string text = std::to_string(std::labs(value_));
     double left = 0, advance = height_ * (WIDTH_SHARE + SPACING_SHARE);
-    if (value < 0) {
+    if (value_ < 0) {
         drawDigit(SEG_G, left);
         left += advance;
     }

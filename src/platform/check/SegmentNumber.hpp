@@ -13,12 +13,13 @@ class SegmentNumber : public Shape {
   public:
     /// Digits `digitHeight` pixels high in colour `argb` (straight ARGB), showing 0.
     SegmentNumber(double digitHeight, std::uint32_t argb);
-    /// Redraws with `value`.
+    /// Shows `value` (redrawn only when it changes).
     void setValue(long value);
     /// The number shown.
     long value() const { return value_; }
 
   private:
+    void draw();
     void drawDigit(int segments, double left);
     double height_;
     std::uint32_t argb_;

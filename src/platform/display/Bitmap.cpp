@@ -11,8 +11,4 @@ Rect Bitmap::contentBounds() const {
     return {0, 0, static_cast<double>(data_->width()), static_cast<double>(data_->height())};
 }
 
-bool Bitmap::hitsContent(Point local) const {
-    return contentBounds().contains(local);
-}
-
 }  // namespace platform

@@ -25,7 +25,6 @@ class Bitmap : public DisplayObject {
 
     /// (0, 0, data width, data height); empty without data or once the data is released.
     Rect contentBounds() const override;
-    bool hitsContent(Point local) const override;
 
   private:
     std::shared_ptr<BitmapData> data_;

@@ -84,7 +84,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     /// True for objects that can be the target of pointer events (containers);
     /// bitmaps and shapes lend their area to the nearest container above them.
     virtual bool interactive() const { return false; }
-    /// Whether `local` (own coordinates) falls on this object's own content.
+    /// Whether `local` (own coordinates) falls on this object's own content: inside
+    /// contentBounds(), which is how bitmaps and shapes are hit.
     virtual bool hitsContent(Point local) const;
 
   protected:

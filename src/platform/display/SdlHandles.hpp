@@ -19,9 +19,14 @@ struct TextureDeleter {
 struct RendererDeleter {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
+/// Destroys an SDL window.
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
 }  // namespace platform::sdl

@@ -57,8 +57,4 @@ Rect Shape::contentBounds() const {
     return r;
 }
 
-bool Shape::hitsContent(Point local) const {
-    return contentBounds().contains(local);
-}
-
 }  // namespace platform

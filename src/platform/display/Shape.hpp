@@ -32,8 +32,6 @@ class Shape : public DisplayObject {
     const std::vector<Triangle>& triangles() const { return triangles_; }
     /// Bounds of all triangles.
     Rect contentBounds() const override;
-    /// True when `local` lies inside the bounds of the content.
-    bool hitsContent(Point local) const override;
 
   private:
     std::vector<Triangle> triangles_;
