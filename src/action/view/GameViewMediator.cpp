@@ -16,18 +16,13 @@
 namespace tantrum {
 
 GameViewMediator::GameViewMediator(platform::DisplayObjectContainer* container)
-    : ViewMediator(NAME, container, {GameView::PREPARE, GameView::SHOW, GameView::HIDE},
-                   {ViewEvent::SWITCH_VIEW, SoundEvent::PLAY_SOUND, SoundEvent::PLAY_SCREAM,
-                    SoundEvent::STOP_SCREAM, BtnsEvent::SETTINGS_BTN_CLICK}) {}
-
-std::shared_ptr<AbstractView> GameViewMediator::takeView() {
-    game_ = GameView::getInstance();
-    return game_;
-}
+    : ScreenMediator(NAME, container,
+                     {ViewEvent::SWITCH_VIEW, SoundEvent::PLAY_SOUND, SoundEvent::PLAY_SCREAM,
+                      SoundEvent::STOP_SCREAM, BtnsEvent::SETTINGS_BTN_CLICK}) {}
 
 void GameViewMediator::beforeShow() {
     const SqlVO& stored = record();
-    game_->update(stored.prisoner, stored.clothes, stored.health, stored.time);
+    screen().update(stored.prisoner, stored.clothes, stored.health, stored.time);
 }
 
 void GameViewMediator::onScreenEvent(platform::Event& e) {
