@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
-#include <variant>
 
 #include "action/events/BtnsEvent.hpp"
 #include "action/events/SoundEvent.hpp"
@@ -39,13 +39,12 @@ void GameViewMediator::storePrisoner(const platform::Record& fields) {
         {"health", GameView::SET_HEALTH},
         {"time", GameView::SET_TIME},
     }};
+    // An absent field, a text and NaN all read as NaN: nothing to store.
+    constexpr double UNSET = std::numeric_limits<double>::quiet_NaN();
     for (const auto& [field, note] : ROUTES) {
-        auto it = fields.find(field);
-        if (it == fields.end())
-            continue;
-        const double* value = std::get_if<double>(&it->second);
-        if (value && !std::isnan(*value))
-            publishField(note, field, *value);
+        const double value = platform::numberField(fields, field, UNSET);
+        if (!std::isnan(value))
+            publishField(note, field, value);
     }
 }
 
