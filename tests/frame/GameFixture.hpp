@@ -19,7 +19,7 @@ struct FixtureSize {
 };
 
 /// An asset directory with every bitmap (small flat-coloured PNGs, each of its own
-/// colour), every atlas file and every recording (short silent WAVs), made once per
+/// colour), every atlas file and every recording (short quiet WAVs), made once per
 /// test program.
 class FixtureAssets {
   public:
