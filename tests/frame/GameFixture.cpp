@@ -10,6 +10,7 @@
 #include "action/model/AssetFiles.hpp"
 #include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
+#include "action/view/ApplicationMediator.hpp"
 #include "platform/AudioTestFiles.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/RunOptions.hpp"
@@ -114,6 +115,12 @@ std::vector<std::string> GameFixture::logFrom(std::size_t from) const {
 
 std::size_t GameFixture::logSize() const {
     return runner_->log().lines().size();
+}
+
+std::string GameFixture::currentView() {
+    const auto* controller = dynamic_cast<const ApplicationMediator*>(
+        ApplicationFacade::getInstance().findController(ApplicationMediator::NAME));
+    return controller ? controller->currentView() : std::string();
 }
 
 void GameFixture::switchTo(const std::string& view) {

@@ -54,6 +54,8 @@ class GameFixture : public ::testing::Test {
     std::size_t logSize() const;
     /// Publishes "SwitchView" with {view} as a screen's controller would.
     void switchTo(const std::string& view);
+    /// The screen name of the application controller's last switch.
+    static std::string currentView();
 
     /// Virtual ms from the menu's switch to the end of its slide, with a frame to spare.
     static constexpr double SLIDE_MS = 800;
