@@ -10,14 +10,14 @@
 #include "action/model/AssetFiles.hpp"
 #include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/model/vo/BitmapVO.hpp"
+#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace {
 
 using tantrum::ArtworkPipeline;
 using tantrum::AssetFiles;
-
-constexpr double DESIGN_HEIGHT = 1280;
+using tantrum::ScreenParams;
 
 /// Portrait 5:8 stage width for a height.
 int stageWidthFor(int height) {
@@ -35,7 +35,7 @@ bool assetsPresent(benchmark::State& state) {
 
 /// Every catalogue bitmap prepared for one stage height, `workers` threads ahead.
 void prepareAll(int height, unsigned workers) {
-    ArtworkPipeline pipeline(AssetFiles(TANTRUM_ASSET_DIR), height / DESIGN_HEIGHT,
+    ArtworkPipeline pipeline(AssetFiles(TANTRUM_ASSET_DIR), height / ScreenParams::DESIGN_HEIGHT,
                              stageWidthFor(height), workers);
     for (std::size_t i = 0; i < tantrum::BITMAP_IDENTITIES.size(); ++i)
         benchmark::DoNotOptimize(pipeline.take(i));
@@ -68,9 +68,9 @@ void BM_PrepareArtworkFloor(benchmark::State& state) {
     std::vector<std::shared_ptr<platform::BitmapData>> buffers;
     for (auto identity : tantrum::BITMAP_IDENTITIES) {
         buffers.push_back(platform::BitmapData::loadPng(files.bitmap(identity)));
-        buffers.push_back(ArtworkPipeline::prepare(files.bitmap(identity), height / DESIGN_HEIGHT,
-                                                   stageWidthFor(height),
-                                                   tantrum::BitmapVO::isCropped(identity)));
+        buffers.push_back(ArtworkPipeline::prepare(
+            files.bitmap(identity), height / ScreenParams::DESIGN_HEIGHT, stageWidthFor(height),
+            tantrum::BitmapVO::isCropped(identity)));
     }
     std::vector<std::vector<std::uint8_t>> copies;
     std::size_t bytes = 0;

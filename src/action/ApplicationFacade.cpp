@@ -27,7 +27,7 @@ std::vector<std::function<void()>>& resetList() {
 
 ApplicationFacade::ApplicationFacade() {
     bindCommand(STARTUP, [] { return std::make_unique<StartupCommand>(); });
-    for (const char* name : DataCommand::NAMES)
+    for (const auto& name : DataCommand::names())
         bindCommand(name, [] { return std::make_unique<DataCommand>(); });
 }
 

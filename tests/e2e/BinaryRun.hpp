@@ -13,7 +13,8 @@ struct BinaryRun {
     std::vector<std::string> lines;  ///< standard output, line by line
     std::string errors;              ///< standard error
 
-    /// Runs TANTRUM_BINARY with `args` (the audio device left out) in `dir`, created empty.
+    /// Runs TANTRUM_BINARY with `args` (the audio device left out), its standard output and
+    /// error written to files in `dir`, which must exist.
     static BinaryRun start(const std::filesystem::path& dir, const std::vector<std::string>& args);
 };
 

@@ -1,12 +1,7 @@
 // End-to-end runs of the game binary, headless, on temporary data directories: what the
 // saved state file holds after a run, and how bad files and assets are met.
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sqlite3.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,37 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "BinaryRun.hpp"
 #include "action/model/AssetFiles.hpp"
 #include "action/model/SqlProxy.hpp"
 #include "models/StoredSchema.hpp"
-
-extern char** environ;
+#include "platform/app/TempPath.hpp"
 
 namespace tantrum {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path SCRIPTS = fs::path(TANTRUM_SOURCE_DIR) / "tests" / "scripts";
-
-/// A fresh temporary directory, removed with its contents.
-class Scratch {
-  public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "tantrum-persist-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary directory");
-        path_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -66,47 +40,13 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-/// What a run of the binary left behind.
-struct GameRun {
-    int status = -1;
-    std::string err;
-};
-
-/// Runs the game headless and quiet on `script` with the given data and asset directories.
-GameRun runGame(const fs::path& dataDir, const fs::path& assetDir, const std::string& script,
-                const fs::path& scratch) {
-    const std::string errFile = (scratch / "stderr.txt").string();
-    std::vector<std::string> args = {TANTRUM_BINARY,
-                                     "--headless",
-                                     "--quiet",
-                                     "--seed",
-                                     "3",
-                                     "--data-dir",
-                                     dataDir.string(),
-                                     "--assets",
-                                     assetDir.string(),
-                                     "--script",
-                                     (SCRIPTS / script).string()};
-    std::vector<char*> argv;
-    for (auto& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    GameRun result;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
-        result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    result.err = readFile(errFile);
-    return result;
+/// Runs the game headless and quiet on `script` with the given data and asset directories;
+/// its output and errors go to files in `scratch`.
+e2e::BinaryRun runGame(const fs::path& dataDir, const fs::path& assetDir, const std::string& script,
+                       const fs::path& scratch) {
+    return e2e::BinaryRun::start(
+        scratch, {"--headless", "--quiet", "--seed", "3", "--data-dir", dataDir.string(),
+                  "--assets", assetDir.string(), "--script", e2e::script(script).string()});
 }
 
 /// A small sqlite3 connection for setting up and reading database files.
@@ -173,7 +113,7 @@ class PersistenceTest : public ::testing::Test {
         db = dataDir / SqlProxy::DATABASE_FILE;
     }
 
-    GameRun play(const std::string& script, const fs::path& assets = TANTRUM_ASSET_DIR) {
+    e2e::BinaryRun play(const std::string& script, const fs::path& assets = TANTRUM_ASSET_DIR) {
         return runGame(dataDir, assets, script, scratch.path());
     }
     /// A database with both tables holding the given settings and prisoner rows.
@@ -198,16 +138,16 @@ class PersistenceTest : public ::testing::Test {
         return copy;
     }
 
-    Scratch scratch;
+    platform::TempPath scratch = platform::TempPath::directory("tantrum-persist-");
     fs::path dataDir;
     fs::path db;
 };
 
 TEST_F(PersistenceTest, TheFirstRunCreatesTheFileWithItsSchemaAndDefaultRows) {
-    const GameRun result = play("persist-kill.txt");
+    const e2e::BinaryRun result = play("persist-kill.txt");
 
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.errors, "");
     ASSERT_TRUE(fs::exists(db));
     Db file(db);
     EXPECT_EQ(file.rows("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name IN "
@@ -220,10 +160,10 @@ TEST_F(PersistenceTest, TheFirstRunCreatesTheFileWithItsSchemaAndDefaultRows) {
 TEST_F(PersistenceTest, AStoredPrisonerAndHealthSurviveARunThatExitsThroughTheExitPath) {
     storeState("0, 1, 0, 1", "0, 2, 40.0, 1, 1700000012345.0");
 
-    const GameRun result = play("persist-exit.txt");
+    const e2e::BinaryRun result = play("persist-exit.txt");
 
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.errors, "");
     EXPECT_EQ(settingsRows(db), (Rows{{"0", "1", "0", "1"}}));
     EXPECT_EQ(prisonerRows(db), (Rows{{"0", "2", "40.0", "1", "1700000012345.0"}}));
 }
@@ -244,10 +184,10 @@ TEST_P(NoSaveTest, LeavesTheStoredFileUntouched) {
     storeState("0, 0, 1, 0", "0, 4, 75.5, 0, 1700000099999.0");
     const std::string before = readFile(db);
 
-    const GameRun result = play(GetParam().script);
+    const e2e::BinaryRun result = play(GetParam().script);
 
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.errors, "");
     EXPECT_TRUE(readFile(db) == before) << "the file was written";
 }
 
@@ -264,11 +204,11 @@ TEST_F(PersistenceTest, AFileThatIsNoDatabaseIsKeptAsideAndTheGameStartsAfresh) 
     const std::string garbage(3000, '?');
     writeFile(db, garbage);
 
-    const GameRun result = play("persist-exit.txt");
+    const e2e::BinaryRun result = play("persist-exit.txt");
 
-    EXPECT_EQ(result.status, 0) << result.err;
-    const auto lines = linesOf(result.err);
-    ASSERT_EQ(lines.size(), 1u) << result.err;
+    EXPECT_EQ(result.status, 0) << result.errors;
+    const auto lines = linesOf(result.errors);
+    ASSERT_EQ(lines.size(), 1u) << result.errors;
     EXPECT_NE(lines[0].find(db.string()), std::string::npos) << lines[0];
     std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(dataDir))
@@ -283,10 +223,10 @@ TEST_F(PersistenceTest, AFileThatIsNoDatabaseIsKeptAsideAndTheGameStartsAfresh) 
 TEST_F(PersistenceTest, AFileWithoutItsPrisonerTableGetsOneAndKeepsItsSettings) {
     Db(db).exec(SETTINGS_SCHEMA + "; INSERT INTO settings VALUES (0, 0, 1, 0);");
 
-    const GameRun result = play("persist-exit.txt");
+    const e2e::BinaryRun result = play("persist-exit.txt");
 
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(linesOf(result.err).size(), 1u) << result.err;
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(linesOf(result.errors).size(), 1u) << result.errors;
     EXPECT_EQ(settingsRows(db), (Rows{{"0", "0", "1", "0"}}));
     EXPECT_EQ(prisonerRows(db), (Rows{{"0", "-1", "-1.0", "-1", "-1.0"}}));
 }
@@ -297,11 +237,11 @@ TEST_F(PersistenceTest, AFileLockedByAnotherProgramIsLeftAloneAndTheGameStillExi
     Db other(db);
     other.exec("BEGIN EXCLUSIVE");
 
-    const GameRun result = play("persist-exit.txt");
+    const e2e::BinaryRun result = play("persist-exit.txt");
 
     other.exec("ROLLBACK");
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(linesOf(result.err).size(), 2u) << result.err;
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(linesOf(result.errors).size(), 2u) << result.errors;
     EXPECT_TRUE(readFile(db) == before) << "the file was written";
 }
 
@@ -309,10 +249,10 @@ TEST_F(PersistenceTest, WithoutAUsableDataDirectoryTheGameRunsAndSaysItCannotSav
     writeFile(scratch.path() / "not-a-directory", "x");
     dataDir = scratch.path() / "not-a-directory" / "data";
 
-    const GameRun result = play("persist-exit.txt");
+    const e2e::BinaryRun result = play("persist-exit.txt");
 
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(linesOf(result.err).size(), 2u) << result.err;
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(linesOf(result.errors).size(), 2u) << result.errors;
 }
 
 struct BadAsset {
@@ -331,11 +271,11 @@ TEST_P(BadAssetTest, StopsTheGameWithOneLineNamingTheFile) {
     const BadAsset& bad = GetParam();
     const fs::path assets = assetsWith(bad.file, bad.bytes);
 
-    const GameRun result = play("persist-kill.txt", assets);
+    const e2e::BinaryRun result = play("persist-kill.txt", assets);
 
-    EXPECT_EQ(result.status, 3) << result.err;
-    const auto lines = linesOf(result.err);
-    ASSERT_EQ(lines.size(), 1u) << result.err;
+    EXPECT_EQ(result.status, 3) << result.errors;
+    const auto lines = linesOf(result.errors);
+    ASSERT_EQ(lines.size(), 1u) << result.errors;
     EXPECT_NE(lines[0].find((assets / bad.file).string()), std::string::npos) << lines[0];
     EXPECT_FALSE(fs::exists(db)) << "nothing was started, nothing saved";
 }

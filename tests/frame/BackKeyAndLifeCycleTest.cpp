@@ -9,7 +9,6 @@
 #include "GameFixture.hpp"
 #include "action/ApplicationFacade.hpp"
 #include "action/model/SqlProxy.hpp"
-#include "action/view/ApplicationMediator.hpp"
 #include "action/view/components/menuview/MenuView.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/app/Storage.hpp"
@@ -21,14 +20,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class BackKeyTest : public GameFixture {
-  protected:
-    static std::string currentView() {
-        return dynamic_cast<ApplicationMediator*>(
-                   ApplicationFacade::getInstance().findController(ApplicationMediator::NAME))
-            ->currentView();
-    }
-};
+class BackKeyTest : public GameFixture {};
 
 TEST_F(BackKeyTest, OnTheDungeonItSoundsAndSlidesTheMenuInFromTheLeft) {
     auto& game = startToMenu();

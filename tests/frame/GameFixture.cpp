@@ -1,11 +1,8 @@
 #include "GameFixture.hpp"
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <fstream>
 #include <map>
-#include <system_error>
 
 #include "action/ApplicationFacade.hpp"
 #include "action/Main.hpp"
@@ -13,15 +10,16 @@
 #include "action/model/AssetFiles.hpp"
 #include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
+#include "action/view/ApplicationMediator.hpp"
+#include "platform/AudioTestFiles.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/RunOptions.hpp"
+#include "platform/app/TempPath.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace tantrum::testing {
 
 namespace {
-
-constexpr int WAV_RATE = 22050;
 
 /// Pictures whose size matters to the tests; every other one is 16 x 16.
 const std::map<std::string, FixtureSize>& specialSizes() {
@@ -44,41 +42,13 @@ const std::map<std::string, FixtureSize>& specialSizes() {
     return sizes;
 }
 
-/// A silent mono 16-bit WAV of `ms` milliseconds.
-void writeWav(const std::filesystem::path& file, double ms) {
-    const auto samples = static_cast<std::uint32_t>(WAV_RATE * ms / 1000);
-    const std::uint32_t dataBytes = samples * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(WAV_RATE);
-    u32(WAV_RATE * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    const std::string silence(dataBytes, '\0');
-    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-}
-
 /// Makes the directory once and removes it when the program ends.
 class AssetDirectory {
   public:
-    AssetDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tantrum-frame-assets-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::system_error(errno, std::generic_category(), "no fixture directory");
-        path_ = pattern;
-        const AssetFiles files(path_);
+    AssetDirectory() : dir_(platform::TempPath::directory("tantrum-frame-assets-")) {
+        const AssetFiles files(path());
         for (const auto& sub : {"bitmaps", "atlases", "sounds"})
-            std::filesystem::create_directories(path_ / sub);
+            std::filesystem::create_directories(path() / sub);
         for (auto identity : BITMAP_IDENTITIES) {
             const std::string id(identity);
             const FixtureSize size = FixtureAssets::sizeOf(id);
@@ -88,17 +58,14 @@ class AssetDirectory {
         for (auto identity : BITMAPS_WITH_ATLAS_FILES)
             std::ofstream(files.atlas(identity)) << R"({"frames":[]})";
         for (const auto& name : allRecordingNames())
-            writeWav(files.sound(name),
-                     name == MUSIC_RECORDING ? FixtureAssets::MUSIC_MS : FixtureAssets::SOUND_MS);
+            audiotest::writeWav(files.sound(name), name == MUSIC_RECORDING
+                                                       ? FixtureAssets::MUSIC_MS
+                                                       : FixtureAssets::SOUND_MS);
     }
-    ~AssetDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return dir_.path(); }
 
   private:
-    std::filesystem::path path_;
+    platform::TempPath dir_;
 };
 
 }  // namespace
@@ -148,6 +115,12 @@ std::vector<std::string> GameFixture::logFrom(std::size_t from) const {
 
 std::size_t GameFixture::logSize() const {
     return runner_->log().lines().size();
+}
+
+std::string GameFixture::currentView() {
+    const auto* controller = dynamic_cast<const ApplicationMediator*>(
+        ApplicationFacade::getInstance().findController(ApplicationMediator::NAME));
+    return controller ? controller->currentView() : std::string();
 }
 
 void GameFixture::switchTo(const std::string& view) {

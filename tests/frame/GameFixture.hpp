@@ -19,7 +19,7 @@ struct FixtureSize {
 };
 
 /// An asset directory with every bitmap (small flat-coloured PNGs, each of its own
-/// colour), every atlas file and every recording (short silent WAVs), made once per
+/// colour), every atlas file and every recording (short quiet WAVs), made once per
 /// test program.
 class FixtureAssets {
   public:
@@ -54,6 +54,8 @@ class GameFixture : public ::testing::Test {
     std::size_t logSize() const;
     /// Publishes "SwitchView" with {view} as a screen's controller would.
     void switchTo(const std::string& view);
+    /// The screen name of the application controller's last switch.
+    static std::string currentView();
 
     /// Virtual ms from the menu's switch to the end of its slide, with a frame to spare.
     static constexpr double SLIDE_MS = 800;

@@ -107,6 +107,26 @@ TEST_F(ScreenControllersTest, SettingsChangePublishesTheSwitchesThenTheClick) {
     EXPECT_EQ(game.audio().played(), Lines{"btnSettingsSound"});
 }
 
+TEST_F(ScreenControllersTest, StoredSwitchesReachTheSoundService) {
+    auto& game = startToMenu();
+    auto& hub = ApplicationFacade::getInstance();
+    game.audio().clearCalls();
+
+    hub.publish(SettingsView::SET_SETTINGS,
+                platform::Record{{"sounds", 0.0}, {"screams", 0.0}, {"music", 1.0}});
+    hub.publish(SoundEvent::PLAY_SOUND, std::string("BtnWoodenSound"));
+    hub.publish(SoundEvent::PLAY_SCREAM, std::string("TalkCalmBossPress"));
+    EXPECT_TRUE(game.audio().played().empty());
+
+    hub.publish(SettingsView::SET_SETTINGS,
+                platform::Record{{"sounds", 1.0}, {"screams", 1.0}, {"music", 1.0}});
+    hub.publish(SoundEvent::PLAY_SOUND, std::string("BtnWoodenSound"));
+    hub.publish(SoundEvent::PLAY_SCREAM, std::string("TalkCalmBossPress"));
+    ASSERT_EQ(game.audio().played().size(), 2u);
+    EXPECT_EQ(game.audio().played()[0], "btnWoodenSound");
+    EXPECT_EQ(game.audio().played()[1].rfind("BossCalm0", 0), 0u);
+}
+
 TEST_F(ScreenControllersTest, DungeonGetsTheStoredPrisonerJustBeforeItsShow) {
     auto& game = startToMenu();
     auto& hub = ApplicationFacade::getInstance();

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "GameFixture.hpp"
-#include "action/ApplicationFacade.hpp"
-#include "action/view/ApplicationMediator.hpp"
 #include "action/view/components/characterview/CharacterView.hpp"
 #include "action/view/components/gameview/GameView.hpp"
 #include "action/view/components/helpview/HelpView.hpp"
@@ -26,10 +24,6 @@ using Lines = std::vector<std::string>;
 
 class ScreenSwitchTest : public GameFixture {
   protected:
-    static const ApplicationMediator& controller() {
-        return *dynamic_cast<ApplicationMediator*>(
-            ApplicationFacade::getInstance().findController(ApplicationMediator::NAME));
-    }
     /// Taps the home button of a screen's top bar, where it is on the stage.
     void tapHome(const TitledView& screen) {
         const auto p = screen.topBar()->btnHome()->localToGlobal({40, 40});
@@ -53,7 +47,7 @@ TEST_F(ScreenSwitchTest, MenuToHelpSlidesRightAndHelpToMenuSlidesLeft) {
     game.advance(SLIDE_MS);
     EXPECT_EQ(help->x(), 0);
     EXPECT_EQ(menu->parent(), nullptr);
-    EXPECT_EQ(controller().currentView(), "ViewHelp");
+    EXPECT_EQ(currentView(), "ViewHelp");
 
     switchTo("ViewMenu");
     EXPECT_EQ(menu->x(), 800);
@@ -92,7 +86,7 @@ TEST_F(ScreenSwitchTest, UnknownScreenNameHidesEverythingAndShowsNothing) {
                      "Sent SplashViewHide", "Sent SettingsViewHide", "Sent CreditsViewHide",
                      "Sent CharacterViewHide", "Sent HelpViewHide"}));
     EXPECT_EQ(MenuView::getInstance()->parent(), nullptr);
-    EXPECT_EQ(controller().currentView(), "ViewNowhere");
+    EXPECT_EQ(currentView(), "ViewNowhere");
 }
 
 TEST_F(ScreenSwitchTest, TopBarWorksOnlyBetweenTheEndOfTheSlideInAndTheNextSlide) {
@@ -114,7 +108,7 @@ TEST_F(ScreenSwitchTest, TopBarWorksOnlyBetweenTheEndOfTheSlideInAndTheNextSlide
     EXPECT_EQ(lines[0], "Sent PlaySound");
     EXPECT_EQ(lines[1], "Sent SwitchView");
     EXPECT_EQ(lines.back(), "Sent LoudMusic");
-    EXPECT_EQ(controller().currentView(), "ViewMenu");
+    EXPECT_EQ(currentView(), "ViewMenu");
     EXPECT_FALSE(settings->topBar()->active());  // its slide-out has begun
 }
 
@@ -167,7 +161,7 @@ TEST_F(ScreenSwitchTest, PressBegunOnTheDungeonAndReleasedOverHomeLeadsToTheMenu
     game.move(home.x, home.y);
     game.up(home.x, home.y);
 
-    EXPECT_EQ(controller().currentView(), "ViewMenu");
+    EXPECT_EQ(currentView(), "ViewMenu");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(AssetFilesTest, TheGameNeedsEveryBitmapAtlasAndRecordingOnce) {
 }
 
 TEST(AssetFilesTest, ACompleteSetPassesAndAMissingFileIsNamed) {
-    test::TempDir dir;
+    const auto dir = test::tempDir();
     test::writeAllBitmaps(dir.path(), 2, 2, 4, 2);
     test::writeAllAtlases(dir.path());
     test::writeAllRecordings(dir.path());

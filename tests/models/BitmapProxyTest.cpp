@@ -46,7 +46,7 @@ class BitmapProxyTest : public ::testing::Test {
     }
     std::size_t listSize() const { return proxy->bitmapVO().bitmapDataArray->size(); }
 
-    test::TempDir assets;
+    platform::TempPath assets = test::tempDir();
     platform::RunOptions options;
     std::unique_ptr<platform::HeadlessRunner> runner;
     BitmapProxy* proxy = nullptr;

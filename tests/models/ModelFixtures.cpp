@@ -1,31 +1,19 @@
 #include "ModelFixtures.hpp"
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 #include "action/model/AssetFiles.hpp"
-#include "action/model/vo/BitmapCatalogue.hpp"
+#include "action/model/vo/BitmapVO.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
 #include "platform/check/CheckArtwork.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace tantrum::test {
 
-TempDir::TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tantrum-models-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+platform::TempPath tempDir() {
+    return platform::TempPath::directory("tantrum-models-");
 }
 
 void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
@@ -55,8 +43,7 @@ void writeAllBitmaps(const std::filesystem::path& assetDir, int w, int h, int wi
     const AssetFiles files(assetDir);
     std::uint32_t colour = 0xFF102030;
     for (auto identity : BITMAP_IDENTITIES) {
-        const bool wide = std::find(BITMAPS_TO_CROP.begin(), BITMAPS_TO_CROP.end(), identity) !=
-                          BITMAPS_TO_CROP.end();
+        const bool wide = BitmapVO::isCropped(identity);
         writePng(files.bitmap(identity), wide ? wideW : w, wide ? wideH : h, colour);
         colour += 0x00030507;
     }

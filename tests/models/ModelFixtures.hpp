@@ -9,21 +9,12 @@
 
 #include "action/ApplicationFacade.hpp"
 #include "action/view/Mediator.hpp"
+#include "platform/app/TempPath.hpp"
 
 namespace tantrum::test {
 
 /// A fresh directory under the system's temporary directory, removed with its contents.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+platform::TempPath tempDir();
 
 /// Writes a PNG of w x h pixels filled with `argb`.
 void writePng(const std::filesystem::path& file, int w, int h, std::uint32_t argb);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "ModelFixtures.hpp"
@@ -24,13 +25,10 @@ using Kind = platform::FakeAudio::Kind;
 class SoundProxyTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        assets = new test::TempDir();
+        assets.emplace(test::tempDir());
         test::writeAllRecordings(assets->path());
     }
-    static void TearDownTestSuite() {
-        delete assets;
-        assets = nullptr;
-    }
+    static void TearDownTestSuite() { assets.reset(); }
     void SetUp() override { sound = std::make_unique<SoundProxy>(audio, random, assets->path()); }
     void TearDown() override {
         sound.reset();
@@ -58,13 +56,13 @@ class SoundProxyTest : public ::testing::Test {
         return plays.back().name;
     }
 
-    static test::TempDir* assets;
+    static std::optional<platform::TempPath> assets;
     platform::FakeAudio audio;
     platform::Random random{7};
     std::unique_ptr<SoundProxy> sound;
 };
 
-test::TempDir* SoundProxyTest::assets = nullptr;
+std::optional<platform::TempPath> SoundProxyTest::assets;
 
 /// The draw index of a numbered recording: its trailing number minus one.
 int indexOf(const std::string& recording) {
@@ -78,7 +76,7 @@ TEST_F(SoundProxyTest, LoadsEveryRecordingAtCreation) {
 }
 
 TEST_F(SoundProxyTest, AMissingRecordingStopsTheCreationWithTheFileNamed) {
-    test::TempDir partial;
+    const auto partial = test::tempDir();
     test::writeAllRecordings(partial.path());
     const auto file = AssetFiles(partial.path()).sound("GirlThunder06");
     std::filesystem::remove(file);

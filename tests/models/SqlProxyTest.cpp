@@ -16,7 +16,6 @@ namespace tantrum {
 namespace {
 
 using test::NoteRecorder;
-using test::TempDir;
 
 using test::PRISONER_SCHEMA;
 using test::SETTINGS_SCHEMA;
@@ -92,7 +91,7 @@ class SqlProxyTest : public ::testing::Test {
         return values;
     }
 
-    TempDir dir;
+    platform::TempPath dir = test::tempDir();
     std::filesystem::path file;
     std::ostringstream errors;
     std::shared_ptr<NoteRecorder> recorder;

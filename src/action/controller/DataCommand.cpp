@@ -12,76 +12,96 @@
 
 namespace tantrum {
 
-const std::array<const char*, 18> DataCommand::NAMES = {
-    CustomEvent::RESIZE_BITMAPS, SettingsView::SET_SETTINGS, CharacterView::SET_PRISONER,
-    GameView::SET_CLOTHES,       GameView::SET_HEALTH,       GameView::SET_TIME,
-    SqlProxy::SAVE_ALL_DATA,     SqlProxy::LOAD_SETTINGS,    SoundEvent::PLAY_SOUND,
-    SoundEvent::PLAY_SCREAM,     SoundEvent::PLAY_MUSIC,     SoundEvent::STOP_MUSIC,
-    SoundEvent::STOP_SCREAM,     SoundEvent::QUIET_MUSIC,    SoundEvent::LOUD_MUSIC,
-    SoundEvent::ALLOW_SOUNDS,    SoundEvent::ALLOW_SCREAMS,  SoundEvent::ALLOW_MUSIC,
-};
-
 namespace {
 
-void toArtwork(const Notification& note, BitmapProxy& bitmaps) {
-    if (note.name == CustomEvent::RESIZE_BITMAPS)
-        bitmaps.resizeBitmaps();
+/// How an operation of a service takes the body: not at all, as a record, a text or a
+/// number.
+template <class Operation>
+struct Shape;
+template <class T>
+struct Shape<void (T::*)()> {
+    using Service = T;
+    static void call(T& service, void (T::*op)(), const platform::Value&) { (service.*op)(); }
+};
+template <class T>
+struct Shape<void (T::*)(const platform::Record&)> {
+    using Service = T;
+    static void call(T& service, void (T::*op)(const platform::Record&),
+                     const platform::Value& body) {
+        (service.*op)(platform::asRecord(body));
+    }
+};
+template <class T>
+struct Shape<void (T::*)(const std::string&)> {
+    using Service = T;
+    static void call(T& service, void (T::*op)(const std::string&), const platform::Value& body) {
+        (service.*op)(platform::asText(body));
+    }
+};
+template <class T>
+struct Shape<void (T::*)(double)> {
+    using Service = T;
+    static void call(T& service, void (T::*op)(double), const platform::Value& body) {
+        (service.*op)(platform::asNumber(body));
+    }
+};
+
+/// Runs `op` on its registered service with the body (nothing when the service is absent).
+template <auto op>
+void route(const Notification& note) {
+    using S = Shape<decltype(op)>;
+    using Service = typename S::Service;
+    if (auto* service = ApplicationFacade::getInstance().findModel<Service>(Service::NAME))
+        S::call(*service, op, note.body);
 }
 
-void toState(const Notification& note, SqlProxy& sql) {
-    const platform::Record body = platform::asRecord(note.body);
-    if (note.name == SettingsView::SET_SETTINGS)
-        sql.updateSettings(body);
-    else if (note.name == CharacterView::SET_PRISONER)
-        sql.updatePrisoner(body);
-    else if (note.name == GameView::SET_CLOTHES)
-        sql.updateClothes(body);
-    else if (note.name == GameView::SET_HEALTH)
-        sql.updateHealth(body);
-    else if (note.name == GameView::SET_TIME)
-        sql.updateTime(body);
-    else if (note.name == SqlProxy::SAVE_ALL_DATA)
-        sql.saveAllData();
-    else if (note.name == SqlProxy::LOAD_SETTINGS) {
-        sql.loadSettings();
-        sql.loadPrisoner();
+void loadAll(const Notification&) {
+    if (auto* sql = ApplicationFacade::getInstance().findModel<SqlProxy>(SqlProxy::NAME)) {
+        sql->loadSettings();
+        sql->loadPrisoner();
     }
 }
 
-void toSound(const Notification& note, SoundProxy& sound) {
-    const std::string& n = note.name;
-    if (n == SoundEvent::PLAY_SOUND)
-        sound.playSound(platform::asText(note.body));
-    else if (n == SoundEvent::PLAY_SCREAM)
-        sound.playScream(platform::asText(note.body));
-    else if (n == SoundEvent::PLAY_MUSIC)
-        sound.playMusic();
-    else if (n == SoundEvent::STOP_MUSIC)
-        sound.stopMusic();
-    else if (n == SoundEvent::STOP_SCREAM)
-        sound.stopScream();
-    else if (n == SoundEvent::QUIET_MUSIC)
-        sound.quietMusic();
-    else if (n == SoundEvent::LOUD_MUSIC)
-        sound.loudMusic();
-    else if (n == SoundEvent::ALLOW_SOUNDS)
-        sound.allowSounds(platform::asNumber(note.body));
-    else if (n == SoundEvent::ALLOW_SCREAMS)
-        sound.allowScreams(platform::asNumber(note.body));
-    else if (n == SoundEvent::ALLOW_MUSIC)
-        sound.allowMusic(platform::asNumber(note.body));
-}
+/// One bound notification and the service operation it runs.
+struct Route {
+    const char* name;
+    void (*run)(const Notification& note);
+};
+
+constexpr Route ROUTES[] = {
+    {CustomEvent::RESIZE_BITMAPS, &route<&BitmapProxy::resizeBitmaps>},
+    {SettingsView::SET_SETTINGS, &route<&SqlProxy::updateSettings>},
+    {CharacterView::SET_PRISONER, &route<&SqlProxy::updatePrisoner>},
+    {GameView::SET_CLOTHES, &route<&SqlProxy::updateClothes>},
+    {GameView::SET_HEALTH, &route<&SqlProxy::updateHealth>},
+    {GameView::SET_TIME, &route<&SqlProxy::updateTime>},
+    {SqlProxy::SAVE_ALL_DATA, &route<&SqlProxy::saveAllData>},
+    {SqlProxy::LOAD_SETTINGS, &loadAll},
+    {SoundEvent::PLAY_SOUND, &route<&SoundProxy::playSound>},
+    {SoundEvent::PLAY_SCREAM, &route<&SoundProxy::playScream>},
+    {SoundEvent::PLAY_MUSIC, &route<&SoundProxy::playMusic>},
+    {SoundEvent::STOP_MUSIC, &route<&SoundProxy::stopMusic>},
+    {SoundEvent::STOP_SCREAM, &route<&SoundProxy::stopScream>},
+    {SoundEvent::QUIET_MUSIC, &route<&SoundProxy::quietMusic>},
+    {SoundEvent::LOUD_MUSIC, &route<&SoundProxy::loudMusic>},
+    {SoundEvent::ALLOW_SOUNDS, &route<&SoundProxy::allowSounds>},
+    {SoundEvent::ALLOW_SCREAMS, &route<&SoundProxy::allowScreams>},
+    {SoundEvent::ALLOW_MUSIC, &route<&SoundProxy::allowMusic>},
+};
 
 }  // namespace
 
+std::vector<std::string> DataCommand::names() {
+    std::vector<std::string> bound;
+    for (const Route& route : ROUTES)
+        bound.emplace_back(route.name);
+    return bound;
+}
+
 void DataCommand::run(const Notification& note) {
-    auto& hub = ApplicationFacade::getInstance();
-    if (auto* bitmaps = hub.findModel<BitmapProxy>(BitmapProxy::NAME))
-        toArtwork(note, *bitmaps);
-    if (auto* sql = hub.findModel<SqlProxy>(SqlProxy::NAME))
-        toState(note, *sql);
-    if (auto* sound = hub.findModel<SoundProxy>(SoundProxy::NAME))
-        toSound(note, *sound);
+    for (const Route& route : ROUTES)
+        if (note.name == route.name)
+            route.run(note);
 }
 
 }  // namespace tantrum

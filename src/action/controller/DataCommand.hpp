@@ -1,7 +1,8 @@
 #pragma once
 // Routes the data and sound notifications to the operations of the model services.
 
-#include <array>
+#include <string>
+#include <vector>
 
 #include "action/controller/Command.hpp"
 
@@ -10,8 +11,8 @@ namespace tantrum {
 /// One operation of a model service per bound notification, with the body as argument.
 class DataCommand : public Command {
   public:
-    /// The eighteen notification names bound to this command.
-    static const std::array<const char*, 18> NAMES;
+    /// The notification names bound to this command, one per routed operation.
+    static std::vector<std::string> names();
 
     void run(const Notification& note) override;
 };

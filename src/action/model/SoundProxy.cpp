@@ -31,7 +31,7 @@ SoundProxy::SoundProxy(platform::Audio& audio, platform::Random& random,
            SOCK_LOOP_RECORDING, 0, nullptr},
       }} {
     const AssetFiles files(assetDir);
-    for (const auto& recording : SoundVO::recordings())
+    for (const auto& recording : allRecordingNames())
         audio_.load(recording, files.sound(recording));
 }
 
@@ -41,9 +41,7 @@ void SoundProxy::playSound(const std::string& identifier) {
     if (!soundsAllowed_)
         return;
     if (identifier == TABLE_PRESS_FAMILY) {
-        const SoundFamily* presses = vo_.family(identifier);
-        soundChannel_ = audio_.play(
-            presses->recordings[static_cast<std::size_t>(drawVariant(*presses))], 0, FULL_VOLUME);
+        soundChannel_ = audio_.play(drawRecording(*vo_.family(identifier)), 0, FULL_VOLUME);
         return;
     }
     if (MachineLoop* loop = loopOf(identifier)) {
@@ -101,16 +99,12 @@ void SoundProxy::playScream(const std::string& familyName) {
         unknown("voice family", familyName);
         return;
     }
-    if (family->angryTalk) {
-        const int index = drawVariant(*family);
-        stopVoice();
-        playVoice(family->recordings[static_cast<std::size_t>(index)], false);
-        return;
-    }
-    if (screaming_)
+    // Angry talk always plays at once and is not watched, so anything may cut it; any
+    // other voice waits for a calm talk or scream to end, and is watched itself.
+    if (screaming_ && !family->angryTalk)
         return;
     stopVoice();
-    playVoice(family->recordings[static_cast<std::size_t>(drawVariant(*family))], true);
+    playVoice(drawRecording(*family), !family->angryTalk);
 }
 
 void SoundProxy::stopScream() {
@@ -133,9 +127,11 @@ void SoundProxy::playVoice(const std::string& recording, bool watched) {
         screamChannel_->onEnd(alive_.guard([this] { screaming_ = false; }));
 }
 
-int SoundProxy::drawVariant(const SoundFamily& family) {
+const std::string& SoundProxy::drawRecording(const SoundFamily& family) {
     const int count = static_cast<int>(family.recordings.size());
-    return family.rule == DrawRule::History ? drawByHistory(family) : drawBySharedPrevious(count);
+    const int index =
+        family.rule == DrawRule::History ? drawByHistory(family) : drawBySharedPrevious(count);
+    return family.recordings[static_cast<std::size_t>(index)];
 }
 
 int SoundProxy::drawByHistory(const SoundFamily& family) {

@@ -92,7 +92,8 @@ class SoundProxy : public Proxy {
     void setMusicVolume(double volume);
     void stopVoice();
     void playVoice(const std::string& recording, bool watched);
-    int drawVariant(const SoundFamily& family);
+    /// The recording of the next variant of `family`, drawn by the family's rule.
+    const std::string& drawRecording(const SoundFamily& family);
     int drawByHistory(const SoundFamily& family);
     int drawBySharedPrevious(int count);
     int randomIndex(int count);

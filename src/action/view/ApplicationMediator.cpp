@@ -181,10 +181,11 @@ void ApplicationMediator::onExitRequest(platform::Event& e) {
 }
 
 void ApplicationMediator::onExitPressed() {
-    if (exitTimer_ != 0)
+    if (exiting_)
         return;
+    exiting_ = true;
     publish(SqlProxy::SAVE_ALL_DATA);
-    exitTimer_ = later(EXIT_DELAY_MS, &ApplicationMediator::doExitNow);
+    later(EXIT_DELAY_MS, &ApplicationMediator::doExitNow);
 }
 
 void ApplicationMediator::doExitNow() {

@@ -64,7 +64,7 @@ class ApplicationMediator : public Mediator {
     std::string currentView_;
     bool artworkReady_ = false;
     platform::TimerId lunchTimer_ = 0;
-    platform::TimerId exitTimer_ = 0;
+    bool exiting_ = false;  ///< saved, the run ends shortly
     std::vector<platform::Connection> appEvents_;
     AliveToken alive_;
 };

@@ -13,18 +13,12 @@
 namespace tantrum {
 
 CharacterViewMediator::CharacterViewMediator(platform::DisplayObjectContainer* container)
-    : ViewMediator(NAME, container,
-                   {CharacterView::PREPARE, CharacterView::SHOW, CharacterView::HIDE},
-                   {ViewEvent::SWITCH_VIEW, BtnsEvent::SETTINGS_BTN_CLICK, SoundEvent::PLAY_SOUND,
-                    SoundEvent::PLAY_SCREAM, SoundEvent::STOP_SCREAM}) {}
-
-std::shared_ptr<AbstractView> CharacterViewMediator::takeView() {
-    character_ = CharacterView::getInstance();
-    return character_;
-}
+    : ScreenMediator(NAME, container,
+                     {ViewEvent::SWITCH_VIEW, BtnsEvent::SETTINGS_BTN_CLICK, SoundEvent::PLAY_SOUND,
+                      SoundEvent::PLAY_SCREAM, SoundEvent::STOP_SCREAM}) {}
 
 void CharacterViewMediator::beforeShow() {
-    character_->update(record().prisoner);
+    screen().update(record().prisoner);
 }
 
 void CharacterViewMediator::onScreenEvent(platform::Event& e) {

@@ -11,21 +11,18 @@ class CharacterView;
 /// each show. A chosen or given-up prisoner ("SettingsBtnClick") is published as
 /// "CharacterViewSetPrisoner" and stamped with "SetTime"; a switch to the dungeon is
 /// stamped too. "PlaySound", "PlayScream" and "StopScream" are forwarded.
-class CharacterViewMediator : public ViewMediator {
+class CharacterViewMediator : public ScreenMediator<CharacterView> {
   public:
     static constexpr const char* NAME = "CharacterViewMediator";
 
     explicit CharacterViewMediator(platform::DisplayObjectContainer* container);
 
   protected:
-    std::shared_ptr<AbstractView> takeView() override;
     void beforeShow() override;
     void onScreenEvent(platform::Event& e) override;
 
   private:
     void publishTime();
-
-    std::shared_ptr<CharacterView> character_;
 };
 
 }  // namespace tantrum

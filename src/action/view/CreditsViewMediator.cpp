@@ -7,11 +7,6 @@
 namespace tantrum {
 
 CreditsViewMediator::CreditsViewMediator(platform::DisplayObjectContainer* container)
-    : ViewMediator(NAME, container, {CreditsView::PREPARE, CreditsView::SHOW, CreditsView::HIDE},
-                   {ViewEvent::SWITCH_VIEW, SoundEvent::PLAY_SOUND}) {}
-
-std::shared_ptr<AbstractView> CreditsViewMediator::takeView() {
-    return CreditsView::getInstance();
-}
+    : ScreenMediator(NAME, container, {ViewEvent::SWITCH_VIEW, SoundEvent::PLAY_SOUND}) {}
 
 }  // namespace tantrum

@@ -5,15 +5,14 @@
 
 namespace tantrum {
 
+class CreditsView;
+
 /// Builds, shows and hides the credits screen; forwards its "SwitchView" and "PlaySound".
-class CreditsViewMediator : public ViewMediator {
+class CreditsViewMediator : public ScreenMediator<CreditsView> {
   public:
     static constexpr const char* NAME = "CreditsViewMediator";
 
     explicit CreditsViewMediator(platform::DisplayObjectContainer* container);
-
-  protected:
-    std::shared_ptr<AbstractView> takeView() override;
 };
 
 }  // namespace tantrum

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
-#include <variant>
 
 #include "action/events/BtnsEvent.hpp"
 #include "action/events/SoundEvent.hpp"
@@ -16,18 +16,13 @@
 namespace tantrum {
 
 GameViewMediator::GameViewMediator(platform::DisplayObjectContainer* container)
-    : ViewMediator(NAME, container, {GameView::PREPARE, GameView::SHOW, GameView::HIDE},
-                   {ViewEvent::SWITCH_VIEW, SoundEvent::PLAY_SOUND, SoundEvent::PLAY_SCREAM,
-                    SoundEvent::STOP_SCREAM, BtnsEvent::SETTINGS_BTN_CLICK}) {}
-
-std::shared_ptr<AbstractView> GameViewMediator::takeView() {
-    game_ = GameView::getInstance();
-    return game_;
-}
+    : ScreenMediator(NAME, container,
+                     {ViewEvent::SWITCH_VIEW, SoundEvent::PLAY_SOUND, SoundEvent::PLAY_SCREAM,
+                      SoundEvent::STOP_SCREAM, BtnsEvent::SETTINGS_BTN_CLICK}) {}
 
 void GameViewMediator::beforeShow() {
     const SqlVO& stored = record();
-    game_->update(stored.prisoner, stored.clothes, stored.health, stored.time);
+    screen().update(stored.prisoner, stored.clothes, stored.health, stored.time);
 }
 
 void GameViewMediator::onScreenEvent(platform::Event& e) {
@@ -44,13 +39,12 @@ void GameViewMediator::storePrisoner(const platform::Record& fields) {
         {"health", GameView::SET_HEALTH},
         {"time", GameView::SET_TIME},
     }};
+    // An absent field, a text and NaN all read as NaN: nothing to store.
+    constexpr double UNSET = std::numeric_limits<double>::quiet_NaN();
     for (const auto& [field, note] : ROUTES) {
-        auto it = fields.find(field);
-        if (it == fields.end())
-            continue;
-        const double* value = std::get_if<double>(&it->second);
-        if (value && !std::isnan(*value))
-            publishField(note, field, *value);
+        const double value = platform::numberField(fields, field, UNSET);
+        if (!std::isnan(value))
+            publishField(note, field, value);
     }
 }
 

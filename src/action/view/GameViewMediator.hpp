@@ -13,21 +13,18 @@ class GameView;
 /// each only for a field the record carries with a set value (a number, not NaN; a
 /// screen never shown leaves its fields out or NaN). "SwitchView", "PlaySound",
 /// "PlayScream" and "StopScream" are forwarded.
-class GameViewMediator : public ViewMediator {
+class GameViewMediator : public ScreenMediator<GameView> {
   public:
     static constexpr const char* NAME = "GameViewMediator";
 
     explicit GameViewMediator(platform::DisplayObjectContainer* container);
 
   protected:
-    std::shared_ptr<AbstractView> takeView() override;
     void beforeShow() override;
     void onScreenEvent(platform::Event& e) override;
 
   private:
     void storePrisoner(const platform::Record& fields);
-
-    std::shared_ptr<GameView> game_;
 };
 
 }  // namespace tantrum

@@ -7,11 +7,6 @@
 namespace tantrum {
 
 HelpViewMediator::HelpViewMediator(platform::DisplayObjectContainer* container)
-    : ViewMediator(NAME, container, {HelpView::PREPARE, HelpView::SHOW, HelpView::HIDE},
-                   {ViewEvent::SWITCH_VIEW, SoundEvent::PLAY_SOUND}) {}
-
-std::shared_ptr<AbstractView> HelpViewMediator::takeView() {
-    return HelpView::getInstance();
-}
+    : ScreenMediator(NAME, container, {ViewEvent::SWITCH_VIEW, SoundEvent::PLAY_SOUND}) {}
 
 }  // namespace tantrum

@@ -5,15 +5,14 @@
 
 namespace tantrum {
 
+class HelpView;
+
 /// Builds, shows and hides the help screen; forwards its "SwitchView" and "PlaySound".
-class HelpViewMediator : public ViewMediator {
+class HelpViewMediator : public ScreenMediator<HelpView> {
   public:
     static constexpr const char* NAME = "HelpViewMediator";
 
     explicit HelpViewMediator(platform::DisplayObjectContainer* container);
-
-  protected:
-    std::shared_ptr<AbstractView> takeView() override;
 };
 
 }  // namespace tantrum

@@ -8,13 +8,8 @@
 namespace tantrum {
 
 MenuViewMediator::MenuViewMediator(platform::DisplayObjectContainer* container)
-    : ViewMediator(NAME, container, {MenuView::PREPARE, MenuView::SHOW, MenuView::HIDE},
-                   {ViewEvent::SWITCH_VIEW, BtnsEvent::EXIT_BTN_CLICK, SoundEvent::PLAY_SOUND}) {}
-
-std::shared_ptr<AbstractView> MenuViewMediator::takeView() {
-    menu_ = MenuView::getInstance();
-    return menu_;
-}
+    : ScreenMediator(NAME, container,
+                     {ViewEvent::SWITCH_VIEW, BtnsEvent::EXIT_BTN_CLICK, SoundEvent::PLAY_SOUND}) {}
 
 void MenuViewMediator::afterShow() {
     publish(SoundEvent::PLAY_MUSIC);
@@ -26,7 +21,7 @@ std::vector<std::string> MenuViewMediator::moreInterests() const {
 
 void MenuViewMediator::handleMore(const Notification& note) {
     if (note.name == ViewEvent::VIEW_EXIT)
-        menu_->showExitDialog();
+        screen().showExitDialog();
 }
 
 }  // namespace tantrum

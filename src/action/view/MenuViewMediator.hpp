@@ -9,20 +9,16 @@ class MenuView;
 
 /// Builds, shows and hides the main menu, asks for the music after each show, opens the
 /// exit dialog on "ViewExit", and forwards "SwitchView", "ExitBtnClick" and "PlaySound".
-class MenuViewMediator : public ViewMediator {
+class MenuViewMediator : public ScreenMediator<MenuView> {
   public:
     static constexpr const char* NAME = "MenuViewMediator";
 
     explicit MenuViewMediator(platform::DisplayObjectContainer* container);
 
   protected:
-    std::shared_ptr<AbstractView> takeView() override;
     void afterShow() override;
     std::vector<std::string> moreInterests() const override;
     void handleMore(const Notification& note) override;
-
-  private:
-    std::shared_ptr<MenuView> menu_;
 };
 
 }  // namespace tantrum

@@ -10,18 +10,13 @@
 namespace tantrum {
 
 SettingsViewMediator::SettingsViewMediator(platform::DisplayObjectContainer* container)
-    : ViewMediator(
-          NAME, container, {SettingsView::PREPARE, SettingsView::SHOW, SettingsView::HIDE},
+    : ScreenMediator(
+          NAME, container,
           {ViewEvent::SWITCH_VIEW, BtnsEvent::SETTINGS_BTN_CLICK, SoundEvent::PLAY_SOUND}) {}
-
-std::shared_ptr<AbstractView> SettingsViewMediator::takeView() {
-    settings_ = SettingsView::getInstance();
-    return settings_;
-}
 
 void SettingsViewMediator::beforeShow() {
     const SqlVO& stored = record();
-    settings_->update(stored.sounds, stored.screams, stored.music);
+    screen().update(stored.sounds, stored.screams, stored.music);
 }
 
 void SettingsViewMediator::onScreenEvent(platform::Event& e) {
@@ -29,7 +24,7 @@ void SettingsViewMediator::onScreenEvent(platform::Event& e) {
         ViewMediator::onScreenEvent(e);
         return;
     }
-    publish(SettingsView::SET_SETTINGS, settings_->switchStates());
+    publish(SettingsView::SET_SETTINGS, screen().switchStates());
     publish(SoundEvent::PLAY_SOUND, std::string(SoundEvent::BTN_SETTINGS_SOUND));
 }
 

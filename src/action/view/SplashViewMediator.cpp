@@ -5,10 +5,6 @@
 namespace tantrum {
 
 SplashViewMediator::SplashViewMediator(platform::DisplayObjectContainer* container)
-    : ViewMediator(NAME, container, {"", SplashView::SHOW, SplashView::HIDE}, {}) {}
-
-std::shared_ptr<AbstractView> SplashViewMediator::takeView() {
-    return SplashView::getInstance();
-}
+    : ScreenMediator(NAME, container, {}) {}
 
 }  // namespace tantrum

@@ -5,15 +5,14 @@
 
 namespace tantrum {
 
+class SplashView;
+
 /// Registered at the first switch to the splash; shows and hides it and forwards nothing.
-class SplashViewMediator : public ViewMediator {
+class SplashViewMediator : public ScreenMediator<SplashView> {
   public:
     static constexpr const char* NAME = "SplashViewMediator";
 
     explicit SplashViewMediator(platform::DisplayObjectContainer* container);
-
-  protected:
-    std::shared_ptr<AbstractView> takeView() override;
 };
 
 }  // namespace tantrum

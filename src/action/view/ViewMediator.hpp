@@ -80,4 +80,26 @@ class ViewMediator : public Mediator {
     std::vector<platform::Connection> screenEvents_;
 };
 
+/// A controller of the screen class V: it takes V's single instance and handles V's Prepare
+/// (when V has one), Show and Hide notifications.
+template <class V>
+class ScreenMediator : public ViewMediator {
+  protected:
+    ScreenMediator(std::string name, platform::DisplayObjectContainer* container,
+                   std::vector<std::string> forwardedEvents)
+        : ViewMediator(std::move(name), container, notes(), std::move(forwardedEvents)) {}
+
+    std::shared_ptr<AbstractView> takeView() override { return V::getInstance(); }
+    /// The screen (once attached).
+    V& screen() const { return static_cast<V&>(*view()); }
+
+  private:
+    static ScreenNotes notes() {
+        if constexpr (requires { V::PREPARE; })
+            return {V::PREPARE, V::SHOW, V::HIDE};
+        else
+            return {{}, V::SHOW, V::HIDE};
+    }
+};
+
 }  // namespace tantrum

@@ -63,8 +63,4 @@ const SoundFamily* SoundVO::family(const std::string& name) const {
     return it == families_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> SoundVO::recordings() {
-    return allRecordingNames();
-}
-
 }  // namespace tantrum

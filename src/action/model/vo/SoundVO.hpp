@@ -34,8 +34,6 @@ class SoundVO {
     const SoundFamily* family(const std::string& name) const;
     /// The indices drawn so far in the current cycle of a talk family.
     std::vector<int>& history(const std::string& family) { return histories_[family]; }
-    /// Every recording to load, 230 names.
-    static std::vector<std::string> recordings();
 
   private:
     void addFamily(SoundFamily family, const std::vector<std::string>& identifiers);

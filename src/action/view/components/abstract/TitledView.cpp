@@ -8,7 +8,7 @@ namespace tantrum {
 
 namespace {
 
-/// The background the menu screens share.
+/// The splash background, shared by the titled screens.
 constexpr const char* SHARED_BACK = "SplashViewBack";
 
 }  // namespace

@@ -36,7 +36,8 @@ class TitledView : public AbstractView {
     /// Deactivates the top bar; screens that override it call it too.
     void removeListeners() override;
 
-    /// The background to show. Default: a copy of the shared menu background.
+    /// The background to show. Default: a copy of the splash background, which the titled
+    /// screens share.
     virtual std::shared_ptr<platform::Bitmap> makeBackground();
     /// Adds the screen's own content above the top bar. Empty by default.
     virtual void buildContent() {}
