@@ -14,6 +14,7 @@
 #include "action/view/components/gameview/actors/DungeonTeacher.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/tools/AtlasFile.hpp"
+#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum::test {
@@ -145,7 +146,7 @@ DungeonRun::DungeonRun(int width, int height, std::uint64_t seed, const Atlas& a
 }
 
 double DungeonRun::ratio() {
-    return runner.stage().stageHeight() / 1280.0;
+    return ScreenParams::ratio(runner.stage());
 }
 
 std::unique_ptr<AbstractActor> DungeonRun::prisoner(int index) {
