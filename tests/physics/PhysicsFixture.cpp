@@ -7,13 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/actors/DungeonBoss.hpp"
 #include "action/view/components/gameview/actors/DungeonBoyfriend.hpp"
 #include "action/view/components/gameview/actors/DungeonGirlfriend.hpp"
 #include "action/view/components/gameview/actors/DungeonMother.hpp"
 #include "action/view/components/gameview/actors/DungeonTeacher.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
 #include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -91,8 +91,9 @@ FixtureAssets::FixtureAssets(const Atlas& atlas) {
     for (const AtlasFrame& f : atlas)
         frames.push_back({{"name", f.name}, {"x", f.x}, {"y", f.y}, {"w", f.w}, {"h", f.h}});
     const std::string text = nlohmann::json{{"frames", frames}}.dump();
+    const AssetFiles files(dir_);
     for (auto sheet : DUNGEON_SHEETS)
-        std::ofstream(AtlasFile::pathFor(dir_, sheet)) << text;
+        std::ofstream(files.atlas(sheet)) << text;
 }
 
 FixtureAssets::~FixtureAssets() {

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/tools/AtlasFile.hpp"
@@ -94,7 +95,7 @@ AbstractActor::~AbstractActor() {
 }
 
 void AbstractActor::loadSheet(const std::filesystem::path& assetDir) {
-    Atlas coords = AtlasFile::load(AtlasFile::pathFor(assetDir, sheetName_));
+    Atlas coords = AtlasFile::load(AssetFiles(assetDir).atlas(sheetName_));
     const auto sheet = screen_.graphicsDataByName(sheetName_);
     if (!sheet || !sheet->data())
         throw std::logic_error("The prepared bitmap " + sheetName_ + " is missing.");
