@@ -185,13 +185,13 @@ void AbstractActor::makeSprite(ActorPart part) {
     Part& p = parts_[index(part)];
     p.canvas = sheet_.cut(
         prisonerFrameName(outfitMode_, damageMode_, BODY_BLUEPRINTS[index(part)].suffix));
-    p.bitmap = std::make_shared<platform::Bitmap>(p.canvas, true, false);
+    auto bitmap = std::make_shared<platform::Bitmap>(p.canvas, true, false);
     if (p.canvas) {
         const double drop = part == ActorPart::ACTOR_BODY ? TORSO_PICTURE_DROP : 0.0;
-        p.bitmap->setPosition(-p.canvas->width() / 2.0, -p.canvas->height() / 2.0 + drop);
+        bitmap->setPosition(-p.canvas->width() / 2.0, -p.canvas->height() / 2.0 + drop);
     }
     p.sprite = std::make_shared<platform::Sprite>();
-    p.sprite->addChild(p.bitmap);
+    p.sprite->addChild(bitmap);
 }
 
 double AbstractActor::spriteRotationOf(ActorPart part) {
@@ -360,7 +360,6 @@ void AbstractActor::releasePicture(Part& part) {
     if (part.sprite)
         part.sprite->removeFromParent();
     part.canvas = nullptr;
-    part.bitmap = nullptr;
     part.sprite = nullptr;
 }
 
@@ -377,7 +376,6 @@ void AbstractActor::killPart(const KillBlueprint& kill) {
     if (p.body)
         world_->DestroyBody(p.body);
     p.body = nullptr;
-    p.killed = true;
     if (kill.anchor)
         destroyAnchor(*kill.anchor);
 }

@@ -130,13 +130,12 @@ class AbstractActor {
                   std::string_view sheetName);
 
   private:
-    /// One body with its picture.
+    /// One body with its picture: the sprite holds one bitmap showing the canvas. All
+    /// three are nullptr once the part is killed or the prisoner destroyed.
     struct Part {
         b2Body* body = nullptr;
         std::shared_ptr<platform::BitmapData> canvas;
-        std::shared_ptr<platform::Bitmap> bitmap;
         std::shared_ptr<platform::Sprite> sprite;
-        bool killed = false;
     };
 
     static std::size_t index(ActorPart part) { return static_cast<std::size_t>(part); }
