@@ -244,9 +244,9 @@ void AbstractActor::drawFrame(ActorPart part, const std::string& name) {
     sheet_.drawInto(name, *canvas);
 }
 
-void AbstractActor::drawHead(std::string_view suffix) {
+void AbstractActor::drawHead() {
     if (canDraw())
-        drawFrame(ActorPart::HEAD_BODY, prisonerFrameName(outfitMode_, damageMode_, suffix));
+        drawFrame(ActorPart::HEAD_BODY, frameName(ActorPart::HEAD_BODY));
 }
 
 void AbstractActor::reloadBitmaps() {
@@ -292,18 +292,15 @@ void AbstractActor::pressed(bool flag) {
     if (killedNow_ || deadNow_ || destroyed_)
         return;
     pressedNow_ = flag;
-    if (flag) {
-        drawHead(happyNow_ ? HEAD_PRESSED : HEAD_PRESSED_WORRIED);
-        return;
-    }
-    drawHead(happyNow_ ? HEAD_CALM : HEAD_WORRIED);
-    thunder();
+    if (flag)
+        drawHead();
+    else
+        thunder();  // its full redraw shows the resting face
 }
 
 void AbstractActor::unconscious(bool flag, int /*kind*/) {
-    drawHead(flag ? PRISONER_UNCONSCIOUS_SUFFIX : HEAD_CALM);
     deadNow_ = flag;
-    thunder();
+    thunder();  // its full redraw shows the unconscious or the resting face
 }
 
 void AbstractActor::thunder(std::string_view fx) {

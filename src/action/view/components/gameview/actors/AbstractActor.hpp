@@ -52,8 +52,8 @@ class AbstractActor {
     void damage(int n);
     /// Whether no tool is chosen (the calm faces); full redraw.
     void happy(bool flag);
-    /// Being dragged or treated: pressed face on, or off with the flicker stopped. Ignored
-    /// while killed, unconscious or destroyed.
+    /// Being dragged or treated: true redraws only the head, with the pressed face; false
+    /// ends with thunder(""). Ignored while killed, unconscious or destroyed.
     void pressed(bool flag);
     /// Faints (true) or wakes (false); `kind` (0 at health 100, 1 at 0) changes no picture.
     /// Ends with thunder("").
@@ -155,7 +155,7 @@ class AbstractActor {
     std::string frameName(ActorPart part) const;
     std::string_view headSuffix() const;
     void drawFrame(ActorPart part, const std::string& name);
-    void drawHead(std::string_view suffix);
+    void drawHead();
     void reloadBitmaps();
     void drawSkeleton();
     void flickerTick();
