@@ -39,12 +39,7 @@ TEST_P(PrisonerScreenshot, HangsOnTheDungeonBackground) {
         ASSERT_TRUE(fs::exists(file))
             << "The artwork is missing: " << file << " (the assets target draws it).";
 
-    platform::RunOptions options;
-    options.width = WIDTH;
-    options.height = HEIGHT;
-    options.assetDir = TANTRUM_ASSET_DIR;
-    options.quiet = true;
-    platform::HeadlessRunner runner(options);
+    platform::HeadlessRunner runner(test::quietRun(WIDTH, HEIGHT, 1, TANTRUM_ASSET_DIR));
     auto screen = std::make_shared<test::TestScreen>();
     runner.stage().addChild(screen);
     screen->build();
