@@ -328,8 +328,10 @@ double AbstractActor::randomNumber(double a, double b) const {
     return std::floor(random_->random() * (1.0 + b - a) + a);
 }
 
-double AbstractActor::randomSign() const {
-    return random_->random() < 0.5 ? -1.0 : 1.0;
+double AbstractActor::randomSigned(double a, double b) const {
+    // Two statements, so that the number is drawn before its sign with every compiler.
+    const double number = randomNumber(a, b);
+    return random_->random() < 0.5 ? -number : number;
 }
 
 void AbstractActor::doShake() {
@@ -337,8 +339,8 @@ void AbstractActor::doShake() {
     if (!torso)
         return;
     const double m = scale_ * scale_ * scale_;
-    const double x = randomNumber(SHAKE_LEAST * m, SHAKE_MOST * m) * randomSign();
-    const double y = randomNumber(SHAKE_LEAST * m, SHAKE_MOST * m) * randomSign();
+    const double x = randomSigned(SHAKE_LEAST * m, SHAKE_MOST * m);
+    const double y = randomSigned(SHAKE_LEAST * m, SHAKE_MOST * m);
     torso->ApplyLinearImpulse(b2Vec2(asFloat(x), asFloat(y)), torso->GetWorldCenter(), true);
 }
 

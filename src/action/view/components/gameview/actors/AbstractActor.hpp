@@ -160,7 +160,8 @@ class AbstractActor {
     void drawSkeleton();
     void flickerTick();
     double randomNumber(double a, double b) const;
-    double randomSign() const;
+    /// randomNumber(a, b), then minus or plus with equal chance.
+    double randomSigned(double a, double b) const;
     void stopTimers();
     void releasePicture(Part& part);
     void destroyAnchor(ActorAnchor anchor);
