@@ -45,13 +45,11 @@ constexpr int HEAD_PART_NUMBER = 0;
 /// The flicker shows the skeleton on one tick in this many.
 constexpr int FLICKER_SKELETON_CHANCES = 3;
 
-constexpr std::string_view DRESSED = "Dressed";
-constexpr std::string_view UNDRESSED = "UnDressed";
-constexpr std::string_view DAMAGE = "Damage";
-constexpr std::string_view HEAD_CALM = "Head";
-constexpr std::string_view HEAD_WORRIED = "Head2";
-constexpr std::string_view HEAD_PRESSED = "HeadPressed";
-constexpr std::string_view HEAD_PRESSED_WORRIED = "HeadPressed2";
+/// The four faces of PRISONER_FACE_SUFFIXES by name.
+constexpr std::string_view HEAD_CALM = PRISONER_FACE_SUFFIXES[0];
+constexpr std::string_view HEAD_WORRIED = PRISONER_FACE_SUFFIXES[1];
+constexpr std::string_view HEAD_PRESSED = PRISONER_FACE_SUFFIXES[2];
+constexpr std::string_view HEAD_PRESSED_WORRIED = PRISONER_FACE_SUFFIXES[3];
 
 float radians(double degrees) {
     return static_cast<float>(degrees * std::numbers::pi / 180.0);
@@ -169,8 +167,6 @@ void AbstractActor::constructShackles() {
 }
 
 void AbstractActor::constructSprites() {
-    outfitMode_ = DRESSED;
-    damageMode_ = std::string(DAMAGE) + "0";
     for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i)
         makeSprite(static_cast<ActorPart>(i));
     platform::DisplayObjectContainer& layer = screen_.actorLayer();
@@ -271,7 +267,7 @@ void AbstractActor::flickerTick() {
 }
 
 void AbstractActor::outfit(int n) {
-    outfitMode_ = n == 0 ? DRESSED : UNDRESSED;
+    outfitMode_ = PRISONER_OUTFITS[n == 0 ? 0 : 1];
     reloadBitmaps();
 }
 
@@ -279,7 +275,7 @@ void AbstractActor::damage(int n) {
     if (n < 0 || n >= static_cast<int>(PRISONER_DAMAGES.size()))
         throw std::invalid_argument("A prisoner's damage level is 0, 1 or 2, not " +
                                     std::to_string(n) + ".");
-    damageMode_ = std::string(DAMAGE) + std::to_string(n);
+    damageMode_ = PRISONER_DAMAGES[static_cast<std::size_t>(n)];
     reloadBitmaps();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "action/view/components/gameview/actors/ActorBlueprint.hpp"
+#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
 #include "platform/display/Sprite.hpp"
@@ -180,8 +181,8 @@ class AbstractActor {
     std::array<Part, ACTOR_PART_COUNT> parts_;
     std::array<b2Body*, ACTOR_ANCHOR_COUNT> anchors_{};
 
-    std::string outfitMode_ = "Dressed";
-    std::string damageMode_ = "Damage0";
+    std::string outfitMode_{PRISONER_OUTFITS[0]};
+    std::string damageMode_{PRISONER_DAMAGES[0]};
     bool happyNow_ = true;
     bool pressedNow_ = false;
     bool deadNow_ = false;
