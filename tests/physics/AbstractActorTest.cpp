@@ -28,7 +28,7 @@ bool finite(const b2Body* body) {
            std::isfinite(body->GetAngle());
 }
 
-/// Whether `a` is in the layer, and its index there.
+/// The sprite's index among the screen's children.
 int layerIndex(test::DungeonRun& run, const std::shared_ptr<platform::Sprite>& sprite) {
     return run.screen->childIndex(sprite.get());
 }

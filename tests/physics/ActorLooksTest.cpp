@@ -25,7 +25,7 @@ std::uint32_t frame(const AbstractActor& actor, std::string_view suffix) {
     return test::fixtureColour(prisonerFrameName(actor.outfitMode(), actor.damageMode(), suffix));
 }
 
-/// True when every canvas is blank.
+/// True when no pixel of the canvas shows.
 bool blank(const platform::BitmapData& canvas) {
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)
