@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "action/model/AssetFiles.hpp"
 #include "action/model/vo/PreparedBitmap.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/actors/DungeonBoss.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -40,7 +40,7 @@ struct Scene {
         const auto sheet = std::string(DungeonBoss::SHEET);
         screen->artwork.push_back(
             {sheet, std::make_shared<platform::Bitmap>(platform::BitmapData::loadPng(
-                        fs::path(TANTRUM_ASSET_DIR) / "bitmaps" / (sheet + ".png")))});
+                        AssetFiles(TANTRUM_ASSET_DIR).bitmap(sheet)))});
         actor = std::make_unique<DungeonBoss>(*screen, screen->engine_->sharedWorld(), 2.0);
         for (int i = 0; i < 30; ++i)
             frame();
@@ -63,7 +63,7 @@ struct Scene {
 };
 
 bool artworkMissing(benchmark::State& state) {
-    const fs::path atlas = AtlasFile::pathFor(TANTRUM_ASSET_DIR, DungeonBoss::SHEET);
+    const fs::path atlas = AssetFiles(TANTRUM_ASSET_DIR).atlas(DungeonBoss::SHEET);
     if (fs::exists(atlas))
         return false;
     state.SkipWithError(("the artwork is missing: " + atlas.string()).c_str());

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "PhysicsFixture.hpp"
+#include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
 #include "platform/Errors.hpp"
 
 namespace tantrum {
@@ -28,7 +28,7 @@ bool finite(const b2Body* body) {
            std::isfinite(body->GetAngle());
 }
 
-/// Whether `a` is in the layer, and its index there.
+/// The sprite's index among the screen's children.
 int layerIndex(test::DungeonRun& run, const std::shared_ptr<platform::Sprite>& sprite) {
     return run.screen->childIndex(sprite.get());
 }
@@ -336,7 +336,7 @@ TEST(AbstractActor, ABadAtlasOrAMissingSheetOrAForeignWorldLeavesNothingBehind) 
     const auto foreign = std::make_shared<b2World>(b2Vec2(0, 10));
     EXPECT_THROW(test::prisonerMakers()[2](*run.screen, foreign, 2.0), std::logic_error);
     EXPECT_EQ(foreign->GetBodyCount(), 0);
-    std::filesystem::remove(AtlasFile::pathFor(run.assets.dir(), DUNGEON_SHEETS[1]));
+    std::filesystem::remove(AssetFiles(run.assets.dir()).atlas(DUNGEON_SHEETS[1]));
     EXPECT_THROW(run.prisoner(1), platform::AssetError);
     run.screen->prepared.clear();
     EXPECT_THROW(run.prisoner(0), std::logic_error);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+#include "platform/app/Random.hpp"
+#include "platform/app/Runtime.hpp"
 #include "platform/time/Clock.hpp"
 
 namespace tantrum {
@@ -21,7 +25,7 @@ std::uint32_t frame(const AbstractActor& actor, std::string_view suffix) {
     return test::fixtureColour(prisonerFrameName(actor.outfitMode(), actor.damageMode(), suffix));
 }
 
-/// True when every canvas is blank.
+/// True when no pixel of the canvas shows.
 bool blank(const platform::BitmapData& canvas) {
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)
@@ -192,6 +196,31 @@ TEST(ActorLooks, ShakingPushesTheTorsoEveryTenthOfASecond) {
     const b2Vec2 still = torso->GetLinearVelocity();
     clock.advance(1000);
     EXPECT_EQ(torso->GetLinearVelocity(), still);
+}
+
+TEST(ActorLooks, EachShakeDrawsTheSidewaysPushAndItsSignThenTheUpwardOnes) {
+    // At ratio 0.75 the bounds 100 s^3 and 200 s^3 are not whole (337.5 and 675).
+    for (const int height : {1280, 960}) {
+        test::DungeonRun run(height * 5 / 8, height, 7);
+        auto actor = run.prisoner();
+        b2Body* torso = actor->body();
+        const double m = std::pow(actor->scale(), 3);
+        const double least = 100 * m, most = 200 * m;
+        for (int i = 0; i < 20; ++i) {
+            platform::Random twin = run.runner.runtime().random;
+            auto draw = [&] {
+                const double number = std::floor(twin.random() * (1 + most - least) + least);
+                return twin.random() < 0.5 ? -number : number;
+            };
+            const double x = draw();
+            const double y = draw();
+            const b2Vec2 before = torso->GetLinearVelocity();
+            actor->doShake();
+            const b2Vec2 push = torso->GetMass() * (torso->GetLinearVelocity() - before);
+            EXPECT_NEAR(push.x, x, 0.5) << height << " " << i;
+            EXPECT_NEAR(push.y, y, 0.5) << height << " " << i;
+        }
+    }
 }
 
 TEST(ActorLooks, NothingIsDrawnOrShakenAfterAKill) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "PhysicsFixture.hpp"
+#include "action/model/AssetFiles.hpp"
 #include "action/view/components/tools/AtlasFile.hpp"
 #include "platform/Errors.hpp"
 
@@ -25,7 +26,7 @@ TEST_F(AtlasFileTest, ReadsTheRecordsInFileOrder) {
     const auto file = write(R"({"frames":[{"name":"A","x":1,"y":2,"w":3,"h":4},
                                           {"name":"B","x":0,"y":0,"w":9,"h":8},
                                           {"name":"A","x":5,"y":5,"w":5,"h":5}]})");
-    EXPECT_EQ(AtlasFile::pathFor(assets.dir(), "Sample"), file);
+    EXPECT_EQ(AssetFiles(assets.dir()).atlas("Sample"), file);
     const Atlas atlas = AtlasFile::load(file);
     ASSERT_EQ(atlas.size(), 3u);
     EXPECT_EQ(atlas[1].name, "B");

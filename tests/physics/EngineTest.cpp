@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "PhysicsFixture.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Stage.hpp"
@@ -15,15 +16,8 @@ namespace {
 
 /// An engine on the stage of a headless run of the given height.
 struct EngineRun {
-    explicit EngineRun(int height = 1280) : runner(options(height)) {
+    explicit EngineRun(int height = 1280) : runner(test::quietRun(800, height)) {
         runner.stage().addChild(engine);
-    }
-    static platform::RunOptions options(int height) {
-        platform::RunOptions o;
-        o.width = 800;
-        o.height = height;
-        o.quiet = true;
-        return o;
     }
     platform::HeadlessRunner runner;
     std::shared_ptr<Engine> engine = std::make_shared<Engine>();

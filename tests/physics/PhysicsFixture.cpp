@@ -1,19 +1,17 @@
 #include "PhysicsFixture.hpp"
 
-#include <stdlib.h>
-
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
+#include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/actors/DungeonBoss.hpp"
 #include "action/view/components/gameview/actors/DungeonBoyfriend.hpp"
 #include "action/view/components/gameview/actors/DungeonGirlfriend.hpp"
 #include "action/view/components/gameview/actors/DungeonMother.hpp"
 #include "action/view/components/gameview/actors/DungeonTeacher.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
+#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum::test {
@@ -26,17 +24,6 @@ int frameIndex(const std::string& name) {
         if (names[i] == name)
             return static_cast<int>(i);
     return -1;
-}
-
-platform::RunOptions optionsFor(int width, int height, std::uint64_t seed,
-                                const std::filesystem::path& assetDir) {
-    platform::RunOptions options;
-    options.width = width;
-    options.height = height;
-    options.seed = seed;
-    options.assetDir = assetDir;
-    options.quiet = true;
-    return options;
 }
 
 template <class Prisoner>
@@ -79,24 +66,27 @@ std::shared_ptr<platform::BitmapData> fixtureSheet(double ratio) {
     return sheet;
 }
 
-FixtureAssets::FixtureAssets(const Atlas& atlas) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tantrum-atlas-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary asset directory");
-    dir_ = pattern;
-    std::filesystem::create_directories(dir_ / "atlases");
+FixtureAssets::FixtureAssets(const Atlas& atlas)
+    : dir_(platform::TempPath::directory("tantrum-atlas-")) {
+    std::filesystem::create_directories(dir() / "atlases");
     nlohmann::json frames = nlohmann::json::array();
     for (const AtlasFrame& f : atlas)
         frames.push_back({{"name", f.name}, {"x", f.x}, {"y", f.y}, {"w", f.w}, {"h", f.h}});
     const std::string text = nlohmann::json{{"frames", frames}}.dump();
+    const AssetFiles files(dir());
     for (auto sheet : DUNGEON_SHEETS)
-        std::ofstream(AtlasFile::pathFor(dir_, sheet)) << text;
+        std::ofstream(files.atlas(sheet)) << text;
 }
 
-FixtureAssets::~FixtureAssets() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+platform::RunOptions quietRun(int width, int height, std::uint64_t seed,
+                              const std::filesystem::path& assetDir) {
+    platform::RunOptions options;
+    options.width = width;
+    options.height = height;
+    options.seed = seed;
+    options.assetDir = assetDir;
+    options.quiet = true;
+    return options;
 }
 
 TestScreen::TestScreen()
@@ -134,7 +124,7 @@ const std::vector<std::string>& prisonerNames() {
 
 DungeonRun::DungeonRun(int width, int height, std::uint64_t seed, const Atlas& atlas)
     : assets(atlas),
-      runner(optionsFor(width, height, seed, assets.dir())),
+      runner(quietRun(width, height, seed, assets.dir())),
       screen(std::make_shared<TestScreen>()) {
     runner.stage().addChild(screen);
     screen->build();
@@ -145,7 +135,7 @@ DungeonRun::DungeonRun(int width, int height, std::uint64_t seed, const Atlas& a
 }
 
 double DungeonRun::ratio() {
-    return runner.stage().stageHeight() / 1280.0;
+    return ScreenParams::ratio(runner.stage());
 }
 
 std::unique_ptr<AbstractActor> DungeonRun::prisoner(int index) {

@@ -14,6 +14,7 @@
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
 #include "platform/app/HeadlessRunner.hpp"
+#include "platform/app/TempPath.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace tantrum::test {
@@ -37,14 +38,15 @@ std::shared_ptr<platform::BitmapData> fixtureSheet(double ratio);
 class FixtureAssets {
   public:
     explicit FixtureAssets(const Atlas& atlas = fixtureAtlas());
-    ~FixtureAssets();
-    FixtureAssets(const FixtureAssets&) = delete;
-    FixtureAssets& operator=(const FixtureAssets&) = delete;
-    const std::filesystem::path& dir() const { return dir_; }
+    const std::filesystem::path& dir() const { return dir_.path(); }
 
   private:
-    std::filesystem::path dir_;
+    platform::TempPath dir_;
 };
+
+/// The options of a quiet headless run: stage size, seed and asset directory.
+platform::RunOptions quietRun(int width, int height, std::uint64_t seed = 1,
+                              const std::filesystem::path& assetDir = {});
 
 /// A screen with a background, a particle layer and an engine, as the dungeon has; it
 /// records the blood it is asked to show.

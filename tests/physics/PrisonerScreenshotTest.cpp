@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "PhysicsFixture.hpp"
+#include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/time/Clock.hpp"
@@ -21,13 +21,12 @@ constexpr int WIDTH = 800;
 constexpr int HEIGHT = 1280;
 constexpr const char* BACKGROUND = "GameViewBack";
 
-fs::path sheetFile(std::string_view identity) {
-    return fs::path(TANTRUM_ASSET_DIR) / "bitmaps" / (std::string(identity) + ".png");
-}
+const AssetFiles ASSETS(TANTRUM_ASSET_DIR);
 
 /// The real artwork at ratio 1, where a prepared bitmap is the decoded sheet itself.
 std::shared_ptr<platform::Bitmap> prepared(std::string_view identity) {
-    return std::make_shared<platform::Bitmap>(platform::BitmapData::loadPng(sheetFile(identity)));
+    return std::make_shared<platform::Bitmap>(
+        platform::BitmapData::loadPng(ASSETS.bitmap(identity)));
 }
 
 class PrisonerScreenshot : public ::testing::TestWithParam<int> {};
@@ -36,16 +35,11 @@ TEST_P(PrisonerScreenshot, HangsOnTheDungeonBackground) {
     const int index = GetParam();
     const std::string_view sheet = DUNGEON_SHEETS[static_cast<std::size_t>(index)];
     for (const fs::path& file :
-         {sheetFile(BACKGROUND), sheetFile(sheet), AtlasFile::pathFor(TANTRUM_ASSET_DIR, sheet)})
+         {ASSETS.bitmap(BACKGROUND), ASSETS.bitmap(sheet), ASSETS.atlas(sheet)})
         ASSERT_TRUE(fs::exists(file))
             << "The artwork is missing: " << file << " (the assets target draws it).";
 
-    platform::RunOptions options;
-    options.width = WIDTH;
-    options.height = HEIGHT;
-    options.assetDir = TANTRUM_ASSET_DIR;
-    options.quiet = true;
-    platform::HeadlessRunner runner(options);
+    platform::HeadlessRunner runner(test::quietRun(WIDTH, HEIGHT, 1, TANTRUM_ASSET_DIR));
     auto screen = std::make_shared<test::TestScreen>();
     runner.stage().addChild(screen);
     screen->build();

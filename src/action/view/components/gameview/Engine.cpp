@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "action/view/components/gameview/EngineDebugDraw.hpp"
+#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum {
 
 namespace {
-
-/// Stage height of the design; the screen ratio is stage height / this.
-constexpr double DESIGN_HEIGHT = 1280.0;
 
 /// The step rule 1 / (STEP_BASE - STEP_SLOPE x ratio) reaches a zero divisor at ratio 2.75.
 /// The divisor is held at its value at ratio 2 for taller screens, so the step never
@@ -39,7 +37,7 @@ double Engine::stepForRatio(double ratio) {
 }
 
 void Engine::setUp() {
-    scale_ = stage()->stageHeight() / DESIGN_HEIGHT;
+    scale_ = ScreenParams::ratio(*stage());
     step_ = stepForRatio(scale_);
     screen_ = std::make_shared<platform::Sprite>();
     addChild(screen_);

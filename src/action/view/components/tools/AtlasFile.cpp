@@ -49,11 +49,6 @@ Atlas atlasOf(const json& document) {
 
 }  // namespace
 
-std::filesystem::path AtlasFile::pathFor(const std::filesystem::path& assetDir,
-                                         std::string_view identity) {
-    return assetDir / "atlases" / (std::string(identity) + ".json");
-}
-
 Atlas AtlasFile::load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)

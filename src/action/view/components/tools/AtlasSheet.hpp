@@ -19,8 +19,6 @@ class AtlasSheet {
     /// Shares `sheet` (may be nullptr: every frame is then missing).
     AtlasSheet(std::shared_ptr<platform::BitmapData> sheet, Atlas atlas, double scale);
 
-    /// The scaled rectangle of the frame `name`, or nothing when the atlas lacks it.
-    std::optional<platform::Rect> scaledRect(std::string_view name) const;
     /// A new transparent canvas holding the frame, and the frame's scaled rectangle becomes
     /// the current one; nullptr (the current rectangle unchanged) for a missing name.
     std::shared_ptr<platform::BitmapData> cut(std::string_view name);
@@ -31,9 +29,11 @@ class AtlasSheet {
     /// The rectangle of the last frame cut or drawn (empty before the first).
     const platform::Rect& currentRect() const { return currentRect_; }
     const Atlas& atlas() const { return atlas_; }
-    double scale() const { return scale_; }
 
   private:
+    /// The scaled rectangle of the frame `name`, or nothing when the atlas lacks it.
+    std::optional<platform::Rect> scaledRect(std::string_view name) const;
+
     std::shared_ptr<platform::BitmapData> sheet_;
     Atlas atlas_;
     double scale_ = 1.0;

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/tools/AtlasFile.hpp"
@@ -44,13 +45,11 @@ constexpr int HEAD_PART_NUMBER = 0;
 /// The flicker shows the skeleton on one tick in this many.
 constexpr int FLICKER_SKELETON_CHANCES = 3;
 
-constexpr std::string_view DRESSED = "Dressed";
-constexpr std::string_view UNDRESSED = "UnDressed";
-constexpr std::string_view DAMAGE = "Damage";
-constexpr std::string_view HEAD_CALM = "Head";
-constexpr std::string_view HEAD_WORRIED = "Head2";
-constexpr std::string_view HEAD_PRESSED = "HeadPressed";
-constexpr std::string_view HEAD_PRESSED_WORRIED = "HeadPressed2";
+/// The four faces of PRISONER_FACE_SUFFIXES by name.
+constexpr std::string_view HEAD_CALM = PRISONER_FACE_SUFFIXES[0];
+constexpr std::string_view HEAD_WORRIED = PRISONER_FACE_SUFFIXES[1];
+constexpr std::string_view HEAD_PRESSED = PRISONER_FACE_SUFFIXES[2];
+constexpr std::string_view HEAD_PRESSED_WORRIED = PRISONER_FACE_SUFFIXES[3];
 
 float radians(double degrees) {
     return static_cast<float>(degrees * std::numbers::pi / 180.0);
@@ -94,7 +93,7 @@ AbstractActor::~AbstractActor() {
 }
 
 void AbstractActor::loadSheet(const std::filesystem::path& assetDir) {
-    Atlas coords = AtlasFile::load(AtlasFile::pathFor(assetDir, sheetName_));
+    Atlas coords = AtlasFile::load(AssetFiles(assetDir).atlas(sheetName_));
     const auto sheet = screen_.graphicsDataByName(sheetName_);
     if (!sheet || !sheet->data())
         throw std::logic_error("The prepared bitmap " + sheetName_ + " is missing.");
@@ -168,8 +167,6 @@ void AbstractActor::constructShackles() {
 }
 
 void AbstractActor::constructSprites() {
-    outfitMode_ = DRESSED;
-    damageMode_ = std::string(DAMAGE) + "0";
     for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i)
         makeSprite(static_cast<ActorPart>(i));
     platform::DisplayObjectContainer& layer = screen_.actorLayer();
@@ -184,13 +181,13 @@ void AbstractActor::makeSprite(ActorPart part) {
     Part& p = parts_[index(part)];
     p.canvas = sheet_.cut(
         prisonerFrameName(outfitMode_, damageMode_, BODY_BLUEPRINTS[index(part)].suffix));
-    p.bitmap = std::make_shared<platform::Bitmap>(p.canvas, true, false);
+    auto bitmap = std::make_shared<platform::Bitmap>(p.canvas, true, false);
     if (p.canvas) {
         const double drop = part == ActorPart::ACTOR_BODY ? TORSO_PICTURE_DROP : 0.0;
-        p.bitmap->setPosition(-p.canvas->width() / 2.0, -p.canvas->height() / 2.0 + drop);
+        bitmap->setPosition(-p.canvas->width() / 2.0, -p.canvas->height() / 2.0 + drop);
     }
     p.sprite = std::make_shared<platform::Sprite>();
-    p.sprite->addChild(p.bitmap);
+    p.sprite->addChild(bitmap);
 }
 
 double AbstractActor::spriteRotationOf(ActorPart part) {
@@ -243,9 +240,9 @@ void AbstractActor::drawFrame(ActorPart part, const std::string& name) {
     sheet_.drawInto(name, *canvas);
 }
 
-void AbstractActor::drawHead(std::string_view suffix) {
+void AbstractActor::drawHead() {
     if (canDraw())
-        drawFrame(ActorPart::HEAD_BODY, prisonerFrameName(outfitMode_, damageMode_, suffix));
+        drawFrame(ActorPart::HEAD_BODY, frameName(ActorPart::HEAD_BODY));
 }
 
 void AbstractActor::reloadBitmaps() {
@@ -270,7 +267,7 @@ void AbstractActor::flickerTick() {
 }
 
 void AbstractActor::outfit(int n) {
-    outfitMode_ = n == 0 ? DRESSED : UNDRESSED;
+    outfitMode_ = PRISONER_OUTFITS[n == 0 ? 0 : 1];
     reloadBitmaps();
 }
 
@@ -278,7 +275,7 @@ void AbstractActor::damage(int n) {
     if (n < 0 || n >= static_cast<int>(PRISONER_DAMAGES.size()))
         throw std::invalid_argument("A prisoner's damage level is 0, 1 or 2, not " +
                                     std::to_string(n) + ".");
-    damageMode_ = std::string(DAMAGE) + std::to_string(n);
+    damageMode_ = PRISONER_DAMAGES[static_cast<std::size_t>(n)];
     reloadBitmaps();
 }
 
@@ -291,18 +288,15 @@ void AbstractActor::pressed(bool flag) {
     if (killedNow_ || deadNow_ || destroyed_)
         return;
     pressedNow_ = flag;
-    if (flag) {
-        drawHead(happyNow_ ? HEAD_PRESSED : HEAD_PRESSED_WORRIED);
-        return;
-    }
-    drawHead(happyNow_ ? HEAD_CALM : HEAD_WORRIED);
-    thunder();
+    if (flag)
+        drawHead();
+    else
+        thunder();  // its full redraw shows the resting face
 }
 
 void AbstractActor::unconscious(bool flag, int /*kind*/) {
-    drawHead(flag ? PRISONER_UNCONSCIOUS_SUFFIX : HEAD_CALM);
     deadNow_ = flag;
-    thunder();
+    thunder();  // its full redraw shows the unconscious or the resting face
 }
 
 void AbstractActor::thunder(std::string_view fx) {
@@ -330,8 +324,10 @@ double AbstractActor::randomNumber(double a, double b) const {
     return std::floor(random_->random() * (1.0 + b - a) + a);
 }
 
-double AbstractActor::randomSign() const {
-    return random_->random() < 0.5 ? -1.0 : 1.0;
+double AbstractActor::randomSigned(double a, double b) const {
+    // Two statements, so that the number is drawn before its sign with every compiler.
+    const double number = randomNumber(a, b);
+    return random_->random() < 0.5 ? -number : number;
 }
 
 void AbstractActor::doShake() {
@@ -339,8 +335,8 @@ void AbstractActor::doShake() {
     if (!torso)
         return;
     const double m = scale_ * scale_ * scale_;
-    const double x = randomNumber(SHAKE_LEAST * m, SHAKE_MOST * m) * randomSign();
-    const double y = randomNumber(SHAKE_LEAST * m, SHAKE_MOST * m) * randomSign();
+    const double x = randomSigned(SHAKE_LEAST * m, SHAKE_MOST * m);
+    const double y = randomSigned(SHAKE_LEAST * m, SHAKE_MOST * m);
     torso->ApplyLinearImpulse(b2Vec2(asFloat(x), asFloat(y)), torso->GetWorldCenter(), true);
 }
 
@@ -359,7 +355,6 @@ void AbstractActor::releasePicture(Part& part) {
     if (part.sprite)
         part.sprite->removeFromParent();
     part.canvas = nullptr;
-    part.bitmap = nullptr;
     part.sprite = nullptr;
 }
 
@@ -376,7 +371,6 @@ void AbstractActor::killPart(const KillBlueprint& kill) {
     if (p.body)
         world_->DestroyBody(p.body);
     p.body = nullptr;
-    p.killed = true;
     if (kill.anchor)
         destroyAnchor(*kill.anchor);
 }

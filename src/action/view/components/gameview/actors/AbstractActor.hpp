@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "action/view/components/gameview/actors/ActorBlueprint.hpp"
+#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
 #include "platform/display/Sprite.hpp"
@@ -52,8 +53,8 @@ class AbstractActor {
     void damage(int n);
     /// Whether no tool is chosen (the calm faces); full redraw.
     void happy(bool flag);
-    /// Being dragged or treated: pressed face on, or off with the flicker stopped. Ignored
-    /// while killed, unconscious or destroyed.
+    /// Being dragged or treated: true redraws only the head, with the pressed face; false
+    /// ends with thunder(""). Ignored while killed, unconscious or destroyed.
     void pressed(bool flag);
     /// Faints (true) or wakes (false); `kind` (0 at health 100, 1 at 0) changes no picture.
     /// Ends with thunder("").
@@ -130,13 +131,12 @@ class AbstractActor {
                   std::string_view sheetName);
 
   private:
-    /// One body with its picture.
+    /// One body with its picture: the sprite holds one bitmap showing the canvas. All
+    /// three are nullptr once the part is killed or the prisoner destroyed.
     struct Part {
         b2Body* body = nullptr;
         std::shared_ptr<platform::BitmapData> canvas;
-        std::shared_ptr<platform::Bitmap> bitmap;
         std::shared_ptr<platform::Sprite> sprite;
-        bool killed = false;
     };
 
     static std::size_t index(ActorPart part) { return static_cast<std::size_t>(part); }
@@ -156,12 +156,13 @@ class AbstractActor {
     std::string frameName(ActorPart part) const;
     std::string_view headSuffix() const;
     void drawFrame(ActorPart part, const std::string& name);
-    void drawHead(std::string_view suffix);
+    void drawHead();
     void reloadBitmaps();
     void drawSkeleton();
     void flickerTick();
     double randomNumber(double a, double b) const;
-    double randomSign() const;
+    /// randomNumber(a, b), then minus or plus with equal chance.
+    double randomSigned(double a, double b) const;
     void stopTimers();
     void releasePicture(Part& part);
     void destroyAnchor(ActorAnchor anchor);
@@ -180,8 +181,8 @@ class AbstractActor {
     std::array<Part, ACTOR_PART_COUNT> parts_;
     std::array<b2Body*, ACTOR_ANCHOR_COUNT> anchors_{};
 
-    std::string outfitMode_ = "Dressed";
-    std::string damageMode_ = "Damage0";
+    std::string outfitMode_{PRISONER_OUTFITS[0]};
+    std::string damageMode_{PRISONER_DAMAGES[0]};
     bool happyNow_ = true;
     bool pressedNow_ = false;
     bool deadNow_ = false;
