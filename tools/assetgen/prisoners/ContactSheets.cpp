@@ -76,7 +76,7 @@ void drawDollGrid(cairo_t* cr, const DollDrawer& drawer, const std::vector<DollV
         const int x = PAD + static_cast<int>(i % DOLLS_PER_ROW) * dollWidth(unit);
         const int y = top + static_cast<int>(i / DOLLS_PER_ROW) * dollHeight(unit);
         drawReviewText(cr, dolls[i].label, {double(x), double(y)}, LABEL_PX, TEXT);
-        const Pt origin{x + DOLL_LEFT * unit, y + LABEL_PX + 8 + DOLL_UP * unit};
+        const Point origin{x + DOLL_LEFT * unit, y + LABEL_PX + 8 + DOLL_UP * unit};
         drawer.draw(cr, origin, dolls[i].pose, dolls[i].frames);
         if (dolls[i].shapes)
             drawer.drawShapes(cr, origin, dolls[i].pose);

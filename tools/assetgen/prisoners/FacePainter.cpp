@@ -43,7 +43,7 @@ EyeShape eyeShapeOf(Face face) {
     }
 }
 
-Path dropPath(Pt at, double r) {
+Path dropPath(Point at, double r) {
     return [at, r](cairo_t* cr) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, at.x, at.y - r * 2.2);
@@ -122,11 +122,11 @@ void FacePainter::eyes() {
 
 void FacePainter::openEye(double x) {
     const EyeShape e = eyeShapeOf(look_.face);
-    const Pt c{x, EYE_Y};
+    const Point c{x, EYE_Y};
     const Path white = [=](cairo_t* cr) { ellipsePath(cr, c, e.rx, e.ry); };
     pen_.flat(white, EYE_WHITE);
     pen_.within(white, [&] {
-        const Pt iris{x + e.gazeX, EYE_Y + e.gazeY};
+        const Point iris{x + e.gazeX, EYE_Y + e.gazeY};
         pen_.flat([=](cairo_t* cr) { circlePath(cr, iris, e.iris); }, style_.colours.iris);
         pen_.tint([=](cairo_t* cr) { circlePath(cr, iris, e.iris * 0.55); }, PUPIL);
         pen_.tint(
@@ -188,7 +188,7 @@ void FacePainter::crossedEye(double x) {
         1.5);
 }
 
-void FacePainter::brow(Pt inner, Pt mid, Pt outer) {
+void FacePainter::brow(Point inner, Point mid, Point outer) {
     const double w = style_.facialHair == FacialHair::Moustache ? 0.085 : 0.055;
     for (double s : {-1.0, 1.0}) {
         const Path p = [=](cairo_t* cr) {

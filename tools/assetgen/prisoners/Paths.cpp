@@ -7,30 +7,30 @@ namespace assetgen::prisoners {
 namespace {
 
 /// Catmull-Rom tangent at knot i (zero at corners), scaled for a cubic Bézier.
-Pt tangentAt(const std::vector<Knot>& k, size_t prev, size_t i, size_t next) {
+Point tangentAt(const std::vector<Knot>& k, size_t prev, size_t i, size_t next) {
     if (k[i].corner)
         return {0, 0};
     constexpr double TENSION = 1.0 / 6.0;
     return {(k[next].x - k[prev].x) * TENSION, (k[next].y - k[prev].y) * TENSION};
 }
 
-void curveBetween(cairo_t* cr, const Knot& a, Pt ta, const Knot& b, Pt tb) {
+void curveBetween(cairo_t* cr, const Knot& a, Point ta, const Knot& b, Point tb) {
     cairo_curve_to(cr, a.x + ta.x, a.y + ta.y, b.x - tb.x, b.y - tb.y, b.x, b.y);
 }
 
 }  // namespace
 
-void circlePath(cairo_t* cr, Pt c, double r) {
+void circlePath(cairo_t* cr, Point c, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
     cairo_close_path(cr);
 }
 
-void ellipsePath(cairo_t* cr, Pt c, double rx, double ry) {
+void ellipsePath(cairo_t* cr, Point c, double rx, double ry) {
     turnedEllipsePath(cr, c, rx, ry, 0);
 }
 
-void turnedEllipsePath(cairo_t* cr, Pt c, double rx, double ry, double angle) {
+void turnedEllipsePath(cairo_t* cr, Point c, double rx, double ry, double angle) {
     cairo_matrix_t saved;
     cairo_get_matrix(cr, &saved);
     cairo_translate(cr, c.x, c.y);
@@ -42,7 +42,7 @@ void turnedEllipsePath(cairo_t* cr, Pt c, double rx, double ry, double angle) {
     cairo_set_matrix(cr, &saved);
 }
 
-void capsulePath(cairo_t* cr, Pt a, double ra, Pt b, double rb) {
+void capsulePath(cairo_t* cr, Point a, double ra, Point b, double rb) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double d = std::hypot(dx, dy);
     cairo_new_sub_path(cr);
@@ -59,7 +59,7 @@ void capsulePath(cairo_t* cr, Pt a, double ra, Pt b, double rb) {
     cairo_close_path(cr);
 }
 
-void roundedRectPath(cairo_t* cr, Pt c, double halfW, double halfH, double r) {
+void roundedRectPath(cairo_t* cr, Point c, double halfW, double halfH, double r) {
     r = std::min({r, halfW, halfH});
     const double x0 = c.x - halfW, x1 = c.x + halfW, y0 = c.y - halfH, y1 = c.y + halfH;
     cairo_new_sub_path(cr);
@@ -70,7 +70,7 @@ void roundedRectPath(cairo_t* cr, Pt c, double halfW, double halfH, double r) {
     cairo_close_path(cr);
 }
 
-void heartPath(cairo_t* cr, Pt c, double size) {
+void heartPath(cairo_t* cr, Point c, double size) {
     const double r = size * 0.27, dx = size * 0.23;
     circlePath(cr, {c.x - dx, c.y}, r);
     circlePath(cr, {c.x + dx, c.y}, r);
@@ -89,8 +89,8 @@ void smoothClosedPath(cairo_t* cr, const std::vector<Knot>& k) {
     cairo_move_to(cr, k[0].x, k[0].y);
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;
-        const Pt ti = tangentAt(k, (i + n - 1) % n, i, j);
-        const Pt tj = tangentAt(k, i, j, (j + 1) % n);
+        const Point ti = tangentAt(k, (i + n - 1) % n, i, j);
+        const Point tj = tangentAt(k, i, j, (j + 1) % n);
         curveBetween(cr, k[i], ti, k[j], tj);
     }
     cairo_close_path(cr);
@@ -103,8 +103,8 @@ void smoothOpenPath(cairo_t* cr, const std::vector<Knot>& k) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, k[0].x, k[0].y);
     for (size_t i = 0; i + 1 < n; ++i) {
-        const Pt ti = i == 0 ? Pt{} : tangentAt(k, i - 1, i, i + 1);
-        const Pt tj = i + 2 < n ? tangentAt(k, i, i + 1, i + 2) : Pt{};
+        const Point ti = i == 0 ? Point{} : tangentAt(k, i - 1, i, i + 1);
+        const Point tj = i + 2 < n ? tangentAt(k, i, i + 1, i + 2) : Point{};
         curveBetween(cr, k[i], ti, k[i + 1], tj);
     }
 }

@@ -4,15 +4,11 @@
 
 #include <cairo.h>
 
-#include <functional>
 #include <vector>
 
-namespace assetgen::prisoners {
+#include "common/Paths.hpp"
 
-/// A point in picture units.
-struct Pt {
-    double x = 0, y = 0;
-};
+namespace assetgen::prisoners {
 
 /// A point of a smooth outline; a corner point keeps a sharp angle.
 struct Knot {
@@ -20,21 +16,18 @@ struct Knot {
     bool corner = false;
 };
 
-/// Something that adds sub-paths to the current path of a context.
-using Path = std::function<void(cairo_t*)>;
-
 /// A circle.
-void circlePath(cairo_t* cr, Pt c, double r);
+void circlePath(cairo_t* cr, Point c, double r);
 /// An axis-aligned ellipse.
-void ellipsePath(cairo_t* cr, Pt c, double rx, double ry);
+void ellipsePath(cairo_t* cr, Point c, double rx, double ry);
 /// An ellipse turned by `angle` radians about its centre.
-void turnedEllipsePath(cairo_t* cr, Pt c, double rx, double ry, double angle);
+void turnedEllipsePath(cairo_t* cr, Point c, double rx, double ry, double angle);
 /// The hull of two circles: a limb from `a` (radius ra) to `b` (radius rb).
-void capsulePath(cairo_t* cr, Pt a, double ra, Pt b, double rb);
+void capsulePath(cairo_t* cr, Point a, double ra, Point b, double rb);
 /// A rectangle with rounded corners of radius r, centred on c.
-void roundedRectPath(cairo_t* cr, Pt c, double halfW, double halfH, double r);
+void roundedRectPath(cairo_t* cr, Point c, double halfW, double halfH, double r);
 /// A heart `size` units across, centred on c.
-void heartPath(cairo_t* cr, Pt c, double size);
+void heartPath(cairo_t* cr, Point c, double size);
 /// A closed smooth curve through the knots (Catmull-Rom, sharp at corner knots).
 void smoothClosedPath(cairo_t* cr, const std::vector<Knot>& knots);
 /// An open smooth curve through the knots.

@@ -6,7 +6,7 @@
 
 namespace assetgen::prisoners {
 
-void drawReviewText(cairo_t* cr, std::string_view text, Pt at, double sizePx, Colour colour) {
+void drawReviewText(cairo_t* cr, std::string_view text, Point at, double sizePx, Colour colour) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans Bold");
     pango_font_description_set_absolute_size(font, sizePx * PANGO_SCALE);

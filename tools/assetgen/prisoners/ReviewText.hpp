@@ -11,6 +11,6 @@
 namespace assetgen::prisoners {
 
 /// Writes `text` in bold sans with its top-left corner at `at`, `sizePx` pixels high.
-void drawReviewText(cairo_t* cr, std::string_view text, Pt at, double sizePx, Colour colour);
+void drawReviewText(cairo_t* cr, std::string_view text, Point at, double sizePx, Colour colour);
 
 }  // namespace assetgen::prisoners
