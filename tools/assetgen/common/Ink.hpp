@@ -49,7 +49,4 @@ class Ink {
 /// Paints the whole clip with a linear gradient from `start` at `from` to `end` at `to`.
 void paintLinearWash(cairo_t* cr, Point from, Point to, Colour start, Colour end);
 
-/// Adds an open path (a polyline) to a context, for strokes.
-Path openPath(std::vector<Point> points);
-
 }  // namespace assetgen

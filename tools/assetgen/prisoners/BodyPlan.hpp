@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "prisoners/Paths.hpp"
+#include "common/Paths.hpp"
 
 namespace assetgen::prisoners {
 

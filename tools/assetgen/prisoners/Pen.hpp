@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/Colour.hpp"
-#include "prisoners/Paths.hpp"
+#include "common/Paths.hpp"
 
 namespace assetgen::prisoners {
 

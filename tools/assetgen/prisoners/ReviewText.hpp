@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/Colour.hpp"
-#include "prisoners/Paths.hpp"
+#include "common/Paths.hpp"
 
 namespace assetgen::prisoners {
 

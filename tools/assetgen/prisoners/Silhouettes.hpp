@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "common/Paths.hpp"
 #include "prisoners/BodyPlan.hpp"
-#include "prisoners/Paths.hpp"
 #include "prisoners/PrisonerStyle.hpp"
 
 namespace assetgen::prisoners {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "common/Paths.hpp"
 #include "prisoners/BodyPlan.hpp"
-#include "prisoners/Paths.hpp"
 
 namespace assetgen::prisoners {
 
