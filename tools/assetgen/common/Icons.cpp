@@ -76,14 +76,11 @@ void sock(cairo_t* cr, double cx, double cy, double s) {
                                         {cx - 0.6 * u, cy + 4.2 * u},
                                         {cx - 2.8 * u, cy + 2.2 * u}});
     i.tint(p, palette::BONE);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    p(cr);
-    cairo_clip(cr);
-    for (double y : {-3.4, -1.2, 1.0})
-        i.tint(paths::roundedRect(cx - 4 * u, cy + y * u, 9 * u, 1.1 * u, 0), palette::STOP);
-    i.tint(paths::circle(cx + 3.6 * u, cy + 3.4 * u, 0.9 * u), palette::INK.withAlpha(0.85));
-    cairo_restore(cr);
+    i.within(p, [&] {
+        for (double y : {-3.4, -1.2, 1.0})
+            i.tint(paths::roundedRect(cx - 4 * u, cy + y * u, 9 * u, 1.1 * u, 0), palette::STOP);
+        i.tint(paths::circle(cx + 3.6 * u, cy + 3.4 * u, 0.9 * u), palette::INK.withAlpha(0.85));
+    });
     i.shade(p);
     i.edge(p);
     i.fill(paths::roundedRect(cx - 3.0 * u, cy - 5.4 * u, 4.6 * u, 1.6 * u, 0.6 * u),

@@ -75,6 +75,15 @@ void Ink::inkedStroke(const Path& path, Colour colour, double width) const {
     stroke(path, colour, width);
 }
 
+void Ink::within(const Path& clip, const std::function<void()>& draw) const {
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    clip(cr_);
+    cairo_clip(cr_);
+    draw();
+    cairo_restore(cr_);
+}
+
 void paintLinearWash(cairo_t* cr, Point from, Point to, Colour start, Colour end) {
     cairo_pattern_t* g = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
     start.stop(g, 0);

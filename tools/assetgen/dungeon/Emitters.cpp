@@ -257,17 +257,14 @@ void paintSock(cairo_t* cr) {
                                            {50, 236},
                                            {54, 170}});
     ink.tint(sock, palette::BONE);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    sock(cr);
-    cairo_clip(cr);
-    for (double y = 112; y < 230; y += 30)
-        ink.tint(paths::roundedRect(0, y, SOCK_W, 13, 0), palette::STOP);
-    ink.tint(paths::roundedRect(0, 126, SOCK_W, 6, 0), palette::VOLT_DEEP);
-    // Grubby heel and toe, and a hole with a toe poking out.
-    ink.tint(paths::ellipse(62, 262, 26, 30), Colour::hex(0x9c8a62, 0.55));
-    ink.tint(paths::ellipse(150, 272, 26, 24), Colour::hex(0x9c8a62, 0.6));
-    cairo_restore(cr);
+    ink.within(sock, [&] {
+        for (double y = 112; y < 230; y += 30)
+            ink.tint(paths::roundedRect(0, y, SOCK_W, 13, 0), palette::STOP);
+        ink.tint(paths::roundedRect(0, 126, SOCK_W, 6, 0), palette::VOLT_DEEP);
+        // Grubby heel and toe, and a hole with a toe poking out.
+        ink.tint(paths::ellipse(62, 262, 26, 30), Colour::hex(0x9c8a62, 0.55));
+        ink.tint(paths::ellipse(150, 272, 26, 24), Colour::hex(0x9c8a62, 0.6));
+    });
     ink.shade(sock, 0.55, 0.3);
     ink.edge(sock);
     ink.flat(paths::ellipse(148, 268, 13, 11), palette::INK);

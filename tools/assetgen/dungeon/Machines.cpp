@@ -181,17 +181,15 @@ void paintGasMachine(cairo_t* cr, const Moment& t) {
     // A window with bubbling liquid.
     const Path window = paths::roundedRect(30, 200, 54, 150, 22);
     ink.tint(window, palette::TOXIC.lighter(0.1));
-    cairo_save(cr);
-    cairo_new_path(cr);
-    window(cr);
-    cairo_clip(cr);
-    ink.tint(paths::roundedRect(30, 200, 54, 40, 0), Colour::hex(0x233a14, 0.5));
-    for (int k = 0; k < 6; ++k) {
-        const double rise = std::fmod(k / 6.0 + (t.working ? t.phase : 0.0) + 0.1 * t.open, 1.0);
-        Ink(cr, 2).flat(paths::circle(40 + (k * 13) % 36, 345 - rise * 130, 3 + k % 3),
-                        palette::TOXIC.lighter(0.5));
-    }
-    cairo_restore(cr);
+    ink.within(window, [&] {
+        ink.tint(paths::roundedRect(30, 200, 54, 40, 0), Colour::hex(0x233a14, 0.5));
+        for (int k = 0; k < 6; ++k) {
+            const double rise =
+                std::fmod(k / 6.0 + (t.working ? t.phase : 0.0) + 0.1 * t.open, 1.0);
+            Ink(cr, 2).flat(paths::circle(40 + (k * 13) % 36, 345 - rise * 130, 3 + k % 3),
+                            palette::TOXIC.lighter(0.5));
+        }
+    });
     ink.edge(window);
     icons::skull(cr, 57, 400, 46);
     for (double y : {136.0, 434.0})
@@ -265,13 +263,10 @@ void paintHangingSock(cairo_t* cr, double x, double y, double s, Colour stripe, 
                                            {-2 * s, 66 * s},
                                            {-14 * s, 50 * s}});
     ink.tint(sock, palette::BONE);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    sock(cr);
-    cairo_clip(cr);
-    for (double yy = 8 * s; yy < 50 * s; yy += 14 * s)
-        ink.tint(paths::roundedRect(-20 * s, yy, 60 * s, 6 * s, 0), stripe);
-    cairo_restore(cr);
+    ink.within(sock, [&] {
+        for (double yy = 8 * s; yy < 50 * s; yy += 14 * s)
+            ink.tint(paths::roundedRect(-20 * s, yy, 60 * s, 6 * s, 0), stripe);
+    });
     ink.shade(sock, 0.5, 0.3);
     ink.edge(sock);
     ink.fill(paths::roundedRect(-5 * s, -10 * s, 10 * s, 16 * s, 3 * s), palette::WOOD_LIGHT);

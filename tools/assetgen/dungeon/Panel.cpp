@@ -129,13 +129,10 @@ void paintSelector(cairo_t* cr, Rect r, const Tool& tool, bool on) {
     ink.edge(dome);
     tool.icon(cr, cx, cy + dy, domeR * 1.25);
     if (!on) {
-        cairo_save(cr);
-        cairo_new_path(cr);
-        dome(cr);
-        cairo_clip(cr);
-        cairo_set_source_rgba(cr, 0.05, 0.02, 0.05, 0.42);
-        cairo_paint(cr);
-        cairo_restore(cr);
+        ink.within(dome, [&] {
+            cairo_set_source_rgba(cr, 0.05, 0.02, 0.05, 0.42);
+            cairo_paint(cr);
+        });
     }
     Ink(cr, 2.5).flat(paths::circle(cx, cy + R - 10, 5.5),
                       on ? palette::GO.lighter(0.3) : palette::IRON_DARK.darker(0.6));
