@@ -23,7 +23,7 @@ namespace {
 constexpr double TAU = 6.283185307179586;
 // Every side frame keeps to the container's 169 columns (a fire frame is one wider).
 constexpr double SIDE_W = tantrum::SIDE_CONTAINER_W;
-constexpr int SHEET_MAX_W = 2048;
+constexpr int SHEET_MAX_W = 2048, FRAME_GAP = 2;
 // Nozzle rows in frame pixels: the flame's centre, the puffs' two rows, the bolts' two rows.
 constexpr double FIRE_NOZZLE_Y = 202, GAS_NOZZLE_Y[2] = {56, 356}, VOLT_NOZZLE_Y[2] = {156, 331};
 constexpr double TIP_X = 164;
@@ -317,7 +317,7 @@ using MachinePainter = std::function<void(cairo_t*, int number)>;
 
 GeneratedBitmap drawMachineSheet(const tantrum::MechanismSheet& m, const MachinePainter& paint,
                                  int firstShared) {
-    SheetPacker packer(SHEET_MAX_W, 2);
+    SheetPacker packer(FRAME_GAP, FRAME_GAP);
     for (int n = 1; n <= m.count; ++n) {
         const std::string name = tantrum::mechanismFrameName(m, n);
         // Frames firstShared and firstShared + 1 show the pictures of the two before them,
@@ -327,13 +327,14 @@ GeneratedBitmap drawMachineSheet(const tantrum::MechanismSheet& m, const Machine
         else
             packer.add(name, m.frameW, m.frameH);
     }
-    Surface sheet(packer.width(), packer.height());
+    const SheetLayout layout = packer.inOrder(SHEET_MAX_W);
+    Surface sheet(layout.width, layout.height);
     cairo_t* cr = sheet.cr();
     for (int n = 1; n <= m.count; ++n) {
         if (firstShared > 0 && (n == firstShared || n == firstShared + 1))
             continue;
         const tantrum::AtlasFrame* f =
-            tantrum::findFrame(packer.atlas(), tantrum::mechanismFrameName(m, n));
+            tantrum::findFrame(layout.atlas, tantrum::mechanismFrameName(m, n));
         cairo_save(cr);
         cairo_rectangle(
             cr, f->x, f->y,
@@ -343,7 +344,7 @@ GeneratedBitmap drawMachineSheet(const tantrum::MechanismSheet& m, const Machine
         paint(cr, n);
         cairo_restore(cr);
     }
-    return {std::move(sheet), packer.atlas()};
+    return {std::move(sheet), layout.atlas};
 }
 
 const tantrum::MechanismSheet& sheetNamed(std::string_view id) {
