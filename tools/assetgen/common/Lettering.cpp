@@ -64,16 +64,16 @@ Font Lettering::fitted(const std::string& text, Font font, double maxW) const {
 void Lettering::centred(const std::string& text, const Font& font, const TextLook& look, double cx,
                         double cy) const {
     const TextSize s = measure(text, font);
-    paintAt(text, font, look, cx - s.w / 2, cy - s.h / 2);
+    topLeft(text, font, look, cx - s.w / 2, cy - s.h / 2);
 }
 
 void Lettering::leftAligned(const std::string& text, const Font& font, const TextLook& look,
                             double x, double cy) const {
     const TextSize s = measure(text, font);
-    paintAt(text, font, look, x, cy - s.h / 2);
+    topLeft(text, font, look, x, cy - s.h / 2);
 }
 
-void Lettering::paintAt(const std::string& text, const Font& font, const TextLook& look, double x,
+void Lettering::topLeft(const std::string& text, const Font& font, const TextLook& look, double x,
                         double y) const {
     LayoutPtr layout = makeLayout(cr_, font);
     pango_layout_set_text(layout.get(), text.c_str(), -1);
