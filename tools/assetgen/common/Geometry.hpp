@@ -1,7 +1,10 @@
 #pragma once
-// Rectangles of the artwork, in design pixels.
+// Rectangles of the artwork, in design pixels, and the full turn.
 
 namespace assetgen {
+
+/// A full turn in radians.
+inline constexpr double TAU = 6.283185307179586;
 
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Geometry.hpp"
 #include "common/Ink.hpp"
 #include "common/Masonry.hpp"
 #include "common/Paths.hpp"
@@ -9,7 +10,6 @@
 namespace assetgen::icons {
 
 namespace {
-constexpr double TAU = 6.283185307179586;
 double ink(double s) {
     return std::max(2.5, s * 0.05);
 }
@@ -143,7 +143,6 @@ void speaker(cairo_t* cr, double cx, double cy, double s) {
                            {cx - 4.4 * u, cy + 1.6 * u}}),
            palette::IRON_LIGHT);
     for (double r : {2.4, 4.0}) {
-        cairo_new_path(cr);
         const Path arc = [=](cairo_t* c) { cairo_arc(c, cx + 0.8 * u, cy, r * u, -0.8, 0.8); };
         i.inkedStroke(arc, palette::BONE, u * 0.6);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/Geometry.hpp"
 #include "common/Random.hpp"
 
 namespace assetgen {
@@ -143,10 +144,6 @@ Path openPath(std::vector<Point> points) {
 }
 
 namespace paths {
-
-namespace {
-constexpr double TAU = 2 * M_PI;
-}  // namespace
 
 Path roundedRect(double x, double y, double w, double h, double r) {
     return

@@ -9,7 +9,7 @@
 
 #include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
 #include "common/Blur.hpp"
-#include "common/Hardware.hpp"
+#include "common/Geometry.hpp"
 #include "common/Ink.hpp"
 #include "common/Picture.hpp"
 #include "common/Random.hpp"
@@ -17,7 +17,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double TAU = 6.283185307179586;
 // Frames are painted at this multiple of their stored size, then reduced.
 constexpr int OVERSAMPLE = 2;
 
@@ -141,7 +140,6 @@ void paintFlame(cairo_t* cr, double w, double h, int cell) {
     if (s.intensity <= 0 && s.smoke <= 0)
         return;
     if (s.smoke > 0) {
-        Random random("flame smoke " + std::to_string(cell));
         for (int k = 0; k < 4; ++k) {
             const double x = w / 2 + (k - 1.5) * 14;
             const double y = h / 2 - 12 - s.smoke * 18 - k % 2 * 6;

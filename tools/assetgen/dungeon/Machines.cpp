@@ -9,6 +9,7 @@
 #include <string>
 
 #include "action/view/components/gameview/effects/MechanismFrames.hpp"
+#include "common/Geometry.hpp"
 #include "common/Hardware.hpp"
 #include "common/Icons.hpp"
 #include "common/Ink.hpp"
@@ -20,7 +21,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double TAU = 6.283185307179586;
 // Every side frame keeps to the container's 169 columns (a fire frame is one wider).
 constexpr double SIDE_W = tantrum::SIDE_CONTAINER_W;
 constexpr int SHEET_MAX_W = 2048, FRAME_GAP = 2;
@@ -157,8 +157,7 @@ void paintGasMachine(cairo_t* cr, const Moment& t) {
     for (int i = 0; i < 2; ++i) {
         const double y = GAS_NOZZLE_Y[i];
         const double len = 40 + (TIP_X - 16 - 60 - 40) * t.open;
-        ink.inkedStroke(openPath({{56, 130.0 + i * 200}, {56, y + (i ? 0 : 0)}, {60, y}}),
-                        palette::IRON_DARK, 8);
+        ink.inkedStroke(openPath({{56, 130.0 + i * 200}, {56, y}, {60, y}}), palette::IRON_DARK, 8);
         nozzleArm(cr, 56, y, len, palette::TOXIC);
         // A valve wheel that turns as the nozzle comes out, and spins while working.
         const double turn = t.open * 3 + (t.working ? t.phase * TAU / 3 : 0);
