@@ -17,6 +17,7 @@
 #include "common/Random.hpp"
 #include "common/Registry.hpp"
 #include "common/SheetPacker.hpp"
+#include "dungeon/MachineSheet.hpp"
 
 namespace assetgen {
 namespace {
@@ -346,30 +347,23 @@ GeneratedBitmap drawMachineSheet(const tantrum::MechanismSheet& m, const Machine
     return {std::move(sheet), layout.atlas};
 }
 
-const tantrum::MechanismSheet& sheetNamed(std::string_view id) {
-    for (const auto& m : tantrum::MECHANISM_SHEETS)
-        if (m.sheet == id)
-            return m;
-    throw std::logic_error("no machine sheet " + std::string(id));
-}
-
 GeneratedBitmap drawFire() {
-    const auto& m = sheetNamed("GameViewMechanismsFireSpriteSheet");
+    const auto& m = machineSheet("GameViewMechanismsFireSpriteSheet");
     return drawMachineSheet(
         m, [&](cairo_t* cr, int n) { paintFireMachine(cr, momentOf(m, n)); }, 0);
 }
 GeneratedBitmap drawGas() {
-    const auto& m = sheetNamed("GameViewMechanismsGasSpriteSheet");
+    const auto& m = machineSheet("GameViewMechanismsGasSpriteSheet");
     return drawMachineSheet(
         m, [&](cairo_t* cr, int n) { paintGasMachine(cr, momentOf(m, n)); }, 0);
 }
 GeneratedBitmap drawVolt() {
-    const auto& m = sheetNamed("GameViewMechanismsElectricitySpriteSheet");
+    const auto& m = machineSheet("GameViewMechanismsElectricitySpriteSheet");
     return drawMachineSheet(
         m, [&](cairo_t* cr, int n) { paintVoltMachine(cr, momentOf(m, n), n); }, 0);
 }
 GeneratedBitmap drawSocks() {
-    const auto& m = sheetNamed("GameViewMechanismsSocksSpriteSheet");
+    const auto& m = machineSheet("GameViewMechanismsSocksSpriteSheet");
     return drawMachineSheet(m, paintSockMachine, 8);
 }
 
