@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BuiltAssets.hpp"
 #include "Signal.hpp"
 #include "WavFile.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
@@ -25,6 +26,7 @@
 namespace tantrum::test {
 namespace {
 
+/// The folder of the recordings, for the check that it holds nothing else.
 const std::filesystem::path SOUND_DIR = std::filesystem::path(TANTRUM_ASSET_DIR) / "sounds";
 
 constexpr std::uint16_t PCM_FORMAT = 1;
@@ -96,7 +98,7 @@ std::vector<Recording> loadSet() {
     for (const std::string& name : allRecordingNames()) {
         Recording r{name, kindOf(name), std::nullopt, "", std::nullopt};
         try {
-            r.wav = WavFile::read(SOUND_DIR / (name + ".wav"));
+            r.wav = WavFile::read(builtAssets().sound(name));
             if (!r.wav->samples().empty())
                 r.signal.emplace(r.wav->samples(), r.wav->sampleRate());
         } catch (const std::runtime_error& e) {
