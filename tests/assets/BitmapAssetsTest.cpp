@@ -229,5 +229,15 @@ TEST(BitmapAssets, DrawingAgainGivesTheSameBytes) {
     }
 }
 
+TEST(BitmapAssets, TheGeneratorRefusesToRunWithoutWorkers) {
+    // With no worker thread nothing would be drawn, yet the run would report success.
+    const std::filesystem::path out =
+        std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / "bitmap-assets-no-workers";
+    std::filesystem::remove_all(out);
+    const std::string command = std::string("\"") + TANTRUM_ASSETGEN + "\" --jobs 0 --out \"" +
+                                out.string() + "\" --only GameViewBack 2>/dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0) << command;
+}
+
 }  // namespace
 }  // namespace tantrum::test
