@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -327,6 +330,30 @@ INSTANTIATE_TEST_SUITE_P(SoundAssets, LoopSeam,
                          [](const testing::TestParamInfo<SeamCase>& info) {
                              return std::string(info.param.name);
                          });
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(SoundAssets, MakingAgainGivesTheSameBytes) {
+    // One recording of every recipe: the five voice takes, an effect, a loop and the music.
+    const std::vector<std::string> names = {
+        "BossCalm01",    "GirlAngry06",          "BoyFire02", "MotherSmoke03", "TeacherThunder04",
+        "btnLeverSound", "effectsFireSoundLoop", "musicSound"};
+    const std::filesystem::path out =
+        std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / "sound-assets-again";
+    std::filesystem::remove_all(out);
+    std::string command = std::string("\"") + TANTRUM_SOURCE_DIR +
+                          "/tools/sounds/make-sounds\" --jobs 2 --out \"" + out.string() +
+                          "\" --only";
+    for (const auto& name : names)
+        command += " " + name;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const auto& name : names)
+        EXPECT_TRUE(fileBytes(out / (name + ".wav")) == fileBytes(builtAssets().sound(name)))
+            << name << " came out different";
+}
 
 }  // namespace
 }  // namespace tantrum::test
