@@ -8,16 +8,14 @@
 #include <functional>
 #include <vector>
 
+#include "common/Geometry.hpp"
+
 namespace assetgen {
 
 class Random;
 
 /// Adds one or more closed sub-paths to the context's current path.
 using Path = std::function<void(cairo_t*)>;
-
-struct Point {
-    double x = 0, y = 0;
-};
 
 /// A point of a smooth outline; a corner point keeps a sharp angle.
 struct Knot {

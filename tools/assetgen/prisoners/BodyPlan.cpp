@@ -1,6 +1,5 @@
 #include "prisoners/BodyPlan.hpp"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace assetgen::prisoners {
@@ -199,9 +198,7 @@ const std::array<Part, PART_COUNT>& previewStacking() {
 
 Point toPicture(Part part, Point restPoint) {
     const PartPlan& p = planOf(part);
-    const double a = -p.pictureAngle * M_PI / 180.0;
-    const double dx = restPoint.x - p.centre.x, dy = restPoint.y - p.centre.y;
-    return {dx * std::cos(a) - dy * std::sin(a), dx * std::sin(a) + dy * std::cos(a)};
+    return turned({restPoint.x - p.centre.x, restPoint.y - p.centre.y}, -p.pictureAngle);
 }
 
 LimbEnds limbEnds(Kind kind) {

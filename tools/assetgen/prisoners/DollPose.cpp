@@ -1,15 +1,8 @@
 #include "prisoners/DollPose.hpp"
 
-#include <cmath>
-
 namespace assetgen::prisoners {
 
 namespace {
-
-Point turned(Point v, double degrees) {
-    const double a = degrees * M_PI / 180.0;
-    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
-}
 
 size_t at(Part p) {
     return static_cast<size_t>(p);
