@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -201,11 +199,6 @@ TEST(BitmapAssets, ButtonFacesMatchInSizeAndThePressedOneDiffers) {
         EXPECT_EQ(a.height(), b.height()) << resting;
         EXPECT_FALSE(a.samePixels(b)) << pressed << " looks just like " << resting;
     }
-}
-
-std::string fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(BitmapAssets, DrawingAgainGivesTheSameBytes) {

@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -330,11 +328,6 @@ INSTANTIATE_TEST_SUITE_P(SoundAssets, LoopSeam,
                          [](const testing::TestParamInfo<SeamCase>& info) {
                              return std::string(info.param.name);
                          });
-
-std::string fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(SoundAssets, MakingAgainGivesTheSameBytes) {
     // One recording of every recipe: the five voice takes, an effect, a loop and the music.
