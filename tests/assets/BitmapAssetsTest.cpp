@@ -7,15 +7,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "BitmapFile.hpp"
+#include "BuiltAssets.hpp"
 #include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
@@ -23,6 +21,7 @@
 #include "action/view/components/gameview/effects/MechanismFrames.hpp"
 #include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
 #include "action/view/components/navigation/PanelPictures.hpp"
+#include "action/view/components/tools/AtlasFile.hpp"
 
 namespace tantrum::test {
 namespace {
@@ -51,19 +50,9 @@ std::map<std::string, std::vector<std::string>> requiredFrames() {
     return frames;
 }
 
-Atlas readAtlas(const std::string& identity) {
-    std::ifstream in(atlasPath(identity));
-    const nlohmann::json json = nlohmann::json::parse(in);
-    Atlas atlas;
-    for (const auto& f : json.at("frames"))
-        atlas.push_back({f.at("name").get<std::string>(), f.at("x").get<int>(),
-                         f.at("y").get<int>(), f.at("w").get<int>(), f.at("h").get<int>()});
-    return atlas;
-}
-
-bool inside(const AtlasFrame& f, const BitmapFile& sheet) {
-    return f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0 && f.x + f.w <= sheet.width() &&
-           f.y + f.h <= sheet.height();
+/// The atlas file of `identity`, read as the game reads it.
+Atlas readAtlas(std::string_view identity) {
+    return AtlasFile::load(builtAssets().atlas(identity));
 }
 
 /// A record of a half-size sheet, as it lies in the PNG.
@@ -73,7 +62,7 @@ AtlasFrame halved(const AtlasFrame& f) {
 
 TEST(BitmapAssets, EveryPictureExistsDecodesAndShowsSomething) {
     for (const auto& id : sceneryIdentities()) {
-        const BitmapFile png(bitmapPath(id));
+        const BitmapFile png(builtAssets().bitmap(id));
         ASSERT_TRUE(png.ok()) << id << " is missing or does not decode";
         EXPECT_TRUE(png.anyVisible(0, 0, png.width(), png.height())) << id << " is blank";
     }
@@ -82,7 +71,7 @@ TEST(BitmapAssets, EveryPictureExistsDecodesAndShowsSomething) {
 TEST(BitmapAssets, WideBackgroundsCoverAFourByFiveScreen) {
     const std::set<std::string> fullScreen = {"SplashViewBack", "MenuViewBack", "GameViewBack"};
     for (auto id : BITMAPS_TO_CROP) {
-        const BitmapFile png(bitmapPath(std::string(id)));
+        const BitmapFile png(builtAssets().bitmap(id));
         ASSERT_TRUE(png.ok()) << id;
         EXPECT_GE(png.width(), 1024) << id;
         if (fullScreen.count(std::string(id))) {
@@ -94,7 +83,7 @@ TEST(BitmapAssets, WideBackgroundsCoverAFourByFiveScreen) {
 TEST(BitmapAssets, AtlasFilesNameEveryFrameOnceInsideTheSheet) {
     for (const auto& [sheet, names] : requiredFrames()) {
         ASSERT_TRUE(contains(BITMAPS_WITH_ATLAS_FILES, sheet)) << sheet;
-        const BitmapFile png(bitmapPath(sheet));
+        const BitmapFile png(builtAssets().bitmap(sheet));
         ASSERT_TRUE(png.ok()) << sheet;
         const Atlas atlas = readAtlas(sheet);
         for (const auto& name : names) {
@@ -103,7 +92,7 @@ TEST(BitmapAssets, AtlasFilesNameEveryFrameOnceInsideTheSheet) {
             EXPECT_EQ(count, 1) << sheet << " names " << name << " " << count << " times";
         }
         for (const auto& f : atlas)
-            EXPECT_TRUE(inside(f, png)) << sheet << ": " << f.name << " leaves the sheet";
+            EXPECT_TRUE(png.contains(f)) << sheet << ": " << f.name << " leaves the sheet";
     }
 }
 
@@ -119,7 +108,7 @@ TEST(BitmapAssets, PanelPicturesHaveTheirFixedSizes) {
 
 TEST(BitmapAssets, MachineFramesHaveTheirFixedSizes) {
     for (const auto& m : MECHANISM_SHEETS) {
-        const Atlas atlas = readAtlas(std::string(m.sheet));
+        const Atlas atlas = readAtlas(m.sheet);
         for (int n = 1; n <= m.count; ++n) {
             const AtlasFrame* f = findFrame(atlas, mechanismFrameName(m, n));
             ASSERT_NE(f, nullptr) << m.sheet << " " << n;
@@ -135,8 +124,8 @@ TEST(BitmapAssets, SideMachinesKeepToTheirContainersWidth) {
     for (const auto& m : MECHANISM_SHEETS) {
         if (m.frameW <= SIDE_CONTAINER_W || m.frameH != SIDE_CONTAINER_H)
             continue;
-        const BitmapFile png(bitmapPath(std::string(m.sheet)));
-        const Atlas atlas = readAtlas(std::string(m.sheet));
+        const BitmapFile png(builtAssets().bitmap(m.sheet));
+        const Atlas atlas = readAtlas(m.sheet);
         for (int n = 1; n <= m.count; ++n) {
             const AtlasFrame* f = findFrame(atlas, mechanismFrameName(m, n));
             ASSERT_NE(f, nullptr);
@@ -158,10 +147,10 @@ TEST(BitmapAssets, FixedRectanglesLieInsideTheirSheets) {
                                       {"GameViewEmmiterSmoke", smokeAtlas(), true},
                                       {"GameViewEmmiterThunder", thunderAtlas(), true}};
     for (const auto& [sheet, atlas, half] : fixed) {
-        const BitmapFile png(bitmapPath(sheet));
+        const BitmapFile png(builtAssets().bitmap(sheet));
         ASSERT_TRUE(png.ok()) << sheet;
         for (const auto& record : atlas)
-            EXPECT_TRUE(inside(half ? halved(record) : record, png))
+            EXPECT_TRUE(png.contains(half ? halved(record) : record))
                 << sheet << ": " << record.name;
     }
 }
@@ -178,7 +167,7 @@ TEST(BitmapAssets, EmitterFramesShownInPlayAreDrawn) {
                                       {"GameViewEmmiterSmoke", smokeAtlas(), 1, 45},
                                       {"GameViewEmmiterThunder", thunderAtlas(), 1, 6}};
     for (const auto& [sheet, atlas, first, last] : shown) {
-        const BitmapFile png(bitmapPath(sheet));
+        const BitmapFile png(builtAssets().bitmap(sheet));
         ASSERT_TRUE(png.ok()) << sheet;
         for (int p = first; p <= last; ++p) {
             const AtlasFrame f = halved(atlas[p]);
@@ -204,17 +193,12 @@ TEST(BitmapAssets, ButtonFacesMatchInSizeAndThePressedOneDiffers) {
         {"NaviUpperStdBarHomeBtn", "NaviUpperStdBarHomeBtnOver"},
     };
     for (const auto& [resting, pressed] : buttons) {
-        const BitmapFile a(bitmapPath(resting)), b(bitmapPath(pressed));
+        const BitmapFile a(builtAssets().bitmap(resting)), b(builtAssets().bitmap(pressed));
         ASSERT_TRUE(a.ok() && b.ok()) << resting;
         EXPECT_EQ(a.width(), b.width()) << resting;
         EXPECT_EQ(a.height(), b.height()) << resting;
         EXPECT_FALSE(a.samePixels(b)) << pressed << " looks just like " << resting;
     }
-}
-
-std::string fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(BitmapAssets, DrawingAgainGivesTheSameBytes) {
@@ -229,12 +213,23 @@ TEST(BitmapAssets, DrawingAgainGivesTheSameBytes) {
     for (const auto& id : ids)
         command += " --only " + id;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const AssetFiles again(out);
     for (const auto& id : ids) {
-        EXPECT_EQ(fileBytes(out / "bitmaps" / (id + ".png")), fileBytes(bitmapPath(id))) << id;
+        EXPECT_EQ(fileBytes(again.bitmap(id)), fileBytes(builtAssets().bitmap(id))) << id;
         if (contains(BITMAPS_WITH_ATLAS_FILES, id)) {
-            EXPECT_EQ(fileBytes(out / "atlases" / (id + ".json")), fileBytes(atlasPath(id))) << id;
+            EXPECT_EQ(fileBytes(again.atlas(id)), fileBytes(builtAssets().atlas(id))) << id;
         }
     }
+}
+
+TEST(BitmapAssets, TheGeneratorRefusesToRunWithoutWorkers) {
+    // With no worker thread nothing would be drawn, yet the run would report success.
+    const std::filesystem::path out =
+        std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / "bitmap-assets-no-workers";
+    std::filesystem::remove_all(out);
+    const std::string command = std::string("\"") + TANTRUM_ASSETGEN + "\" --jobs 0 --out \"" +
+                                out.string() + "\" --only GameViewBack 2>/dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0) << command;
 }
 
 }  // namespace

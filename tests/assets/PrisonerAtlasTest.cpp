@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuiltAssets.hpp"
 #include "SheetFile.hpp"
 #include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
@@ -15,6 +16,8 @@ namespace {
 
 using tantrum::prisonerFrameName;
 using tantrum::skeletonFrameName;
+using tantrum::test::builtAssets;
+using tantrum::test::SheetFile;
 
 constexpr int MAX_SHEET_SIDE = 2048;
 const auto DRESSED = tantrum::PRISONER_OUTFITS[0];
@@ -59,7 +62,7 @@ std::vector<std::string> namesOf(const tantrum::Atlas& atlas) {
 class SheetTest : public testing::TestWithParam<std::string_view> {
   protected:
     void SetUp() override {
-        ASSERT_NO_THROW(sheet_ = std::make_unique<SheetFile>(TANTRUM_ASSET_DIR, GetParam()));
+        ASSERT_NO_THROW(sheet_ = std::make_unique<SheetFile>(builtAssets(), GetParam()));
     }
     const SheetFile& sheet() const { return *sheet_; }
 
@@ -67,7 +70,7 @@ class SheetTest : public testing::TestWithParam<std::string_view> {
         EXPECT_LE(sheet().width(), MAX_SHEET_SIDE);
         EXPECT_LE(sheet().height(), MAX_SHEET_SIDE);
         for (const auto& f : sheet().atlas()) {
-            ASSERT_TRUE(sheet().onSheet(f)) << f.name << " does not lie on the sheet";
+            ASSERT_TRUE(sheet().contains(f)) << f.name << " does not lie on the sheet";
             EXPECT_GT(sheet().visiblePixels(f), f.w * f.h / 20) << f.name << " is nearly empty";
             EXPECT_TRUE(sheet().clearBorder(f)) << f.name << " is cut off at its edge";
         }

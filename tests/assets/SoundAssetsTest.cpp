@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <numeric>
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BuiltAssets.hpp"
 #include "Signal.hpp"
 #include "WavFile.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
@@ -25,6 +27,7 @@
 namespace tantrum::test {
 namespace {
 
+/// The folder of the recordings, for the check that it holds nothing else.
 const std::filesystem::path SOUND_DIR = std::filesystem::path(TANTRUM_ASSET_DIR) / "sounds";
 
 constexpr std::uint16_t PCM_FORMAT = 1;
@@ -96,7 +99,7 @@ std::vector<Recording> loadSet() {
     for (const std::string& name : allRecordingNames()) {
         Recording r{name, kindOf(name), std::nullopt, "", std::nullopt};
         try {
-            r.wav = WavFile::read(SOUND_DIR / (name + ".wav"));
+            r.wav = WavFile::read(builtAssets().sound(name));
             if (!r.wav->samples().empty())
                 r.signal.emplace(r.wav->samples(), r.wav->sampleRate());
         } catch (const std::runtime_error& e) {
@@ -325,6 +328,25 @@ INSTANTIATE_TEST_SUITE_P(SoundAssets, LoopSeam,
                          [](const testing::TestParamInfo<SeamCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST(SoundAssets, MakingAgainGivesTheSameBytes) {
+    // One recording of every recipe: the five voice takes, an effect, a loop and the music.
+    const std::vector<std::string> names = {
+        "BossCalm01",    "GirlAngry06",          "BoyFire02", "MotherSmoke03", "TeacherThunder04",
+        "btnLeverSound", "effectsFireSoundLoop", "musicSound"};
+    const std::filesystem::path out =
+        std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / "sound-assets-again";
+    std::filesystem::remove_all(out);
+    std::string command = std::string("\"") + TANTRUM_SOURCE_DIR +
+                          "/tools/sounds/make-sounds\" --jobs 2 --out \"" + out.string() +
+                          "\" --only";
+    for (const auto& name : names)
+        command += " " + name;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const auto& name : names)
+        EXPECT_TRUE(fileBytes(out / (name + ".wav")) == fileBytes(builtAssets().sound(name)))
+            << name << " came out different";
+}
 
 }  // namespace
 }  // namespace tantrum::test

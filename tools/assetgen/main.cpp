@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     cli.add_option("--only", only,
                    "draw just these identities (repeatable; no review sheets unless --review)");
     cli.add_flag("--review", review, "with --only: also write the review sheets of what was drawn");
-    cli.add_option("--jobs", jobs, "worker threads");
+    cli.add_option("--jobs", jobs, "worker threads (1 to 256)")->check(CLI::Range(1u, 256u));
     CLI11_PARSE(cli, argc, argv);
 
     std::string unknown;

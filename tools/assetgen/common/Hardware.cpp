@@ -74,26 +74,23 @@ void paintPlank(cairo_t* cr, Rect r, Random& random, Colour wood) {
     const double tone = random.range(-0.08, 0.08);
     const Colour c = tone > 0 ? wood.lighter(tone) : wood.darker(1 + tone);
     ink.tint(plank, c);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    plank(cr);
-    cairo_clip(cr);
-    const Ink grain(cr, DETAIL);
-    const int lines = std::max(2, static_cast<int>(r.h / 11));
-    for (int i = 0; i < lines; ++i) {
-        const double y = r.y + r.h * (i + random.range(0.3, 0.7)) / lines;
-        std::vector<Point> g;
-        const double amp = random.range(1, 3.5), ph = random.range(0, 6.28);
-        for (double x = r.x; x <= r.right() + 20; x += 20)
-            g.push_back({x, y + amp * std::sin(ph + x / random.range(40, 70))});
-        grain.stroke(openPath(g), c.darker(0.72).withAlpha(0.55), 2);
-    }
-    if (r.w > 120 && random.chance(0.7)) {
-        const double kx = r.x + random.range(0.15, 0.85) * r.w, ky = r.y + r.h * 0.5;
-        grain.tint(paths::ellipse(kx, ky, 9, 4.5), c.darker(0.6));
-        grain.stroke(paths::ellipse(kx, ky, 15, 7.5), c.darker(0.7).withAlpha(0.6), 2);
-    }
-    cairo_restore(cr);
+    ink.within(plank, [&] {
+        const Ink grain(cr, DETAIL);
+        const int lines = std::max(2, static_cast<int>(r.h / 11));
+        for (int i = 0; i < lines; ++i) {
+            const double y = r.y + r.h * (i + random.range(0.3, 0.7)) / lines;
+            std::vector<Point> g;
+            const double amp = random.range(1, 3.5), ph = random.range(0, 6.28);
+            for (double x = r.x; x <= r.right() + 20; x += 20)
+                g.push_back({x, y + amp * std::sin(ph + x / random.range(40, 70))});
+            grain.stroke(openPath(g), c.darker(0.72).withAlpha(0.55), 2);
+        }
+        if (r.w > 120 && random.chance(0.7)) {
+            const double kx = r.x + random.range(0.15, 0.85) * r.w, ky = r.y + r.h * 0.5;
+            grain.tint(paths::ellipse(kx, ky, 9, 4.5), c.darker(0.6));
+            grain.stroke(paths::ellipse(kx, ky, 15, 7.5), c.darker(0.7).withAlpha(0.6), 2);
+        }
+    });
     ink.gloss(plank, 0.14);
     ink.shade(plank, 0.5, 0.3);
     ink.edge(plank);
@@ -143,18 +140,15 @@ void paintParchment(cairo_t* cr, Rect r, Random& random) {
     }
     const Path sheet = paths::polygon(edge);
     ink.tint(sheet, palette::PARCHMENT);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    sheet(cr);
-    cairo_clip(cr);
-    for (int i = 0; i < 14; ++i)
-        ink.tint(paths::circle(r.x + random.range(0, r.w), r.y + random.range(0, r.h),
-                               random.range(20, 70)),
-                 palette::WOOD_LIGHT.withAlpha(0.08));
-    const Colour burnt{0.45, 0.26, 0.1, 0.45};
-    paintLinearWash(cr, {r.x, 0}, {r.x + 40, 0}, burnt, burnt.withAlpha(0));
-    paintLinearWash(cr, {r.right(), 0}, {r.right() - 40, 0}, burnt, burnt.withAlpha(0));
-    cairo_restore(cr);
+    ink.within(sheet, [&] {
+        for (int i = 0; i < 14; ++i)
+            ink.tint(paths::circle(r.x + random.range(0, r.w), r.y + random.range(0, r.h),
+                                   random.range(20, 70)),
+                     palette::WOOD_LIGHT.withAlpha(0.08));
+        const Colour burnt{0.45, 0.26, 0.1, 0.45};
+        paintLinearWash(cr, {r.x, 0}, {r.x + 40, 0}, burnt, burnt.withAlpha(0));
+        paintLinearWash(cr, {r.right(), 0}, {r.right() - 40, 0}, burnt, burnt.withAlpha(0));
+    });
     ink.edge(sheet);
 }
 

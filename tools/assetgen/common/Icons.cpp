@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Geometry.hpp"
 #include "common/Ink.hpp"
 #include "common/Masonry.hpp"
 #include "common/Paths.hpp"
@@ -9,7 +10,6 @@
 namespace assetgen::icons {
 
 namespace {
-constexpr double TAU = 6.283185307179586;
 double ink(double s) {
     return std::max(2.5, s * 0.05);
 }
@@ -76,14 +76,11 @@ void sock(cairo_t* cr, double cx, double cy, double s) {
                                         {cx - 0.6 * u, cy + 4.2 * u},
                                         {cx - 2.8 * u, cy + 2.2 * u}});
     i.tint(p, palette::BONE);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    p(cr);
-    cairo_clip(cr);
-    for (double y : {-3.4, -1.2, 1.0})
-        i.tint(paths::roundedRect(cx - 4 * u, cy + y * u, 9 * u, 1.1 * u, 0), palette::STOP);
-    i.tint(paths::circle(cx + 3.6 * u, cy + 3.4 * u, 0.9 * u), palette::INK.withAlpha(0.85));
-    cairo_restore(cr);
+    i.within(p, [&] {
+        for (double y : {-3.4, -1.2, 1.0})
+            i.tint(paths::roundedRect(cx - 4 * u, cy + y * u, 9 * u, 1.1 * u, 0), palette::STOP);
+        i.tint(paths::circle(cx + 3.6 * u, cy + 3.4 * u, 0.9 * u), palette::INK.withAlpha(0.85));
+    });
     i.shade(p);
     i.edge(p);
     i.fill(paths::roundedRect(cx - 3.0 * u, cy - 5.4 * u, 4.6 * u, 1.6 * u, 0.6 * u),
@@ -146,7 +143,6 @@ void speaker(cairo_t* cr, double cx, double cy, double s) {
                            {cx - 4.4 * u, cy + 1.6 * u}}),
            palette::IRON_LIGHT);
     for (double r : {2.4, 4.0}) {
-        cairo_new_path(cr);
         const Path arc = [=](cairo_t* c) { cairo_arc(c, cx + 0.8 * u, cy, r * u, -0.8, 0.8); };
         i.inkedStroke(arc, palette::BONE, u * 0.6);
     }

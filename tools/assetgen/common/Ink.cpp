@@ -1,7 +1,5 @@
 #include "common/Ink.hpp"
 
-#include <utility>
-
 namespace assetgen {
 
 Ink::Ink(cairo_t* cr, double outline) : cr_(cr), outline_(outline) {}
@@ -77,6 +75,15 @@ void Ink::inkedStroke(const Path& path, Colour colour, double width) const {
     stroke(path, colour, width);
 }
 
+void Ink::within(const Path& clip, const std::function<void()>& draw) const {
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    clip(cr_);
+    cairo_clip(cr_);
+    draw();
+    cairo_restore(cr_);
+}
+
 void paintLinearWash(cairo_t* cr, Point from, Point to, Colour start, Colour end) {
     cairo_pattern_t* g = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
     start.stop(g, 0);
@@ -86,14 +93,6 @@ void paintLinearWash(cairo_t* cr, Point from, Point to, Colour start, Colour end
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_pattern_destroy(g);
-}
-
-Path openPath(std::vector<Point> points) {
-    return [points = std::move(points)](cairo_t* cr) {
-        cairo_move_to(cr, points[0].x, points[0].y);
-        for (size_t i = 1; i < points.size(); ++i)
-            cairo_line_to(cr, points[i].x, points[i].y);
-    };
 }
 
 }  // namespace assetgen

@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 #include "common/Colour.hpp"
 #include "common/Paths.hpp"
 
@@ -37,6 +39,8 @@ class Ink {
     void stroke(const Path& path, Colour colour, double width) const;
     /// A stroke with an ink rim: the ink line `width + 2 * outline`, the colour inside.
     void inkedStroke(const Path& path, Colour colour, double width) const;
+    /// Runs `draw` with the context clipped to `clip` (restored afterwards).
+    void within(const Path& clip, const std::function<void()>& draw) const;
 
     /// Share of a shape's height that the soft shade covers.
     static constexpr double SHADE_DEPTH = 0.5;
@@ -48,8 +52,5 @@ class Ink {
 
 /// Paints the whole clip with a linear gradient from `start` at `from` to `end` at `to`.
 void paintLinearWash(cairo_t* cr, Point from, Point to, Colour start, Colour end);
-
-/// Adds an open path (a polyline) to a context, for strokes.
-Path openPath(std::vector<Point> points);
 
 }  // namespace assetgen

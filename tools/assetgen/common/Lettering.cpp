@@ -39,10 +39,43 @@ LayoutPtr makeLayout(cairo_t* cr, const Font& font) {
     return layout;
 }
 
+/// A layout of one line of `text`.
+LayoutPtr lineLayout(cairo_t* cr, const std::string& text, const Font& font) {
+    LayoutPtr layout = makeLayout(cr, font);
+    pango_layout_set_text(layout.get(), text.c_str(), -1);
+    return layout;
+}
+
 TextSize logicalSize(PangoLayout* layout) {
     PangoRectangle ink, logical;
     pango_layout_get_extents(layout, &ink, &logical);
     return {logical.width / double(PANGO_SCALE), logical.height / double(PANGO_SCALE)};
+}
+
+/// Paints a laid-out line as lettering, its top-left corner at (x, y).
+void paintLine(cairo_t* cr, PangoLayout* layout, const TextLook& look, double x, double y) {
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    if (look.shadow > 0) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + look.shadow * 0.6, y + look.shadow);
+        pango_cairo_layout_path(cr, layout);
+        palette::SHADOW.use(cr);
+        cairo_set_line_width(cr, 2 * look.rimWidth);
+        cairo_stroke_preserve(cr);
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    pango_cairo_layout_path(cr, layout);
+    if (look.rimWidth > 0) {
+        look.rim.use(cr);
+        cairo_set_line_width(cr, 2 * look.rimWidth);
+        cairo_stroke_preserve(cr);
+    }
+    look.fill.use(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -50,9 +83,7 @@ TextSize logicalSize(PangoLayout* layout) {
 Lettering::Lettering(cairo_t* cr) : cr_(cr) {}
 
 TextSize Lettering::measure(const std::string& text, const Font& font) const {
-    LayoutPtr layout = makeLayout(cr_, font);
-    pango_layout_set_text(layout.get(), text.c_str(), -1);
-    return logicalSize(layout.get());
+    return logicalSize(lineLayout(cr_, text, font).get());
 }
 
 Font Lettering::fitted(const std::string& text, Font font, double maxW) const {
@@ -63,47 +94,24 @@ Font Lettering::fitted(const std::string& text, Font font, double maxW) const {
 
 void Lettering::centred(const std::string& text, const Font& font, const TextLook& look, double cx,
                         double cy) const {
-    const TextSize s = measure(text, font);
-    paintAt(text, font, look, cx - s.w / 2, cy - s.h / 2);
+    const LayoutPtr layout = lineLayout(cr_, text, font);
+    const TextSize s = logicalSize(layout.get());
+    paintLine(cr_, layout.get(), look, cx - s.w / 2, cy - s.h / 2);
 }
 
 void Lettering::leftAligned(const std::string& text, const Font& font, const TextLook& look,
                             double x, double cy) const {
-    const TextSize s = measure(text, font);
-    paintAt(text, font, look, x, cy - s.h / 2);
+    const LayoutPtr layout = lineLayout(cr_, text, font);
+    paintLine(cr_, layout.get(), look, x, cy - logicalSize(layout.get()).h / 2);
 }
 
-void Lettering::paintAt(const std::string& text, const Font& font, const TextLook& look, double x,
+void Lettering::topLeft(const std::string& text, const Font& font, const TextLook& look, double x,
                         double y) const {
-    LayoutPtr layout = makeLayout(cr_, font);
-    pango_layout_set_text(layout.get(), text.c_str(), -1);
-    cairo_save(cr_);
-    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-    if (look.shadow > 0) {
-        cairo_new_path(cr_);
-        cairo_move_to(cr_, x + look.shadow * 0.6, y + look.shadow);
-        pango_cairo_layout_path(cr_, layout.get());
-        palette::SHADOW.use(cr_);
-        cairo_set_line_width(cr_, 2 * look.rimWidth);
-        cairo_stroke_preserve(cr_);
-        cairo_fill(cr_);
-    }
-    cairo_new_path(cr_);
-    cairo_move_to(cr_, x, y);
-    pango_cairo_layout_path(cr_, layout.get());
-    if (look.rimWidth > 0) {
-        look.rim.use(cr_);
-        cairo_set_line_width(cr_, 2 * look.rimWidth);
-        cairo_stroke_preserve(cr_);
-    }
-    look.fill.use(cr_);
-    cairo_fill(cr_);
-    cairo_restore(cr_);
+    paintLine(cr_, lineLayout(cr_, text, font).get(), look, x, y);
 }
 
 void Lettering::glyphPath(const std::string& text, const Font& font, double cx, double cy) const {
-    LayoutPtr layout = makeLayout(cr_, font);
-    pango_layout_set_text(layout.get(), text.c_str(), -1);
+    const LayoutPtr layout = lineLayout(cr_, text, font);
     PangoRectangle ink, logical;
     pango_layout_get_extents(layout.get(), &ink, &logical);
     const double s = PANGO_SCALE;

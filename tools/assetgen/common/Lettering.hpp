@@ -25,6 +25,9 @@ struct TextLook {
     Colour rim = palette::INK;
     double rimWidth = OUTLINE;  ///< width of the ink rim outside the glyphs
     double shadow = 4;          ///< drop shadow offset, 0 for none
+
+    /// Flat `fill` only: no rim, no shadow (print on paper, review labels).
+    static constexpr TextLook plain(Colour fill) { return {fill, palette::INK, 0, 0}; }
 };
 
 /// The inked size of a laid-out text.
@@ -45,6 +48,9 @@ class Lettering {
     /// Paints one line of `text` centred on (cx, cy).
     void centred(const std::string& text, const Font& font, const TextLook& look, double cx,
                  double cy) const;
+    /// Paints one line of `text` with its top-left corner at (x, y).
+    void topLeft(const std::string& text, const Font& font, const TextLook& look, double x,
+                 double y) const;
     /// Paints one line of `text` with its left edge at x, vertically centred on cy.
     void leftAligned(const std::string& text, const Font& font, const TextLook& look, double x,
                      double cy) const;
@@ -57,9 +63,6 @@ class Lettering {
     void glyphPath(const std::string& text, const Font& font, double cx, double cy) const;
 
   private:
-    void paintAt(const std::string& text, const Font& font, const TextLook& look, double x,
-                 double y) const;
-
     cairo_t* cr_;
 };
 

@@ -14,15 +14,12 @@ void paintMessageBoard(cairo_t* cr, Rect board, Rect textArea, const Message& me
     const Path frame = paths::roundedRect(board.x, board.y, board.w, board.h, 26);
     ink.fill(frame, palette::IRON);
     const Rect in = board.inset(14);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    paths::roundedRect(in.x, in.y, in.w, in.h, 16)(cr);
-    cairo_clip(cr);
-    const int planks = std::max(2, static_cast<int>(in.h / 72));
-    for (int i = 0; i < planks; ++i)
-        paintPlank(cr, {in.x - 4, in.y + i * in.h / planks, in.w + 8, in.h / planks + 2}, random,
-                   palette::WOOD);
-    cairo_restore(cr);
+    ink.within(paths::roundedRect(in.x, in.y, in.w, in.h, 16), [&] {
+        const int planks = std::max(2, static_cast<int>(in.h / 72));
+        for (int i = 0; i < planks; ++i)
+            paintPlank(cr, {in.x - 4, in.y + i * in.h / planks, in.w + 8, in.h / planks + 2},
+                       random, palette::WOOD);
+    });
     ink.edge(paths::roundedRect(in.x, in.y, in.w, in.h, 16));
     for (double x : {board.x + 8, board.right() - 8})
         for (double y : {board.y + 8, board.bottom() - 8})

@@ -9,7 +9,7 @@
 
 #include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
 #include "common/Blur.hpp"
-#include "common/Hardware.hpp"
+#include "common/Geometry.hpp"
 #include "common/Ink.hpp"
 #include "common/Picture.hpp"
 #include "common/Random.hpp"
@@ -17,7 +17,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double TAU = 6.283185307179586;
 // Frames are painted at this multiple of their stored size, then reduced.
 constexpr int OVERSAMPLE = 2;
 
@@ -141,7 +140,6 @@ void paintFlame(cairo_t* cr, double w, double h, int cell) {
     if (s.intensity <= 0 && s.smoke <= 0)
         return;
     if (s.smoke > 0) {
-        Random random("flame smoke " + std::to_string(cell));
         for (int k = 0; k < 4; ++k) {
             const double x = w / 2 + (k - 1.5) * 14;
             const double y = h / 2 - 12 - s.smoke * 18 - k % 2 * 6;
@@ -257,17 +255,14 @@ void paintSock(cairo_t* cr) {
                                            {50, 236},
                                            {54, 170}});
     ink.tint(sock, palette::BONE);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    sock(cr);
-    cairo_clip(cr);
-    for (double y = 112; y < 230; y += 30)
-        ink.tint(paths::roundedRect(0, y, SOCK_W, 13, 0), palette::STOP);
-    ink.tint(paths::roundedRect(0, 126, SOCK_W, 6, 0), palette::VOLT_DEEP);
-    // Grubby heel and toe, and a hole with a toe poking out.
-    ink.tint(paths::ellipse(62, 262, 26, 30), Colour::hex(0x9c8a62, 0.55));
-    ink.tint(paths::ellipse(150, 272, 26, 24), Colour::hex(0x9c8a62, 0.6));
-    cairo_restore(cr);
+    ink.within(sock, [&] {
+        for (double y = 112; y < 230; y += 30)
+            ink.tint(paths::roundedRect(0, y, SOCK_W, 13, 0), palette::STOP);
+        ink.tint(paths::roundedRect(0, 126, SOCK_W, 6, 0), palette::VOLT_DEEP);
+        // Grubby heel and toe, and a hole with a toe poking out.
+        ink.tint(paths::ellipse(62, 262, 26, 30), Colour::hex(0x9c8a62, 0.55));
+        ink.tint(paths::ellipse(150, 272, 26, 24), Colour::hex(0x9c8a62, 0.6));
+    });
     ink.shade(sock, 0.55, 0.3);
     ink.edge(sock);
     ink.flat(paths::ellipse(148, 268, 13, 11), palette::INK);

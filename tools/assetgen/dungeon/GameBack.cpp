@@ -30,13 +30,10 @@ void paintWindow(cairo_t* cr) {
     };
     Ink(cr, 22).edge(arch, palette::STONE.darker(0.6));
     ink.tint(arch, Colour::hex(0x1d2a4a));
-    cairo_save(cr);
-    cairo_new_path(cr);
-    arch(cr);
-    cairo_clip(cr);
-    ink.tint(paths::circle(w.x + 100, w.y + 40, 22), Colour::hex(0xf3efd0));
-    ink.tint(paths::circle(w.x + 110, w.y + 34, 20), Colour::hex(0x1d2a4a));
-    cairo_restore(cr);
+    ink.within(arch, [&] {
+        ink.tint(paths::circle(w.x + 100, w.y + 40, 22), Colour::hex(0xf3efd0));
+        ink.tint(paths::circle(w.x + 110, w.y + 34, 20), Colour::hex(0x1d2a4a));
+    });
     for (double x = w.x + 28; x < w.right(); x += 28)
         ink.inkedStroke(openPath({{x, w.y - 8}, {x, w.bottom()}}), palette::IRON, 7);
     ink.edge(arch);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "action/view/components/gameview/effects/MechanismFrames.hpp"
+#include "common/Geometry.hpp"
 #include "common/Hardware.hpp"
 #include "common/Icons.hpp"
 #include "common/Ink.hpp"
@@ -16,14 +17,14 @@
 #include "common/Random.hpp"
 #include "common/Registry.hpp"
 #include "common/SheetPacker.hpp"
+#include "dungeon/MachineSheet.hpp"
 
 namespace assetgen {
 namespace {
 
-constexpr double TAU = 6.283185307179586;
 // Every side frame keeps to the container's 169 columns (a fire frame is one wider).
 constexpr double SIDE_W = tantrum::SIDE_CONTAINER_W;
-constexpr int SHEET_MAX_W = 2048;
+constexpr int SHEET_MAX_W = 2048, FRAME_GAP = 2;
 // Nozzle rows in frame pixels: the flame's centre, the puffs' two rows, the bolts' two rows.
 constexpr double FIRE_NOZZLE_Y = 202, GAS_NOZZLE_Y[2] = {56, 356}, VOLT_NOZZLE_Y[2] = {156, 331};
 constexpr double TIP_X = 164;
@@ -157,8 +158,7 @@ void paintGasMachine(cairo_t* cr, const Moment& t) {
     for (int i = 0; i < 2; ++i) {
         const double y = GAS_NOZZLE_Y[i];
         const double len = 40 + (TIP_X - 16 - 60 - 40) * t.open;
-        ink.inkedStroke(openPath({{56, 130.0 + i * 200}, {56, y + (i ? 0 : 0)}, {60, y}}),
-                        palette::IRON_DARK, 8);
+        ink.inkedStroke(openPath({{56, 130.0 + i * 200}, {56, y}, {60, y}}), palette::IRON_DARK, 8);
         nozzleArm(cr, 56, y, len, palette::TOXIC);
         // A valve wheel that turns as the nozzle comes out, and spins while working.
         const double turn = t.open * 3 + (t.working ? t.phase * TAU / 3 : 0);
@@ -181,17 +181,15 @@ void paintGasMachine(cairo_t* cr, const Moment& t) {
     // A window with bubbling liquid.
     const Path window = paths::roundedRect(30, 200, 54, 150, 22);
     ink.tint(window, palette::TOXIC.lighter(0.1));
-    cairo_save(cr);
-    cairo_new_path(cr);
-    window(cr);
-    cairo_clip(cr);
-    ink.tint(paths::roundedRect(30, 200, 54, 40, 0), Colour::hex(0x233a14, 0.5));
-    for (int k = 0; k < 6; ++k) {
-        const double rise = std::fmod(k / 6.0 + (t.working ? t.phase : 0.0) + 0.1 * t.open, 1.0);
-        Ink(cr, 2).flat(paths::circle(40 + (k * 13) % 36, 345 - rise * 130, 3 + k % 3),
-                        palette::TOXIC.lighter(0.5));
-    }
-    cairo_restore(cr);
+    ink.within(window, [&] {
+        ink.tint(paths::roundedRect(30, 200, 54, 40, 0), Colour::hex(0x233a14, 0.5));
+        for (int k = 0; k < 6; ++k) {
+            const double rise =
+                std::fmod(k / 6.0 + (t.working ? t.phase : 0.0) + 0.1 * t.open, 1.0);
+            Ink(cr, 2).flat(paths::circle(40 + (k * 13) % 36, 345 - rise * 130, 3 + k % 3),
+                            palette::TOXIC.lighter(0.5));
+        }
+    });
     ink.edge(window);
     icons::skull(cr, 57, 400, 46);
     for (double y : {136.0, 434.0})
@@ -265,13 +263,10 @@ void paintHangingSock(cairo_t* cr, double x, double y, double s, Colour stripe, 
                                            {-2 * s, 66 * s},
                                            {-14 * s, 50 * s}});
     ink.tint(sock, palette::BONE);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    sock(cr);
-    cairo_clip(cr);
-    for (double yy = 8 * s; yy < 50 * s; yy += 14 * s)
-        ink.tint(paths::roundedRect(-20 * s, yy, 60 * s, 6 * s, 0), stripe);
-    cairo_restore(cr);
+    ink.within(sock, [&] {
+        for (double yy = 8 * s; yy < 50 * s; yy += 14 * s)
+            ink.tint(paths::roundedRect(-20 * s, yy, 60 * s, 6 * s, 0), stripe);
+    });
     ink.shade(sock, 0.5, 0.3);
     ink.edge(sock);
     ink.fill(paths::roundedRect(-5 * s, -10 * s, 10 * s, 16 * s, 3 * s), palette::WOOD_LIGHT);
@@ -322,7 +317,7 @@ using MachinePainter = std::function<void(cairo_t*, int number)>;
 
 GeneratedBitmap drawMachineSheet(const tantrum::MechanismSheet& m, const MachinePainter& paint,
                                  int firstShared) {
-    SheetPacker packer(SHEET_MAX_W, 2);
+    SheetPacker packer(FRAME_GAP, FRAME_GAP);
     for (int n = 1; n <= m.count; ++n) {
         const std::string name = tantrum::mechanismFrameName(m, n);
         // Frames firstShared and firstShared + 1 show the pictures of the two before them,
@@ -332,13 +327,14 @@ GeneratedBitmap drawMachineSheet(const tantrum::MechanismSheet& m, const Machine
         else
             packer.add(name, m.frameW, m.frameH);
     }
-    Surface sheet(packer.width(), packer.height());
+    const SheetLayout layout = packer.inOrder(SHEET_MAX_W);
+    Surface sheet(layout.width, layout.height);
     cairo_t* cr = sheet.cr();
     for (int n = 1; n <= m.count; ++n) {
         if (firstShared > 0 && (n == firstShared || n == firstShared + 1))
             continue;
         const tantrum::AtlasFrame* f =
-            tantrum::findFrame(packer.atlas(), tantrum::mechanismFrameName(m, n));
+            tantrum::findFrame(layout.atlas, tantrum::mechanismFrameName(m, n));
         cairo_save(cr);
         cairo_rectangle(
             cr, f->x, f->y,
@@ -348,33 +344,26 @@ GeneratedBitmap drawMachineSheet(const tantrum::MechanismSheet& m, const Machine
         paint(cr, n);
         cairo_restore(cr);
     }
-    return {std::move(sheet), packer.atlas()};
-}
-
-const tantrum::MechanismSheet& sheetNamed(std::string_view id) {
-    for (const auto& m : tantrum::MECHANISM_SHEETS)
-        if (m.sheet == id)
-            return m;
-    throw std::logic_error("no machine sheet " + std::string(id));
+    return {std::move(sheet), layout.atlas};
 }
 
 GeneratedBitmap drawFire() {
-    const auto& m = sheetNamed("GameViewMechanismsFireSpriteSheet");
+    const auto& m = machineSheet("GameViewMechanismsFireSpriteSheet");
     return drawMachineSheet(
         m, [&](cairo_t* cr, int n) { paintFireMachine(cr, momentOf(m, n)); }, 0);
 }
 GeneratedBitmap drawGas() {
-    const auto& m = sheetNamed("GameViewMechanismsGasSpriteSheet");
+    const auto& m = machineSheet("GameViewMechanismsGasSpriteSheet");
     return drawMachineSheet(
         m, [&](cairo_t* cr, int n) { paintGasMachine(cr, momentOf(m, n)); }, 0);
 }
 GeneratedBitmap drawVolt() {
-    const auto& m = sheetNamed("GameViewMechanismsElectricitySpriteSheet");
+    const auto& m = machineSheet("GameViewMechanismsElectricitySpriteSheet");
     return drawMachineSheet(
         m, [&](cairo_t* cr, int n) { paintVoltMachine(cr, momentOf(m, n), n); }, 0);
 }
 GeneratedBitmap drawSocks() {
-    const auto& m = sheetNamed("GameViewMechanismsSocksSpriteSheet");
+    const auto& m = machineSheet("GameViewMechanismsSocksSpriteSheet");
     return drawMachineSheet(m, paintSockMachine, 8);
 }
 

@@ -26,7 +26,7 @@ constexpr double CX = WIDE_W / 2.0;
 constexpr double SELECTOR_CX_OFFSET = 330 - 93, SELECTOR_CY = -12 + 93;
 // The lever's pivot is 80 px below the panel's top edge; its stand spans 40..65.
 constexpr double SLOT_HALF_W = 100, SLOT_DEPTH = 72;
-constexpr int SHEET_W = 1024;
+constexpr int SHEET_W = 1024, FRAME_GAP = 2;
 const Colour SOCK_PURPLE = Colour::hex(0x9a62d0);
 
 using IconPainter = std::function<void(cairo_t*, double, double, double)>;
@@ -129,13 +129,10 @@ void paintSelector(cairo_t* cr, Rect r, const Tool& tool, bool on) {
     ink.edge(dome);
     tool.icon(cr, cx, cy + dy, domeR * 1.25);
     if (!on) {
-        cairo_save(cr);
-        cairo_new_path(cr);
-        dome(cr);
-        cairo_clip(cr);
-        cairo_set_source_rgba(cr, 0.05, 0.02, 0.05, 0.42);
-        cairo_paint(cr);
-        cairo_restore(cr);
+        ink.within(dome, [&] {
+            cairo_set_source_rgba(cr, 0.05, 0.02, 0.05, 0.42);
+            cairo_paint(cr);
+        });
     }
     Ink(cr, 2.5).flat(paths::circle(cx, cy + R - 10, 5.5),
                       on ? palette::GO.lighter(0.3) : palette::IRON_DARK.darker(0.6));
@@ -187,12 +184,13 @@ void paintStand(cairo_t* cr, Rect r) {
 }
 
 GeneratedBitmap drawPanelSheet() {
-    SheetPacker packer(SHEET_W, 2);
+    SheetPacker packer(FRAME_GAP, FRAME_GAP);
     for (const auto& p : tantrum::PANEL_PICTURES)
         packer.add(std::string(p.name), p.w, p.h);
-    Surface sheet(packer.width(), packer.height());
+    const SheetLayout layout = packer.inOrder(SHEET_W);
+    Surface sheet(layout.width, layout.height);
     cairo_t* cr = sheet.cr();
-    for (const auto& f : packer.atlas()) {
+    for (const auto& f : layout.atlas) {
         const Rect r{f.x + 0.0, f.y + 0.0, f.w + 0.0, f.h + 0.0};
         const bool pressed = f.name.find("Over") != std::string::npos;
         if (f.name == "Leverage") {
@@ -207,7 +205,7 @@ GeneratedBitmap drawPanelSheet() {
             sheet.paint(pressed ? face.pressed(body) : face.resting(body), f.x, f.y);
         }
     }
-    return {std::move(sheet), packer.atlas()};
+    return {std::move(sheet), layout.atlas};
 }
 
 const PictureRegistration BACK("NaviLowerStdBarBack", WIDE_W, PANEL_H, paintPanelBack);

@@ -1,6 +1,5 @@
 #include "prisoners/BodyPlan.hpp"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace assetgen::prisoners {
@@ -197,19 +196,17 @@ const std::array<Part, PART_COUNT>& previewStacking() {
     return PREVIEW_STACKING;
 }
 
-Pt toPicture(Part part, Pt restPoint) {
+Point toPicture(Part part, Point restPoint) {
     const PartPlan& p = planOf(part);
-    const double a = -p.pictureAngle * M_PI / 180.0;
-    const double dx = restPoint.x - p.centre.x, dy = restPoint.y - p.centre.y;
-    return {dx * std::cos(a) - dy * std::sin(a), dx * std::sin(a) + dy * std::cos(a)};
+    return turned({restPoint.x - p.centre.x, restPoint.y - p.centre.y}, -p.pictureAngle);
 }
 
 LimbEnds limbEnds(Kind kind) {
     for (const LimbChain& c : LIMB_CHAINS) {
         if (c.kind != kind)
             continue;
-        const Pt own = toPicture(c.part, planOf(c.part).hinge);
-        const Pt child = toPicture(c.part, planOf(c.child).hinge);
+        const Point own = toPicture(c.part, planOf(c.part).hinge);
+        const Point child = toPicture(c.part, planOf(c.child).hinge);
         return own.y < child.y ? LimbEnds{own, child} : LimbEnds{child, own};
     }
     throw std::logic_error("limbEnds asked for a part that is not a limb");

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "prisoners/Paths.hpp"
+#include "common/Paths.hpp"
 
 namespace assetgen::prisoners {
 
@@ -39,16 +39,16 @@ struct PartPlan {
     std::string_view suffix;
     Kind kind;
     Side side;
-    Pt centre;
+    Point centre;
     /// The box's turn inside its body in degrees (clockwise on screen); the picture turns
     /// by the same amount, except the hands' which stay upright.
     double shapeAngle;
     double pictureAngle;
     /// Half extents of the physics shape (the radius twice for the head).
-    Pt halfExtents;
+    Point halfExtents;
     /// The part this one hangs on, and the hinge between them (rest position).
     Part parent;
-    Pt hinge;
+    Point hinge;
 };
 
 inline constexpr int PART_COUNT = 14;
@@ -67,12 +67,12 @@ const std::array<Part, PART_COUNT>& previewStacking();
 /// The two hinges of a limb picture, in picture units: the one at its top end and the
 /// one at its bottom end (measured on the right-hand part; the left one mirrors it).
 struct LimbEnds {
-    Pt top, bottom;
+    Point top, bottom;
 };
 /// The joint positions of a limb kind (ArmTop, ArmBottom, LegTop, LegBottom).
 LimbEnds limbEnds(Kind kind);
 /// A rest-pose point of the doll in the picture coordinates of `part` (upright, origin
 /// at the body's centre).
-Pt toPicture(Part part, Pt restPoint);
+Point toPicture(Part part, Point restPoint);
 
 }  // namespace assetgen::prisoners

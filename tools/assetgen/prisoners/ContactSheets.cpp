@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+#include "common/Lettering.hpp"
 #include "prisoners/DollDrawer.hpp"
 #include "prisoners/FrameCatalogue.hpp"
 #include "prisoners/PartCanvas.hpp"
 #include "prisoners/Prisoners.hpp"
-#include "prisoners/ReviewText.hpp"
 
 namespace assetgen::prisoners {
 
@@ -25,6 +25,21 @@ constexpr int PAD = 20;
 /// A doll fills this many units around its torso's centre.
 constexpr double DOLL_LEFT = 2.7, DOLL_RIGHT = 2.7, DOLL_UP = 3.55, DOLL_DOWN = 3.75;
 constexpr int DOLLS_PER_ROW = 5;
+constexpr int MISSING_W = 600, MISSING_H = 80;
+
+/// A label in bold sans, `sizePx` pixels high, its top-left corner at `at`.
+void label(cairo_t* cr, const std::string& text, Point at, double sizePx) {
+    Lettering(cr).topLeft(text, {"DejaVu Sans", sizePx, true, false}, TextLook::plain(TEXT), at.x,
+                          at.y);
+}
+
+/// A review sheet of w x h on the dark backdrop.
+Surface reviewSheet(int w, int h) {
+    Surface out(w, h);
+    BACKDROP.use(out.cr());
+    cairo_paint(out.cr());
+    return out;
+}
 
 struct DollView {
     std::string label;
@@ -75,8 +90,8 @@ void drawDollGrid(cairo_t* cr, const DollDrawer& drawer, const std::vector<DollV
     for (size_t i = 0; i < dolls.size(); ++i) {
         const int x = PAD + static_cast<int>(i % DOLLS_PER_ROW) * dollWidth(unit);
         const int y = top + static_cast<int>(i / DOLLS_PER_ROW) * dollHeight(unit);
-        drawReviewText(cr, dolls[i].label, {double(x), double(y)}, LABEL_PX, TEXT);
-        const Pt origin{x + DOLL_LEFT * unit, y + LABEL_PX + 8 + DOLL_UP * unit};
+        label(cr, dolls[i].label, {double(x), double(y)}, LABEL_PX);
+        const Point origin{x + DOLL_LEFT * unit, y + LABEL_PX + 8 + DOLL_UP * unit};
         drawer.draw(cr, origin, dolls[i].pose, dolls[i].frames);
         if (dolls[i].shapes)
             drawer.drawShapes(cr, origin, dolls[i].pose);
@@ -110,7 +125,7 @@ int frameGrid(cairo_t* cr, const GeneratedBitmap& sheet, int width, int top) {
     int y = top;
     for (const FrameGroup& g : frameGroups()) {
         if (cr)
-            drawReviewText(cr, g.title, {double(PAD), double(y)}, LABEL_PX, TEXT);
+            label(cr, g.title, {double(PAD), double(y)}, LABEL_PX);
         y += static_cast<int>(LABEL_PX) + 8;
         int x = PAD, rowH = 0;
         for (const std::string& name : g.names) {
@@ -132,8 +147,8 @@ int frameGrid(cairo_t* cr, const GeneratedBitmap& sheet, int width, int top) {
                 cairo_rectangle(cr, x, y, f->w, f->h);
                 cairo_fill(cr);
                 cairo_restore(cr);
-                drawReviewText(cr, name.substr(g.prefix.size()), {double(x), double(y + f->h + 2)},
-                               SMALL_PX, TEXT);
+                label(cr, name.substr(g.prefix.size()), {double(x), double(y + f->h + 2)},
+                      SMALL_PX);
             }
             rowH = std::max(rowH, f->h + static_cast<int>(SMALL_PX) + 6);
             x += std::max(f->w, 90) + 10;
@@ -145,7 +160,15 @@ int frameGrid(cairo_t* cr, const GeneratedBitmap& sheet, int width, int top) {
 
 }  // namespace
 
-Surface drawPrisonerContactSheet(const GeneratedBitmap& sheet, std::string_view identity) {
+Surface drawPrisonerContactSheet(const BitmapSet& bitmaps, std::string_view identity) {
+    const auto found = bitmaps.find(std::string(identity));
+    if (found == bitmaps.end() || !found->second->atlas) {
+        Surface out = reviewSheet(MISSING_W, MISSING_H);
+        label(out.cr(), std::string(identity) + " was not drawn", {double(PAD), double(PAD)},
+              TITLE_PX);
+        return out;
+    }
+    const GeneratedBitmap& sheet = *found->second;
     const double unit = DUNGEON_SCALE.unit;
     const std::vector<DollView> dolls = dungeonDolls();
     const int rows = static_cast<int>((dolls.size() + DOLLS_PER_ROW - 1) / DOLLS_PER_ROW);
@@ -154,14 +177,12 @@ Surface drawPrisonerContactSheet(const GeneratedBitmap& sheet, std::string_view 
     const int gridTop = dollsTop + rows * dollHeight(unit) + PAD;
     const int height = gridTop + frameGrid(nullptr, sheet, width, gridTop) + PAD;
 
-    Surface out(width, height);
+    Surface out = reviewSheet(width, height);
     cairo_t* cr = out.cr();
-    BACKDROP.use(cr);
-    cairo_paint(cr);
-    drawReviewText(cr,
-                   std::string(identity) + "  (" + std::to_string(sheet.surface.width()) + " x " +
-                       std::to_string(sheet.surface.height()) + " sheet)",
-                   {double(PAD), double(PAD)}, TITLE_PX, TEXT);
+    label(cr,
+          std::string(identity) + "  (" + std::to_string(sheet.surface.width()) + " x " +
+              std::to_string(sheet.surface.height()) + " sheet)",
+          {double(PAD), double(PAD)}, TITLE_PX);
     drawDollGrid(cr, DollDrawer(sheet, unit, dungeonStacking()), dolls, unit, dollsTop);
     frameGrid(cr, sheet, width, gridTop);
     return out;
@@ -172,24 +193,21 @@ Surface drawPreviewContactSheet(const BitmapSet& bitmaps) {
     const int width = 2 * PAD + DOLLS_PER_ROW * dollWidth(unit);
     const int top = PAD + static_cast<int>(TITLE_PX) + 12;
     const int height = top + 2 * dollHeight(unit) + PAD;
-    Surface out(width, height);
+    Surface out = reviewSheet(width, height);
     cairo_t* cr = out.cr();
-    BACKDROP.use(cr);
-    cairo_paint(cr);
-    drawReviewText(cr, "Preview dolls, calm and pressed", {double(PAD), double(PAD)}, TITLE_PX,
-                   TEXT);
+    label(cr, "Preview dolls, calm and pressed", {double(PAD), double(PAD)}, TITLE_PX);
     for (size_t i = 0; i < prisoners().size(); ++i) {
         const std::string id(prisoners()[i].previewSheet);
         const int x = PAD + static_cast<int>(i) * dollWidth(unit);
         const auto it = bitmaps.find(id);
         if (it == bitmaps.end() || !it->second->atlas) {
-            drawReviewText(cr, id + " not drawn", {double(x), double(top)}, LABEL_PX, TEXT);
+            label(cr, id + " not drawn", {double(x), double(top)}, LABEL_PX);
             continue;
         }
         const DollDrawer drawer(*it->second, unit, previewStacking());
         for (int pressed = 0; pressed < 2; ++pressed) {
             const int y = top + pressed * dollHeight(unit);
-            drawReviewText(cr, id, {double(x), double(y)}, LABEL_PX, TEXT);
+            label(cr, id, {double(x), double(y)}, LABEL_PX);
             const auto head = tantrum::PRISONER_FACE_SUFFIXES[pressed ? 2 : 0];
             drawer.draw(cr, {x + DOLL_LEFT * unit, y + LABEL_PX + 8 + DOLL_UP * unit}, restPose(),
                         [head](Part p) {

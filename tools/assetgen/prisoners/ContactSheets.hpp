@@ -8,8 +8,8 @@
 
 namespace assetgen::prisoners {
 
-/// The review sheet of one dungeon prisoner's sheet.
-Surface drawPrisonerContactSheet(const GeneratedBitmap& sheet, std::string_view identity);
+/// The review sheet of the dungeon prisoner's sheet `identity`; a missing sheet is named.
+Surface drawPrisonerContactSheet(const BitmapSet& bitmaps, std::string_view identity);
 /// The five preview dolls assembled, calm and pressed; missing sheets are named.
 Surface drawPreviewContactSheet(const BitmapSet& bitmaps);
 

@@ -15,19 +15,20 @@ DollDrawer::DollDrawer(const GeneratedBitmap& sheet, double unit,
                        const std::array<Part, PART_COUNT>& stacking)
     : sheet_(sheet), unit_(unit), stacking_(stacking) {}
 
-Pt DollDrawer::toPixels(Pt origin, Pt units) const {
-    const Pt torso = planOf(Part::Body).centre;
+Point DollDrawer::toPixels(Point origin, Point units) const {
+    const Point torso = planOf(Part::Body).centre;
     return {origin.x + (units.x - torso.x) * unit_, origin.y + (units.y - torso.y) * unit_};
 }
 
-void DollDrawer::draw(cairo_t* cr, Pt origin, const Pose& pose, const FrameChoice& frames) const {
+void DollDrawer::draw(cairo_t* cr, Point origin, const Pose& pose,
+                      const FrameChoice& frames) const {
     for (Part part : stacking_) {
         const std::string name = frames(part);
         const tantrum::AtlasFrame* f = tantrum::findFrame(*sheet_.atlas, name);
         if (!f)
             throw std::runtime_error("the sheet has no frame " + name);
         const BodyPlace& place = pose[static_cast<size_t>(part)];
-        const Pt at = toPixels(origin, place.centre);
+        const Point at = toPixels(origin, place.centre);
         const double drop = part == Part::Body ? TORSO_DROP_PX : 0;
         cairo_save(cr);
         cairo_translate(cr, at.x, at.y);
@@ -40,12 +41,12 @@ void DollDrawer::draw(cairo_t* cr, Pt origin, const Pose& pose, const FrameChoic
     }
 }
 
-void DollDrawer::drawShapes(cairo_t* cr, Pt origin, const Pose& pose) const {
+void DollDrawer::drawShapes(cairo_t* cr, Point origin, const Pose& pose) const {
     cairo_save(cr);
     cairo_set_line_width(cr, SHAPE_LINE);
     for (const PartPlan& p : bodyPlan()) {
         const BodyPlace& place = pose[static_cast<size_t>(p.part)];
-        const Pt at = toPixels(origin, place.centre);
+        const Point at = toPixels(origin, place.centre);
         cairo_save(cr);
         cairo_translate(cr, at.x, at.y);
         cairo_rotate(cr, (place.angle + p.shapeAngle) * M_PI / 180.0);
@@ -62,7 +63,7 @@ void DollDrawer::drawShapes(cairo_t* cr, Pt origin, const Pose& pose) const {
     for (const PartPlan& p : bodyPlan()) {
         if (p.part == Part::Body)
             continue;
-        const Pt px = toPixels(origin, hingeIn(pose, p.part));
+        const Point px = toPixels(origin, hingeIn(pose, p.part));
         cairo_new_path(cr);
         cairo_arc(cr, px.x, px.y, 3, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 0.9, 0.1, 1);

@@ -23,12 +23,12 @@ class DollDrawer {
 
     /// Draws the doll with its torso's rest centre at pixel `origin`; throws if a chosen
     /// frame is not in the atlas.
-    void draw(cairo_t* cr, Pt origin, const Pose& pose, const FrameChoice& frames) const;
+    void draw(cairo_t* cr, Point origin, const Pose& pose, const FrameChoice& frames) const;
     /// Outlines the physics shapes and hinges of the pose over a drawn doll.
-    void drawShapes(cairo_t* cr, Pt origin, const Pose& pose) const;
+    void drawShapes(cairo_t* cr, Point origin, const Pose& pose) const;
 
   private:
-    Pt toPixels(Pt origin, Pt units) const;
+    Point toPixels(Point origin, Point units) const;
 
     const GeneratedBitmap& sheet_;
     double unit_;

@@ -1,15 +1,8 @@
 #include "prisoners/DollPose.hpp"
 
-#include <cmath>
-
 namespace assetgen::prisoners {
 
 namespace {
-
-Pt turned(Pt v, double degrees) {
-    const double a = degrees * M_PI / 180.0;
-    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
-}
 
 size_t at(Part p) {
     return static_cast<size_t>(p);
@@ -29,19 +22,20 @@ Pose bentPose(const Bends& bends) {
         if (p.part == Part::Body)
             continue;
         const BodyPlace& pp = pose[at(p.parent)];
-        const Pt hinge = hingeIn(pose, p.part);
+        const Point hinge = hingeIn(pose, p.part);
         const double angle = pp.angle + bends[at(p.part)];
-        const Pt arm = turned({p.centre.x - p.hinge.x, p.centre.y - p.hinge.y}, angle);
+        const Point arm = turned({p.centre.x - p.hinge.x, p.centre.y - p.hinge.y}, angle);
         pose[at(p.part)] = {{hinge.x + arm.x, hinge.y + arm.y}, angle};
     }
     return pose;
 }
 
-Pt hingeIn(const Pose& pose, Part part) {
+Point hingeIn(const Pose& pose, Part part) {
     const PartPlan& p = planOf(part);
     const PartPlan& parent = planOf(p.parent);
     const BodyPlace& pp = pose[at(p.parent)];
-    const Pt offset = turned({p.hinge.x - parent.centre.x, p.hinge.y - parent.centre.y}, pp.angle);
+    const Point offset =
+        turned({p.hinge.x - parent.centre.x, p.hinge.y - parent.centre.y}, pp.angle);
     return {pp.centre.x + offset.x, pp.centre.y + offset.y};
 }
 

@@ -10,7 +10,7 @@ namespace assetgen::prisoners {
 
 /// One body's place: its centre in units and its turn in degrees (clockwise).
 struct BodyPlace {
-    Pt centre;
+    Point centre;
     double angle = 0;
 };
 
@@ -23,7 +23,7 @@ Pose restPose();
 /// The doll with each part turned by its bend about the hinge to its parent.
 Pose bentPose(const Bends& bends);
 /// Where the hinge between a part and its parent lies in a pose, in units.
-Pt hingeIn(const Pose& pose, Part part);
+Point hingeIn(const Pose& pose, Part part);
 /// A pose that bends every joint well inside its limits, to show the joints.
 Bends showcaseBends();
 

@@ -22,7 +22,7 @@ ExtremityPainter::ExtremityPainter(Pen& pen, const PrisonerStyle& style, const L
 void ExtremityPainter::paintWounds(Kind kind, Side side, const Path& clip, bool cloth) {
     WoundPainter wounds(pen_, style_.colours.skin);
     pen_.within(clip, [&] {
-        wounds.paint(woundsOf(kind, side), look_.damage, [cloth](Pt) { return cloth; });
+        wounds.paint(woundsOf(kind, side), look_.damage, [cloth](Point) { return cloth; });
     });
 }
 

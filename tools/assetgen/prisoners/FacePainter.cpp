@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Random.hpp"
 #include "prisoners/Materials.hpp"
 #include "prisoners/Silhouettes.hpp"
 #include "prisoners/WoundPainter.hpp"
@@ -43,7 +44,7 @@ EyeShape eyeShapeOf(Face face) {
     }
 }
 
-Path dropPath(Pt at, double r) {
+Path dropPath(Point at, double r) {
     return [at, r](cairo_t* cr) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, at.x, at.y - r * 2.2);
@@ -53,12 +54,6 @@ Path dropPath(Pt at, double r) {
                        at.y - r * 2.2);
         cairo_close_path(cr);
     };
-}
-
-/// A cheap, fixed scatter in [0, 1) for stubble dots.
-double scatter(int i, int j) {
-    const unsigned h = static_cast<unsigned>(i * 73856093) ^ static_cast<unsigned>(j * 19349663);
-    return (h % 1000) / 1000.0;
 }
 
 }  // namespace
@@ -122,11 +117,11 @@ void FacePainter::eyes() {
 
 void FacePainter::openEye(double x) {
     const EyeShape e = eyeShapeOf(look_.face);
-    const Pt c{x, EYE_Y};
+    const Point c{x, EYE_Y};
     const Path white = [=](cairo_t* cr) { ellipsePath(cr, c, e.rx, e.ry); };
     pen_.flat(white, EYE_WHITE);
     pen_.within(white, [&] {
-        const Pt iris{x + e.gazeX, EYE_Y + e.gazeY};
+        const Point iris{x + e.gazeX, EYE_Y + e.gazeY};
         pen_.flat([=](cairo_t* cr) { circlePath(cr, iris, e.iris); }, style_.colours.iris);
         pen_.tint([=](cairo_t* cr) { circlePath(cr, iris, e.iris * 0.55); }, PUPIL);
         pen_.tint(
@@ -188,7 +183,7 @@ void FacePainter::crossedEye(double x) {
         1.5);
 }
 
-void FacePainter::brow(Pt inner, Pt mid, Pt outer) {
+void FacePainter::brow(Point inner, Point mid, Point outer) {
     const double w = style_.facialHair == FacialHair::Moustache ? 0.085 : 0.055;
     for (double s : {-1.0, 1.0}) {
         const Path p = [=](cairo_t* cr) {
@@ -349,11 +344,13 @@ void FacePainter::knockedOutMouth() {
 
 void FacePainter::stubble() {
     const Colour dot = style_.colours.hair.withAlpha(0.3);
+    // The same scatter on every face, so the stubble does not change with the expression.
+    Random scatter("stubble");
     pen_.within(facePath(style_), [&] {
         for (int i = -9; i <= 9; ++i) {
             for (int j = 0; j < 8; ++j) {
-                const double x = i * 0.075 + (scatter(i, j) - 0.5) * 0.04;
-                const double y = 0.3 + j * 0.075 + (scatter(j, i) - 0.5) * 0.04;
+                const double x = i * 0.075 + scatter.range(-0.02, 0.02);
+                const double y = 0.3 + j * 0.075 + scatter.range(-0.02, 0.02);
                 const double ex = x / 0.7, ey = (y - 0.28) / 0.58;
                 const bool jaw = ex * ex + ey * ey < 1 && y > 0.3 + 0.25 * (1 - std::abs(x) / 0.7);
                 const bool lips = std::abs(x) < 0.22 && std::abs(y - 0.48) < 0.08;

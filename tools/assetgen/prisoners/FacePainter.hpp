@@ -39,7 +39,7 @@ class FacePainter {
     void drops();
     void cheekMarks();
     /// One eyebrow from its inner end over `mid` to its outer end (right-hand side).
-    void brow(Pt inner, Pt mid, Pt outer);
+    void brow(Point inner, Point mid, Point outer);
 
     Pen& pen_;
     const PrisonerStyle& style_;

@@ -212,17 +212,17 @@ void HairPainter::curlsBack() {
 
 void HairPainter::curlsFront() {
     std::vector<Path> curls;
-    std::vector<Pt> centres;
+    std::vector<Point> centres;
     for (int i = 0; i < 7; ++i) {
         const double x = -0.66 + i * 0.22;
         centres.push_back({x, -0.5 - 0.22 * std::cos(x * 1.4) + (i % 2) * 0.05});
     }
     for (int i = 0; i < 5; ++i)
         centres.push_back({-0.5 + i * 0.25, -0.8 + (i % 2) * 0.04});
-    for (const Pt& c : centres)
+    for (const Point& c : centres)
         curls.push_back([c](cairo_t* cr) { circlePath(cr, c, 0.17); });
     pen_.fill(curls, hair_, 0.07);
-    for (const Pt& c : centres)
+    for (const Point& c : centres)
         pen_.stroke(
             [c](cairo_t* cr) {
                 cairo_new_sub_path(cr);

@@ -85,14 +85,15 @@ void LimbPainter::paint(Kind kind, Side side) {
 
     WoundPainter wounds(pen_, style_.colours.skin);
     pen_.within(shape.path(outer), [&] {
-        wounds.paint(woundsOf(kind, side), look_.damage, [&](Pt p) { return onCloth(cloth, p); });
+        wounds.paint(woundsOf(kind, side), look_.damage,
+                     [&](Point p) { return onCloth(cloth, p); });
     });
     pen_.shadeRim({shape.path(outer)}, 0.07);
 
     paintShackle(pen_, kind, shape);
 }
 
-bool LimbPainter::onCloth(const std::vector<ClothBand>& cloth, Pt p) const {
+bool LimbPainter::onCloth(const std::vector<ClothBand>& cloth, Point p) const {
     return std::any_of(cloth.begin(), cloth.end(),
                        [&](const ClothBand& b) { return p.y >= b.from && p.y <= b.to; });
 }

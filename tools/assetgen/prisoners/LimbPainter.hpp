@@ -38,7 +38,7 @@ class LimbPainter {
     void trouserCrease(Kind kind, const LimbShape& shape);
     void jeansDetails(Kind kind, const LimbShape& shape);
     void paintPrint(const LimbShape& shape, const ClothBand& band, Print print);
-    bool onCloth(const std::vector<ClothBand>& cloth, Pt p) const;
+    bool onCloth(const std::vector<ClothBand>& cloth, Point p) const;
 
     Pen& pen_;
     const PrisonerStyle& style_;

@@ -9,6 +9,8 @@ namespace assetgen::prisoners {
 
 namespace {
 
+using paths::polygon;
+
 constexpr double FAR = 5;
 constexpr Colour BELT = Colour::hex(0x6b4328);
 constexpr Colour PEN_RED = Colour::hex(0xd8343e);
@@ -16,15 +18,6 @@ constexpr Colour WOOD = Colour::hex(0xc98d4f);
 constexpr int PEARLS = 6;
 constexpr int APRON_SCALLOPS = 6;
 constexpr Colour FLOWER_HEART = Colour::hex(0xf3c64a);
-
-Path polygon(std::vector<Pt> pts) {
-    return [pts](cairo_t* cr) {
-        cairo_new_sub_path(cr);
-        for (const Pt& p : pts)
-            cairo_line_to(cr, p.x, p.y);
-        cairo_close_path(cr);
-    };
-}
 
 Path below(double y) {
     return [y](cairo_t* cr) { cairo_rectangle(cr, -FAR, y, 2 * FAR, FAR); };
@@ -73,7 +66,7 @@ void OutfitPainter::paint() {
     }
 }
 
-bool OutfitPainter::onCloth(Pt p) const {
+bool OutfitPainter::onCloth(Point p) const {
     switch (style_.top) {
         case Top::Dress:
             return p.y > -0.55;

@@ -20,7 +20,7 @@ class OutfitPainter {
     /// The skirt's outline, when the outfit has one (it reaches past the torso's box).
     Path skirtPath() const;
     /// Whether a point of the torso lies on cloth (not on the bare neckline).
-    bool onCloth(Pt p) const;
+    bool onCloth(Point p) const;
 
   private:
     void suit();

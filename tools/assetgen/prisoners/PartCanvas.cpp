@@ -19,7 +19,7 @@ int evenPixels(double units, double unit) {
 }
 }  // namespace
 
-Pt canvasHalfUnits(Kind kind, const PrisonerStyle& style) {
+Point canvasHalfUnits(Kind kind, const PrisonerStyle& style) {
     switch (kind) {
         case Kind::Head:
             return {1.25, std::max(HEAD_HALF_HEIGHT, style.hairLength + HAIR_MARGIN)};
@@ -43,7 +43,7 @@ Pt canvasHalfUnits(Kind kind, const PrisonerStyle& style) {
 
 CanvasSize canvasOf(Part part, const PrisonerStyle& style, const SheetScale& scale) {
     const Kind kind = kindOf(part);
-    const Pt half = canvasHalfUnits(kind, style);
+    const Point half = canvasHalfUnits(kind, style);
     CanvasSize c;
     c.w = evenPixels(half.x, scale.unit);
     c.h = evenPixels(half.y, scale.unit);

@@ -23,11 +23,11 @@ inline constexpr int TORSO_DROP_PX = 3;
 /// A picture's pixel size and the pixel where the body's centre is drawn.
 struct CanvasSize {
     int w, h;
-    Pt origin;
+    Point origin;
 };
 
 /// Half extents of a part's picture in units (around the body's centre).
-Pt canvasHalfUnits(Kind kind, const PrisonerStyle& style);
+Point canvasHalfUnits(Kind kind, const PrisonerStyle& style);
 /// The canvas of a part at a scale.
 CanvasSize canvasOf(Part part, const PrisonerStyle& style, const SheetScale& scale);
 

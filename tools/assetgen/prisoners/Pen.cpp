@@ -14,33 +14,34 @@ constexpr double SHADE_ALPHA = 0.3;
 constexpr std::array<double, 3> SHADE_STEPS = {0.5, 1.0, 1.6};
 }  // namespace
 
-Pen::Pen(cairo_t* cr, double outline) : cr_(cr), outline_(outline) {
-    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+Pen::Pen(cairo_t* cr, double outline) : ink_(cr, outline) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
 }
 
 void Pen::build(const Path& piece) const {
-    cairo_new_path(cr_);
-    piece(cr_);
+    cairo_new_path(cr());
+    piece(cr());
 }
 
 void Pen::fill(const std::vector<Path>& pieces, Colour base, double shadeDepth) {
-    cairo_save(cr_);
-    INK.use(cr_);
-    cairo_set_line_width(cr_, 2 * outline_);
+    cairo_t* const cr = this->cr();
+    cairo_save(cr);
+    INK.use(cr);
+    cairo_set_line_width(cr, 2 * outline());
     for (const Path& p : pieces) {
         build(p);
-        cairo_stroke(cr_);
+        cairo_stroke(cr);
     }
-    base.use(cr_);
+    base.use(cr);
     for (const Path& p : pieces) {
         build(p);
-        cairo_fill(cr_);
+        cairo_fill(cr);
     }
-    cairo_restore(cr_);
+    cairo_restore(cr);
     if (shadeDepth > 0)
         shadeRim(pieces, shadeDepth);
-    cairo_new_path(cr_);
+    cairo_new_path(cr);
 }
 
 void Pen::fill(const Path& piece, Colour base, double shadeDepth) {
@@ -52,55 +53,30 @@ void Pen::flat(const Path& piece, Colour colour) {
 }
 
 void Pen::shadeRim(const std::vector<Path>& pieces, double depth) {
+    cairo_t* const cr = this->cr();
     for (double step : SHADE_STEPS) {
-        cairo_push_group(cr_);
-        SHADE.use(cr_);
+        cairo_push_group(cr);
+        SHADE.use(cr);
         for (const Path& p : pieces) {
             build(p);
-            cairo_fill(cr_);
+            cairo_fill(cr);
         }
-        cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_OUT);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
         for (const Path& p : pieces) {
-            cairo_save(cr_);
-            cairo_translate(cr_, LIGHT_X * depth * step, LIGHT_Y * depth * step);
+            cairo_save(cr);
+            cairo_translate(cr, LIGHT_X * depth * step, LIGHT_Y * depth * step);
             build(p);
-            cairo_restore(cr_);
-            cairo_fill(cr_);
+            cairo_restore(cr);
+            cairo_fill(cr);
         }
-        cairo_pop_group_to_source(cr_);
-        cairo_paint_with_alpha(cr_, SHADE_ALPHA / SHADE_STEPS.size());
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, SHADE_ALPHA / SHADE_STEPS.size());
     }
-    cairo_new_path(cr_);
-}
-
-void Pen::tint(const Path& piece, Colour colour) {
-    build(piece);
-    colour.use(cr_);
-    cairo_fill(cr_);
+    cairo_new_path(cr);
 }
 
 void Pen::line(const Path& path, double weight, Colour colour) {
-    stroke(path, colour, weight * outline_);
-}
-
-void Pen::ribbon(const Path& path, Colour colour, double width) {
-    stroke(path, INK, width + 2 * outline_);
-    stroke(path, colour, width);
-}
-
-void Pen::stroke(const Path& path, Colour colour, double width) {
-    build(path);
-    colour.use(cr_);
-    cairo_set_line_width(cr_, width);
-    cairo_stroke(cr_);
-}
-
-void Pen::within(const Path& clip, const std::function<void()>& draw) {
-    cairo_save(cr_);
-    build(clip);
-    cairo_clip(cr_);
-    draw();
-    cairo_restore(cr_);
+    stroke(path, colour, weight * outline());
 }
 
 }  // namespace assetgen::prisoners

@@ -7,23 +7,26 @@
 #include <vector>
 
 #include "common/Colour.hpp"
-#include "prisoners/Paths.hpp"
+#include "common/Ink.hpp"
+#include "common/Paths.hpp"
 
 namespace assetgen::prisoners {
 
 /// The prisoners are outlined with the same ink as every other picture.
 using palette::INK;
 
-/// Paints outlined, shaded shapes on a context whose user space is in picture units.
+/// Paints outlined, shaded shapes on a context whose user space is in picture units. The
+/// outline under a union of pieces and the soft rim shade are the prisoners' own; strokes,
+/// tints and clips are the shared Ink's.
 class Pen {
   public:
     /// Paints on `cr`; `outline` is the ink width in the context's user units.
     Pen(cairo_t* cr, double outline);
 
     /// The context painted on (not owned).
-    cairo_t* cr() const { return cr_; }
+    cairo_t* cr() const { return ink_.cr(); }
     /// The ink width in user units.
-    double outline() const { return outline_; }
+    double outline() const { return ink_.outline(); }
 
     /// Fills the union of `pieces` with `base`, shades its lower right rim `shadeDepth`
     /// units deep and draws one ink outline around the union.
@@ -33,18 +36,20 @@ class Pen {
     /// Fills with one flat colour and outlines.
     void flat(const Path& piece, Colour colour);
     /// Fills without outline (tints, glows, highlights).
-    void tint(const Path& piece, Colour colour);
+    void tint(const Path& piece, Colour colour) { ink_.tint(piece, colour); }
     /// An ink line `weight` times the outline width, round caps.
     void line(const Path& path, double weight = DETAIL_WEIGHT, Colour colour = INK);
     /// A coloured stroke `width` units wide with an ink outline (straps, brows, frames).
-    void ribbon(const Path& path, Colour colour, double width);
+    void ribbon(const Path& path, Colour colour, double width) {
+        ink_.inkedStroke(path, colour, width);
+    }
     /// A coloured stroke `width` units wide, round caps, no outline.
-    void stroke(const Path& path, Colour colour, double width);
+    void stroke(const Path& path, Colour colour, double width) { ink_.stroke(path, colour, width); }
     /// Darkens the lower right rim of the union of `pieces`, `depth` units deep, with a
     /// soft edge; used over shapes painted flat in several colours (garments on a body).
     void shadeRim(const std::vector<Path>& pieces, double depth = SHADE_DEPTH);
     /// Runs `draw` clipped to `clip`.
-    void within(const Path& clip, const std::function<void()>& draw);
+    void within(const Path& clip, const std::function<void()>& draw) { ink_.within(clip, draw); }
 
     /// The default depth of the shaded rim, in units.
     static constexpr double SHADE_DEPTH = 0.09;
@@ -54,8 +59,7 @@ class Pen {
   private:
     void build(const Path& piece) const;
 
-    cairo_t* cr_;
-    double outline_;
+    Ink ink_;
 };
 
 }  // namespace assetgen::prisoners

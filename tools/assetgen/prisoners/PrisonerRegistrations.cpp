@@ -6,20 +6,11 @@
 #include "prisoners/ContactSheets.hpp"
 #include "prisoners/FrameCatalogue.hpp"
 #include "prisoners/Prisoners.hpp"
-#include "prisoners/ReviewText.hpp"
 #include "prisoners/SheetBuilder.hpp"
 
 namespace assetgen::prisoners {
 
 namespace {
-
-constexpr int MISSING_W = 600, MISSING_H = 80;
-
-Surface missingSheet(const std::string& identity) {
-    Surface s(MISSING_W, MISSING_H);
-    drawReviewText(s.cr(), identity + " was not drawn", {20, 20}, 30, Colour::hex(0xffffff));
-    return s;
-}
 
 /// Registers everything at start-up.
 struct PrisonerRegistrations {
@@ -33,10 +24,7 @@ struct PrisonerRegistrations {
                 return SheetBuilder(p.style, PREVIEW_SCALE).build(previewFrames());
             });
             registerSheet("contact-" + dungeon + ".png", [dungeon](const BitmapSet& set) {
-                const auto it = set.find(dungeon);
-                if (it == set.end() || !it->second->atlas)
-                    return missingSheet(dungeon);
-                return drawPrisonerContactSheet(*it->second, dungeon);
+                return drawPrisonerContactSheet(set, dungeon);
             });
         }
         registerSheet("contact-previews.png", &drawPreviewContactSheet);

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "common/SheetPacker.hpp"
 #include "prisoners/FramePainter.hpp"
-#include "prisoners/ShelfPacker.hpp"
 
 namespace assetgen::prisoners {
 
@@ -26,32 +26,33 @@ SheetBuilder::SheetBuilder(const PrisonerStyle& style, const SheetScale& scale)
     : style_(style), scale_(scale) {}
 
 GeneratedBitmap SheetBuilder::build(const std::vector<FrameSpec>& frames) const {
+    // Each picture is packed once, under the first frame that shows it; later frames with
+    // the same pixels share its rectangle.
     const FramePainter painter(style_, scale_);
+    SheetPacker packer(FRAME_GAP, SHEET_MARGIN);
     std::vector<Surface> pictures;
-    std::vector<size_t> pictureOf;
-    for (const FrameSpec& f : frames) {
-        Surface s = painter.paint(f.part, f.look);
-        size_t i = 0;
+    std::vector<std::size_t> firstFrameOf;
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        Surface s = painter.paint(frames[f].part, frames[f].look);
+        std::size_t i = 0;
         while (i < pictures.size() && !samePixels(pictures[i], s))
             ++i;
-        if (i == pictures.size())
+        if (i == pictures.size()) {
+            packer.add(frames[f].name, s.width(), s.height());
             pictures.push_back(std::move(s));
-        pictureOf.push_back(i);
+            firstFrameOf.push_back(f);
+        } else {
+            packer.alias(frames[f].name, frames[firstFrameOf[i]].name);
+        }
     }
 
-    std::vector<PackBox> boxes;
-    for (const Surface& s : pictures)
-        boxes.push_back({s.width(), s.height()});
-    const PackedSheet size = ShelfPacker(FRAME_GAP, SHEET_MARGIN, MAX_SHEET_SIDE).pack(boxes);
-
-    GeneratedBitmap sheet{Surface(size.w, size.h), tantrum::Atlas{}};
-    for (size_t i = 0; i < pictures.size(); ++i)
-        sheet.surface.paint(pictures[i], boxes[i].x, boxes[i].y);
-    for (size_t f = 0; f < frames.size(); ++f) {
-        const PackBox& b = boxes[pictureOf[f]];
-        sheet.atlas->push_back({frames[f].name, b.x, b.y, b.w, b.h});
+    SheetLayout layout = packer.smallest(MAX_SHEET_SIDE);
+    Surface sheet(layout.width, layout.height);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const tantrum::AtlasFrame& at = layout.atlas[firstFrameOf[i]];
+        sheet.paint(pictures[i], at.x, at.y);
     }
-    return sheet;
+    return {std::move(sheet), std::move(layout.atlas)};
 }
 
 }  // namespace assetgen::prisoners

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "common/Paths.hpp"
 #include "prisoners/BodyPlan.hpp"
-#include "prisoners/Paths.hpp"
 #include "prisoners/PrisonerStyle.hpp"
 
 namespace assetgen::prisoners {
@@ -21,7 +21,7 @@ inline constexpr double FINGER_BASE_Y = -0.03;
 
 /// A toe of the bare foot.
 struct Toe {
-    Pt centre;
+    Point centre;
     double r;
 };
 /// The five toes from the big toe outwards.
@@ -29,9 +29,9 @@ const std::vector<Toe>& footToes();
 
 /// A limb as a tapered capsule between its two hinges.
 struct LimbShape {
-    Pt top;
+    Point top;
     double rTop;
-    Pt bottom;
+    Point bottom;
     double rBottom;
 
     /// The x of the limb's centre line at height y.

@@ -42,8 +42,8 @@ void SkeletonPainter::glow(const std::vector<Path>& shape) {
     });
 }
 
-void SkeletonPainter::sparks(const std::vector<Pt>& at) {
-    for (const Pt& p : at) {
+void SkeletonPainter::sparks(const std::vector<Point>& at) {
+    for (const Point& p : at) {
         const Path bolt = [p](cairo_t* cr) {
             cairo_move_to(cr, p.x - 0.08, p.y - 0.12);
             cairo_line_to(cr, p.x + 0.03, p.y - 0.02);
@@ -55,12 +55,12 @@ void SkeletonPainter::sparks(const std::vector<Pt>& at) {
     }
 }
 
-void SkeletonPainter::bone(Pt a, Pt b, double r) {
+void SkeletonPainter::bone(Point a, Point b, double r) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double len = std::hypot(dx, dy);
     const double nx = -dy / len * r * 0.8, ny = dx / len * r * 0.8;
     std::vector<Path> pieces = {[=](cairo_t* cr) { capsulePath(cr, a, r, b, r); }};
-    for (Pt end : {a, b})
+    for (Point end : {a, b})
         for (double s : {-1.0, 1.0})
             pieces.push_back([=](cairo_t* cr) {
                 circlePath(cr, {end.x + s * nx, end.y + s * ny}, r * 1.35);
@@ -183,7 +183,7 @@ void SkeletonPainter::ribCage() {
 
 void SkeletonPainter::limbBones(Kind kind) {
     const LimbShape s = limbShape(kind);
-    const Pt a = s.top, b = s.bottom;
+    const Point a = s.top, b = s.bottom;
     switch (kind) {
         case Kind::ArmTop:
             bone({a.x, a.y + 0.04}, {b.x, b.y - 0.04}, 0.05);
@@ -220,10 +220,10 @@ void SkeletonPainter::handBones() {
         roundedRectPath(cr, {0, 0.15}, 0.12, 0.08, 0.05);
     }};
     for (const Finger& f : handFingers()) {
-        const Pt base{f.baseX * 0.85, 0.08};
-        const Pt knuckle{f.baseX, -0.04};
-        const Pt tip{f.tipX, f.tipY + 0.03};
-        const Pt mid{(knuckle.x + tip.x) / 2, (knuckle.y + tip.y) / 2};
+        const Point base{f.baseX * 0.85, 0.08};
+        const Point knuckle{f.baseX, -0.04};
+        const Point tip{f.tipX, f.tipY + 0.03};
+        const Point mid{(knuckle.x + tip.x) / 2, (knuckle.y + tip.y) / 2};
         for (auto [p, q] : {std::pair{base, knuckle}, std::pair{knuckle, mid}, std::pair{mid, tip}})
             pieces.push_back([p, q](cairo_t* cr) { capsulePath(cr, p, 0.026, q, 0.024); });
     }
@@ -241,8 +241,8 @@ void SkeletonPainter::handBones() {
 void SkeletonPainter::footBones() {
     std::vector<Path> pieces = {[](cairo_t* cr) { ellipsePath(cr, {0, -0.12}, 0.1, 0.14); }};
     for (const Toe& t : footToes()) {
-        const Pt root{t.centre.x * 0.5, 0.0};
-        const Pt ball{t.centre.x * 0.85, t.centre.y - 0.14};
+        const Point root{t.centre.x * 0.5, 0.0};
+        const Point ball{t.centre.x * 0.85, t.centre.y - 0.14};
         const double r = t.r * 0.45;
         pieces.push_back([=](cairo_t* cr) { capsulePath(cr, root, r, ball, r); });
         pieces.push_back([=](cairo_t* cr) { capsulePath(cr, ball, r, t.centre, r * 0.9); });

@@ -21,9 +21,9 @@ class SkeletonPainter {
 
   private:
     void glow(const std::vector<Path>& shape);
-    void sparks(const std::vector<Pt>& at);
+    void sparks(const std::vector<Point>& at);
     /// A long bone from a to b with knobbed ends.
-    void bone(Pt a, Pt b, double r);
+    void bone(Point a, Point b, double r);
     void skull();
     void ribCage();
     void limbBones(Kind kind);

@@ -57,12 +57,12 @@ void TorsoPainter::paint() {
     };
     pen_.within(clip, [&] {
         wounds.paint(woundsOf(Kind::Body, Side::Centre), look_.damage,
-                     [&](Pt p) { return look_.dressed ? outfit.onCloth(p) : underwearAt(p); });
+                     [&](Point p) { return look_.dressed ? outfit.onCloth(p) : underwearAt(p); });
     });
     pen_.shadeRim(outer, 0.1);
 }
 
-bool TorsoPainter::underwearAt(Pt p) const {
+bool TorsoPainter::underwearAt(Point p) const {
     if (style_.underwear == Underwear::Boxers)
         return p.y > BOXER_TOP;
     return p.y > BRIEF_TOP || (p.y > -0.6 && p.y < -0.24);
@@ -173,7 +173,7 @@ void TorsoPainter::braAndBriefs() {
             },
             c.underwear, 0.05);
     }
-    for (const Pt at : {Pt{0, -0.34}, Pt{0, BRIEF_TOP + 0.1}})
+    for (const Point at : {Point{0, -0.34}, Point{0, BRIEF_TOP + 0.1}})
         pen_.fill(
             [at](cairo_t* cr) {
                 turnedEllipsePath(cr, {at.x - 0.05, at.y}, 0.05, 0.03, 0.4);

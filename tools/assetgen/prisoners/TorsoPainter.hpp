@@ -21,7 +21,7 @@ class TorsoPainter {
     void bareDetails();
     void boxers();
     void braAndBriefs();
-    bool underwearAt(Pt p) const;
+    bool underwearAt(Point p) const;
 
     Pen& pen_;
     const PrisonerStyle& style_;

@@ -49,7 +49,7 @@ Path ripPath(double size) {
 
 WoundPainter::WoundPainter(Pen& pen, Colour skin) : pen_(pen), skin_(skin) {}
 
-void WoundPainter::placed(Pt at, double angle, const std::function<void()>& draw) {
+void WoundPainter::placed(Point at, double angle, const std::function<void()>& draw) {
     cairo_t* cr = pen_.cr();
     cairo_save(cr);
     cairo_translate(cr, at.x, at.y);
@@ -59,7 +59,7 @@ void WoundPainter::placed(Pt at, double angle, const std::function<void()>& draw
 }
 
 void WoundPainter::paint(const std::vector<Wound>& wounds, int damage,
-                         const std::function<bool(Pt)>& onCloth) {
+                         const std::function<bool(Point)>& onCloth) {
     for (const Wound& w : wounds) {
         if (w.fromDamage > damage)
             continue;
@@ -90,7 +90,7 @@ void WoundPainter::paint(const std::vector<Wound>& wounds, int damage,
     }
 }
 
-void WoundPainter::bruise(Pt at, double size, double angle) {
+void WoundPainter::bruise(Point at, double size, double angle) {
     placed(at, angle, [&] {
         pen_.tint([size](cairo_t* cr) { ellipsePath(cr, {0, 0}, size * 1.25, size); }, BRUISE_RIM);
         pen_.tint(
@@ -106,7 +106,7 @@ void WoundPainter::bruise(Pt at, double size, double angle) {
     });
 }
 
-void WoundPainter::plaster(Pt at, double size, double angle) {
+void WoundPainter::plaster(Point at, double size, double angle) {
     placed(at, angle, [&] {
         pen_.flat(
             [size](cairo_t* cr) {
@@ -128,7 +128,7 @@ void WoundPainter::plaster(Pt at, double size, double angle) {
     });
 }
 
-void WoundPainter::scratches(Pt at, double size, double angle) {
+void WoundPainter::scratches(Point at, double size, double angle) {
     placed(at, angle, [&] {
         for (int i = -1; i <= 1; ++i) {
             const double x = i * size * 0.42;
@@ -144,7 +144,7 @@ void WoundPainter::scratches(Pt at, double size, double angle) {
     });
 }
 
-void WoundPainter::tear(Pt at, double size, double angle) {
+void WoundPainter::tear(Point at, double size, double angle) {
     placed(at, angle, [&] {
         const Path rip = ripPath(size);
         pen_.flat(rip, skin_);
@@ -165,7 +165,7 @@ void WoundPainter::tear(Pt at, double size, double angle) {
     });
 }
 
-void WoundPainter::soot(Pt at, double size) {
+void WoundPainter::soot(Point at, double size) {
     for (const Puff& p : SOOT_PUFFS) {
         pen_.tint(
             [=](cairo_t* cr) {
@@ -175,7 +175,7 @@ void WoundPainter::soot(Pt at, double size) {
     }
 }
 
-void WoundPainter::blackEye(Pt eye) {
+void WoundPainter::blackEye(Point eye) {
     pen_.tint([eye](cairo_t* cr) { ellipsePath(cr, eye, 0.3, 0.31); }, BLACK_EYE_OUTER);
     pen_.tint(
         [eye](cairo_t* cr) {
@@ -184,7 +184,7 @@ void WoundPainter::blackEye(Pt eye) {
         BLACK_EYE);
 }
 
-void WoundPainter::bump(Pt at, double size) {
+void WoundPainter::bump(Point at, double size) {
     const Path lump = [=](cairo_t* cr) { ellipsePath(cr, at, size, size * 0.8); };
     pen_.fill(lump, skin_);
     pen_.tint([=](cairo_t* cr) { ellipsePath(cr, at, size * 0.7, size * 0.5); }, BUMP_RED);

@@ -18,26 +18,26 @@ class WoundPainter {
     /// Paints the marks of `wounds` that show at `damage`. Marks where `onCloth` is true
     /// become what cloth shows (soot, rips); plasters go on skin only.
     void paint(const std::vector<Wound>& wounds, int damage,
-               const std::function<bool(Pt)>& onCloth);
+               const std::function<bool(Point)>& onCloth);
 
     /// A purple bruise about `size` units across, turned by `angle` degrees.
-    void bruise(Pt at, double size, double angle);
+    void bruise(Point at, double size, double angle);
     /// A sticking plaster `size` units long, turned by `angle` degrees.
-    void plaster(Pt at, double size, double angle);
+    void plaster(Point at, double size, double angle);
     /// Three red scratches `size` units long, turned by `angle` degrees.
-    void scratches(Pt at, double size, double angle);
+    void scratches(Point at, double size, double angle);
     /// A jagged rip `size` units across in cloth, showing bruised skin below.
-    void tear(Pt at, double size, double angle);
+    void tear(Point at, double size, double angle);
     /// A smudge of soot about `size` units across.
-    void soot(Pt at, double size);
+    void soot(Point at, double size);
     /// The dark ring of a black eye around an eye centred on `eye`.
-    void blackEye(Pt eye);
+    void blackEye(Point eye);
     /// A bump swelling out of the head.
-    void bump(Pt at, double size);
+    void bump(Point at, double size);
 
   private:
     /// Runs `draw` with the origin at `at` and the axes turned by `angle` degrees.
-    void placed(Pt at, double angle, const std::function<void()>& draw);
+    void placed(Point at, double angle, const std::function<void()>& draw);
 
     Pen& pen_;
     Colour skin_;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "common/Paths.hpp"
 #include "prisoners/BodyPlan.hpp"
-#include "prisoners/Paths.hpp"
 
 namespace assetgen::prisoners {
 
@@ -14,7 +14,7 @@ enum class WoundKind { Bruise, Plaster, Scratch, Tear, Soot };
 /// One mark on a part, shown from damage level `fromDamage` on.
 struct Wound {
     WoundKind kind;
-    Pt at;
+    Point at;
     double size;
     /// Turn in degrees.
     double angle;

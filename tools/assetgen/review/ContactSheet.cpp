@@ -36,9 +36,7 @@ Surface drawContactSheet(const BitmapSet& set) {
     cairo_paint(cr);
     Lettering text(cr);
     const Font font{"DejaVu Sans", 13, true, true};
-    TextLook look;
-    look.rimWidth = 0;
-    look.shadow = 0;
+    const TextLook look = TextLook::plain(palette::BONE);
     int index = 0;
     for (auto id : tantrum::BITMAP_IDENTITIES) {
         const auto found = set.find(std::string(id));

@@ -8,6 +8,7 @@
 #include "action/view/components/gameview/dialogs/DialogAtlas.hpp"
 #include "action/view/components/gameview/effects/MechanismFrames.hpp"
 #include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
+#include "dungeon/MachineSheet.hpp"
 #include "review/StageComposer.hpp"
 
 namespace assetgen {
@@ -79,16 +80,9 @@ void dungeonFront(StageComposer& c, bool leftOn, double lever, bool menus = fals
     panel(c, leftOn, lever, menus);
 }
 
-const tantrum::MechanismSheet& machine(std::string_view id) {
-    for (const auto& m : tantrum::MECHANISM_SHEETS)
-        if (m.sheet == id)
-            return m;
-    return tantrum::MECHANISM_SHEETS[0];
-}
-
 /// Both side machines of `id` standing in place, showing frame `number`.
 void sideMachines(StageComposer& c, std::string_view id, int number) {
-    const auto& m = machine(id);
+    const auto& m = machineSheet(id);
     const GeneratedBitmap* b = c.bitmap(std::string(id));
     if (!b || !b->atlas)
         return;
@@ -288,7 +282,7 @@ Surface gasSheet(const BitmapSet& set) {
 Surface socksSheet(const BitmapSet& set) {
     StageComposer c(set);
     dungeonBack(c);
-    const auto& m = machine("GameViewMechanismsSocksSpriteSheet");
+    const auto& m = machineSheet("GameViewMechanismsSocksSpriteSheet");
     c.namedFrame(std::string(m.sheet), tantrum::mechanismFrameName(m, 10), W / 2 - 488 / 2.0,
                  H - 254 - 0.091 * H);
     const double sw = c.width("GameViewEmmiterSockItem"), sh = c.height("GameViewEmmiterSockItem");

@@ -109,29 +109,25 @@ void StageComposer::turned(const std::string& id, double px, double py, double x
         drawTransformed(b->surface, x, y, 1, 1, degrees, px, py);
 }
 
-void StageComposer::guide(double y, double r, double g, double b) {
+void StageComposer::dashed(const Path& path, double r, double g, double b, double alpha,
+                           double dash, double space) {
     cairo_t* cr = stage_.cr();
     cairo_save(cr);
-    cairo_set_source_rgba(cr, r, g, b, 0.8);
+    cairo_set_source_rgba(cr, r, g, b, alpha);
     cairo_set_line_width(cr, 2);
-    const double dashes[2] = {12, 8};
+    const double dashes[2] = {dash, space};
     cairo_set_dash(cr, dashes, 2, 0);
-    cairo_move_to(cr, 0, y);
-    cairo_line_to(cr, STAGE_W, y);
+    path(cr);
     cairo_stroke(cr);
     cairo_restore(cr);
 }
 
+void StageComposer::guide(double y, double r, double g, double b) {
+    dashed(openPath({{0, y}, {STAGE_W, y}}), r, g, b, 0.8, 12, 8);
+}
+
 void StageComposer::box(double x, double y, double w, double h, double r, double g, double b) {
-    cairo_t* cr = stage_.cr();
-    cairo_save(cr);
-    cairo_set_source_rgba(cr, r, g, b, 0.9);
-    cairo_set_line_width(cr, 2);
-    const double dashes[2] = {8, 6};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    dashed([=](cairo_t* cr) { cairo_rectangle(cr, x, y, w, h); }, r, g, b, 0.9, 8, 6);
 }
 
 Surface sideBySide(std::initializer_list<Surface*> stages) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "action/view/components/tools/AtlasFrame.hpp"
+#include "common/Paths.hpp"
 #include "common/Registry.hpp"
 
 namespace assetgen {
@@ -53,6 +54,9 @@ class StageComposer {
                          double px, double py);
     void drawRegion(const Surface& s, double sx, double sy, double sw, double sh, double x,
                     double y, double scale, bool mirror);
+    /// A 2 px dashed line along `path` in (r, g, b, alpha).
+    void dashed(const Path& path, double r, double g, double b, double alpha, double dash,
+                double space);
 
     const BitmapSet& set_;
     Surface stage_;

@@ -58,9 +58,9 @@ const std::vector<std::pair<std::string, std::string>>& libraries() {
 
 void row(const Lettering& text, const std::string& left, const std::string& right, double y,
          const Font& font) {
-    text.leftAligned(left, font, {palette::INK, palette::INK, 0, 0}, MARGIN, y);
+    text.leftAligned(left, font, TextLook::plain(palette::INK), MARGIN, y);
     const double w = text.measure(right, font).w;
-    text.leftAligned(right, font, {palette::WOOD_DARK, palette::INK, 0, 0}, PAGE_W - MARGIN - w, y);
+    text.leftAligned(right, font, TextLook::plain(palette::WOOD_DARK), PAGE_W - MARGIN - w, y);
 }
 
 void paintCredits(cairo_t* cr) {
@@ -71,7 +71,7 @@ void paintCredits(cairo_t* cr) {
     const Font body{"DejaVu Sans", 26, false, true};
     const Font bold{"DejaVu Sans", 26, true, true};
     text.centred("A stress-relief game by the Tantrum team", {"DejaVu Sans", 28, true, true},
-                 {palette::INK, palette::INK, 0, 0}, PAGE_W / 2.0, 190);
+                 TextLook::plain(palette::INK), PAGE_W / 2.0, 190);
     double y = 270;
     for (const auto& [role, who] : team()) {
         row(text, role, who, y, bold);
@@ -84,16 +84,16 @@ void paintCredits(cairo_t* cr) {
     ink.tint(band, palette::WHITE.withAlpha(0.45));
     Ink(cr, 3).edge(band, LINK_ON_PAPER.withAlpha(0.6));
     text.centred("Visit us on the web", {"DejaVu Sans", 22, true, true},
-                 {palette::WOOD_DARK, palette::INK, 0, 0}, PAGE_W / 2.0, LINK_TOP + 30);
+                 TextLook::plain(palette::WOOD_DARK), PAGE_W / 2.0, LINK_TOP + 30);
     const Font linkFont{"DejaVu Sans", 34, true, true};
     const double linkW = text.measure(SITE, linkFont).w;
     const double linkY = LINK_TOP + 66;
-    text.centred(SITE, linkFont, {LINK_ON_PAPER, palette::INK, 0, 0}, PAGE_W / 2.0, linkY);
+    text.centred(SITE, linkFont, TextLook::plain(LINK_ON_PAPER), PAGE_W / 2.0, linkY);
     ink.stroke(
         openPath({{PAGE_W / 2.0 - linkW / 2, linkY + 20}, {PAGE_W / 2.0 + linkW / 2, linkY + 20}}),
         LINK_ON_PAPER, 3);
     y = LINK_BOTTOM + 60;
-    text.centred("Built with", {"DejaVu Sans", 40, true, true}, {HEADING, palette::INK, 0, 0},
+    text.centred("Built with", {"DejaVu Sans", 40, true, true}, TextLook::plain(HEADING),
                  PAGE_W / 2.0, y);
     y += 58;
     for (const auto& [name, licence] : libraries()) {

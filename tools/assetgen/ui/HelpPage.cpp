@@ -80,8 +80,8 @@ void paintHelp(cairo_t* cr) {
     const Ink ink(cr);
     for (const Section& s : sections()) {
         const double top = y;
-        text.leftAligned(s.heading, {"DejaVu Sans", 36, true, true},
-                         {HEADING, palette::PARCHMENT.lighter(0.5), 0, 0}, TEXT_X, y + 20);
+        text.leftAligned(s.heading, {"DejaVu Sans", 36, true, true}, TextLook::plain(HEADING),
+                         TEXT_X, y + 20);
         y += 46;
         y += text.paragraph(s.text, body, palette::INK, TEXT_X, y, TEXT_W);
         const double mid = std::max(top + 60, (top + y) / 2);

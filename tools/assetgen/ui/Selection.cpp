@@ -54,27 +54,24 @@ void paintTable(cairo_t* cr) {
     const Path outer = paths::roundedRect(board.x, board.y, board.w, board.h, 40);
     ink.fill(outer, palette::IRON);
     const Rect in = board.inset(18);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    paths::roundedRect(in.x, in.y, in.w, in.h, 26)(cr);
-    cairo_clip(cr);
-    const int planks = 4;
-    for (int i = 0; i < planks; ++i) {
-        const double w = in.w / planks;
-        cairo_save(cr);
-        cairo_translate(cr, in.x + i * w + w, in.y);
-        cairo_rotate(cr, 1.5707963);
-        paintPlank(cr, {-2, 0, in.h + 4, w + 1}, random, palette::WOOD);
-        cairo_restore(cr);
-    }
-    for (int i = 0; i < 5; ++i) {
-        Random drops("table stain " + std::to_string(i));
-        const double x = in.x + random.range(0.1, 0.9) * in.w,
-                     y = in.y + random.range(0.35, 0.95) * in.h;
-        ink.tint(paths::splash(drops, x, y, random.range(8, 16), 7),
-                 palette::BLOOD_DARK.withAlpha(0.55));
-    }
-    cairo_restore(cr);
+    ink.within(paths::roundedRect(in.x, in.y, in.w, in.h, 26), [&] {
+        const int planks = 4;
+        for (int i = 0; i < planks; ++i) {
+            const double w = in.w / planks;
+            cairo_save(cr);
+            cairo_translate(cr, in.x + i * w + w, in.y);
+            cairo_rotate(cr, 1.5707963);
+            paintPlank(cr, {-2, 0, in.h + 4, w + 1}, random, palette::WOOD);
+            cairo_restore(cr);
+        }
+        for (int i = 0; i < 5; ++i) {
+            Random drops("table stain " + std::to_string(i));
+            const double x = in.x + random.range(0.1, 0.9) * in.w,
+                         y = in.y + random.range(0.35, 0.95) * in.h;
+            ink.tint(paths::splash(drops, x, y, random.range(8, 16), 7),
+                     palette::BLOOD_DARK.withAlpha(0.55));
+        }
+    });
     ink.edge(paths::roundedRect(in.x, in.y, in.w, in.h, 26));
     for (double y = board.y + 40; y < board.bottom() - 20; y += 80) {
         paintRivet(cr, board.x + 9, y, 4.5);

@@ -22,6 +22,13 @@ ring() {
     rm -f "$out".p*.wav
 }
 
+# overtones FREQ RATIO...: FREQ times each RATIO, the partials above a fundamental.
+overtones() {
+    local freq=$1
+    shift
+    awk -v f="$freq" 'BEGIN { for (i = 1; i < ARGC; i++) print f * ARGV[i] }' "$@"
+}
+
 # tick OUT SECONDS BAND: a short burst of band-limited noise (the contact of a hit).
 tick() {
     gen "$1" synth "$2" whitenoise gain -6 sinc "$3" fade t 0 -0 "$2" gain -n -1
@@ -30,8 +37,9 @@ tick() {
 # knock OUT SECONDS FREQ: a hit on wood: a low body that dies fast and a dry tick.
 knock() {
     local out=$1 seconds=$2 freq=$3
-    ring "$out.body.wav" "$seconds" "$freq" "$(awk -v f="$freq" 'BEGIN { print f * 2.31 }')" \
-        "$(awk -v f="$freq" 'BEGIN { print f * 3.93 }')"
+    local partials=()
+    mapfile -t partials < <(overtones "$freq" 2.31 3.93)
+    ring "$out.body.wav" "$seconds" "$freq" "${partials[@]}"
     tick "$out.tick.wav" 0.012 800-5000
     mixv "$out.mix.wav" 0.75 "$out.body.wav" 0.45 "$out.tick.wav"
     fx "$out.mix.wav" "$out" lowpass 4000 gain -n -1
@@ -41,10 +49,9 @@ knock() {
 # clank OUT SECONDS FREQ: a hit on metal: inharmonic partials that ring on.
 clank() {
     local out=$1 seconds=$2 freq=$3
-    ring "$out.body.wav" "$seconds" "$freq" \
-        "$(awk -v f="$freq" 'BEGIN { print f * 2.76 }')" \
-        "$(awk -v f="$freq" 'BEGIN { print f * 5.40 }')" \
-        "$(awk -v f="$freq" 'BEGIN { print f * 8.93 }')"
+    local partials=()
+    mapfile -t partials < <(overtones "$freq" 2.76 5.40 8.93)
+    ring "$out.body.wav" "$seconds" "$freq" "${partials[@]}"
     tick "$out.tick.wav" 0.008 2000-8000
     mixv "$out" 0.7 "$out.body.wav" 0.5 "$out.tick.wav"
     rm -f "$out.body.wav" "$out.tick.wav"

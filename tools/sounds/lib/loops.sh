@@ -41,6 +41,12 @@ bursts() {
     rm -f "$out.dat"
 }
 
+# with_runon SECONDS: the length to make of a loop of SECONDS, which seamless needs
+# to run on for SEAM_CROSSFADE_S more.
+with_runon() {
+    awk -v b="$1" -v x="$SEAM_CROSSFADE_S" 'BEGIN { print b + x }'
+}
+
 # seamless IN SECONDS CURVE OUT: the first SECONDS of IN (which must run on for
 # SEAM_CROSSFADE_S more) made to loop: the run-on is faded out over the head
 # while the head fades in. CURVE is the sox fade type: q (equal power) for noise,
@@ -91,7 +97,7 @@ deliver_loop() {
 # A roaring flame: a low rumble, a flickering roar and crackling embers.
 make_effectsFireSoundLoop() {
     local s
-    s=$(awk -v b="$FIRE_BODY_S" -v x="$SEAM_CROSSFADE_S" 'BEGIN { print b + x }')
+    s=$(with_runon "$FIRE_BODY_S")
     gen "$WORK/rumble.wav" synth "$s" brownnoise gain -6 highpass 30 lowpass 500 tremolo 0.7 35 gain -n -1
     gen "$WORK/roar.wav" synth "$s" pinknoise gain -6 sinc 250-2600 tremolo 3.3 30 tremolo 7.9 20 \
         gain -n -1
@@ -109,7 +115,7 @@ make_effectsFireSoundLoop() {
 # Electric arcs: a mains hum, crackling arcs and the odd zap.
 make_effectsThunderSoundLoop() {
     local s
-    s=$(awk -v b="$THUNDER_BODY_S" -v x="$SEAM_CROSSFADE_S" 'BEGIN { print b + x }')
+    s=$(with_runon "$THUNDER_BODY_S")
     gen "$WORK/hum.wav" synth "$s" square 100 gain -6 lowpass 1800 tremolo 50 40 gain -n -1
     bursts "$WORK/arcs.raw.wav" "$s" 7 25 140 4451
     fx "$WORK/arcs.raw.wav" "$WORK/arcs.wav" gain -6 highpass 700 gain -6 overdrive 15 40 gain -n -1
@@ -124,7 +130,7 @@ make_effectsThunderSoundLoop() {
 # the turning sock. All its tones repeat exactly in SOCK_BODY_S.
 make_effectsSockSoundLoop() {
     local s
-    s=$(awk -v b="$SOCK_BODY_S" -v x="$SEAM_CROSSFADE_S" 'BEGIN { print b + x }')
+    s=$(with_runon "$SOCK_BODY_S")
     gen "$WORK/rotor.wav" synth "$s" sawtooth 95 gain -6 lowpass 1300 tremolo 12.5 30 gain -n -1
     gen "$WORK/whine.wav" synth "$s" sine 760 tremolo 2.5 20 gain -n -1
     gen "$WORK/brush.wav" synth "$s" pinknoise gain -6 sinc 500-3200 tremolo 12.5 60 gain -n -1

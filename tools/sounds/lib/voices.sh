@@ -94,15 +94,22 @@ voice_render() {
     esac
 }
 
+# in_the_room IN OUT EFFECT...: IN through EFFECT..., the dungeon's echo and tidy
+# ends, delivered as OUT: the last step of every take.
+in_the_room() {
+    local in=$1 out=$2
+    shift 2
+    fx "$in" "$WORK/room.wav" "$@" "${DUNGEON_REVERB[@]}" "${TIDY_ENDS[@]}"
+    finish "$WORK/room.wav" "$out"
+}
+
 # The take renderers use name, out, voice, pitch and speed of voice_render.
 
 render_calm() {
     local line
     read_row "$DATA/talk.table" "$name" line
     speak "$WORK/said.wav" "$voice" "$pitch" "$speed" "$TALK_AMPLITUDE" "$line"
-    fx "$WORK/said.wav" "$WORK/room.wav" "${CALM_DYNAMICS[@]}" "${DUNGEON_REVERB[@]}" \
-        "${TIDY_ENDS[@]}"
-    finish "$WORK/room.wav" "$out"
+    in_the_room "$WORK/said.wav" "$out" "${CALM_DYNAMICS[@]}"
 }
 
 render_angry() {
@@ -110,9 +117,7 @@ render_angry() {
     read_row "$DATA/talk.table" "$name" line
     speak "$WORK/said.wav" "$voice" $((pitch + ANGRY_PITCH_UP)) \
         $((speed * ANGRY_SPEED_PERCENT / 100)) "$ANGRY_AMPLITUDE" "$line"
-    fx "$WORK/said.wav" "$WORK/room.wav" gain -n -6 overdrive 4 20 "${LOUD_DYNAMICS[@]}" \
-        "${DUNGEON_REVERB[@]}" "${TIDY_ENDS[@]}"
-    finish "$WORK/room.wav" "$out"
+    in_the_room "$WORK/said.wav" "$out" gain -n -6 overdrive 4 20 "${LOUD_DYNAMICS[@]}"
 }
 
 render_yell() {
@@ -127,9 +132,8 @@ render_yell() {
     triples=$(contour_bend "$seconds" "$contour")
     read -ra bend <<<"$triples"
     ((grit > 0)) && drive=(overdrive "$grit" 25)
-    fx "$WORK/cry.wav" "$WORK/room.wav" gain -n -8 bend -f 50 "${bend[@]}" "${drive[@]}" \
-        "${LOUD_DYNAMICS[@]}" "${DUNGEON_REVERB[@]}" "${TIDY_ENDS[@]}"
-    finish "$WORK/room.wav" "$out"
+    in_the_room "$WORK/cry.wav" "$out" gain -n -8 bend -f 50 "${bend[@]}" "${drive[@]}" \
+        "${LOUD_DYNAMICS[@]}"
 }
 
 render_choke() {
@@ -144,9 +148,7 @@ render_choke() {
         parts+=("$WORK/step$i.wav")
     done
     join "$WORK/steps.wav" "${parts[@]}"
-    fx "$WORK/steps.wav" "$WORK/room.wav" tempo -s "$pace" "${LOUD_DYNAMICS[@]}" \
-        "${DUNGEON_REVERB[@]}" "${TIDY_ENDS[@]}"
-    finish "$WORK/room.wav" "$out"
+    in_the_room "$WORK/steps.wav" "$out" tempo -s "$pace" "${LOUD_DYNAMICS[@]}"
 }
 
 # choke_step STEP PITCH OUT: one cough, gasp... (choke-steps.table) and its gap.
@@ -196,7 +198,6 @@ render_thunder() {
     gen "$WORK/buzz.wav" synth "$seconds" square "$buzz" synth sawtooth mix $((buzz * 3)) gain -6 \
         lowpass 2400 fade t 0.03 -0 0.08 gain -n -1
     mixv "$WORK/charged.wav" 0.8 "$WORK/shaken.wav" 0.22 "$WORK/buzz.wav"
-    fx "$WORK/charged.wav" "$WORK/room.wav" gain -n -6 tremolo "${shake[0]}" "${shake[1]}" \
-        overdrive 12 30 "${LOUD_DYNAMICS[@]}" "${DUNGEON_REVERB[@]}" "${TIDY_ENDS[@]}"
-    finish "$WORK/room.wav" "$out"
+    in_the_room "$WORK/charged.wav" "$out" gain -n -6 tremolo "${shake[0]}" "${shake[1]}" \
+        overdrive 12 30 "${LOUD_DYNAMICS[@]}"
 }
