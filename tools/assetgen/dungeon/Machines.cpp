@@ -17,7 +17,6 @@
 #include "common/Random.hpp"
 #include "common/Registry.hpp"
 #include "common/SheetPacker.hpp"
-#include "dungeon/MachineSheet.hpp"
 
 namespace assetgen {
 namespace {
@@ -348,22 +347,22 @@ GeneratedBitmap drawMachineSheet(const tantrum::MechanismSheet& m, const Machine
 }
 
 GeneratedBitmap drawFire() {
-    const auto& m = machineSheet("GameViewMechanismsFireSpriteSheet");
+    const auto& m = tantrum::mechanismSheet("GameViewMechanismsFireSpriteSheet");
     return drawMachineSheet(
         m, [&](cairo_t* cr, int n) { paintFireMachine(cr, momentOf(m, n)); }, 0);
 }
 GeneratedBitmap drawGas() {
-    const auto& m = machineSheet("GameViewMechanismsGasSpriteSheet");
+    const auto& m = tantrum::mechanismSheet("GameViewMechanismsGasSpriteSheet");
     return drawMachineSheet(
         m, [&](cairo_t* cr, int n) { paintGasMachine(cr, momentOf(m, n)); }, 0);
 }
 GeneratedBitmap drawVolt() {
-    const auto& m = machineSheet("GameViewMechanismsElectricitySpriteSheet");
+    const auto& m = tantrum::mechanismSheet("GameViewMechanismsElectricitySpriteSheet");
     return drawMachineSheet(
         m, [&](cairo_t* cr, int n) { paintVoltMachine(cr, momentOf(m, n), n); }, 0);
 }
 GeneratedBitmap drawSocks() {
-    const auto& m = machineSheet("GameViewMechanismsSocksSpriteSheet");
+    const auto& m = tantrum::mechanismSheet("GameViewMechanismsSocksSpriteSheet");
     return drawMachineSheet(m, paintSockMachine, 8);
 }
 

@@ -8,7 +8,6 @@
 #include "action/view/components/gameview/dialogs/DialogAtlas.hpp"
 #include "action/view/components/gameview/effects/MechanismFrames.hpp"
 #include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
-#include "dungeon/MachineSheet.hpp"
 #include "review/StageComposer.hpp"
 
 namespace assetgen {
@@ -82,7 +81,7 @@ void dungeonFront(StageComposer& c, bool leftOn, double lever, bool menus = fals
 
 /// Both side machines of `id` standing in place, showing frame `number`.
 void sideMachines(StageComposer& c, std::string_view id, int number) {
-    const auto& m = machineSheet(id);
+    const auto& m = tantrum::mechanismSheet(id);
     const GeneratedBitmap* b = c.bitmap(std::string(id));
     if (!b || !b->atlas)
         return;
@@ -282,7 +281,7 @@ Surface gasSheet(const BitmapSet& set) {
 Surface socksSheet(const BitmapSet& set) {
     StageComposer c(set);
     dungeonBack(c);
-    const auto& m = machineSheet("GameViewMechanismsSocksSpriteSheet");
+    const auto& m = tantrum::mechanismSheet("GameViewMechanismsSocksSpriteSheet");
     c.namedFrame(std::string(m.sheet), tantrum::mechanismFrameName(m, 10), W / 2 - 488 / 2.0,
                  H - 254 - 0.091 * H);
     const double sw = c.width("GameViewEmmiterSockItem"), sh = c.height("GameViewEmmiterSockItem");

@@ -2,6 +2,7 @@
 // The four machines' sheets, frame names and fixed frame sizes (design pixels).
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,15 @@ inline constexpr std::array<MechanismSheet, 4> MECHANISM_SHEETS = {{
 /// Canvas sizes of the machines' containers (design pixels).
 inline constexpr int SIDE_CONTAINER_W = 169, SIDE_CONTAINER_H = 491;
 inline constexpr int CENTRE_CONTAINER_W = 488, CENTRE_CONTAINER_H = 254;
+
+/// The machine sheet whose bitmap identity is `sheet`; throws std::logic_error for any
+/// other identity.
+inline const MechanismSheet& mechanismSheet(std::string_view sheet) {
+    for (const auto& m : MECHANISM_SHEETS)
+        if (m.sheet == sheet)
+            return m;
+    throw std::logic_error("no machine sheet " + std::string(sheet));
+}
 
 inline std::string mechanismFrameName(const MechanismSheet& m, int number) {
     return std::string(m.prefix) + std::to_string(number);
