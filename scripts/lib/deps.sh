@@ -17,7 +17,7 @@ TANTRUM_PACKAGES=(
 ensure_packages() {
   local missing=() pkg
   for pkg in "${TANTRUM_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    if [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" != "install ok installed" ]; then
       missing+=("$pkg")
     fi
   done

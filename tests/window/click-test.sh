@@ -48,8 +48,10 @@ wait_for_count() {
 "$binary" --platform-check --size 400x640 >"$log" 2>"$out/err" &
 pid=$!
 
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tantrum$' | head -n 1) ||
+# Every match, then the first: a pipe into head could fail the pipeline under pipefail.
+wids=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tantrum$') ||
   fail "the window did not appear"
+wid=${wids%%$'\n'*}
 [ -n "$wid" ] || fail "the window did not appear"
 
 # The drag box sits at (80, 173) on a 400 x 640 stage. The first clicks may come before the
