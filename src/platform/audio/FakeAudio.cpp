@@ -122,8 +122,9 @@ struct FakeAudio::Impl : std::enable_shared_from_this<FakeAudio::Impl> {
     /// With a clock, makes channel `number` reach the end of its recording (of its pass,
     /// for a loop) on it.
     void scheduleEnd(int number);
-    /// How long one pass of a loop lasts on the clock: at least a frame, so that even the
-    /// shortest recording repeats no more than once per frame.
+    /// How long a loop's pass, or a play with nothing to play, lasts on the clock: at
+    /// least a frame, so that neither a loop nor an end handler that plays again can
+    /// run more than once per frame, whatever the recording.
     double passMs(double recordingMs) const;
 };
 
@@ -145,7 +146,7 @@ void FakeAudio::Impl::scheduleEnd(int number) {
     const std::optional<double> rest = channel->restMs();
     if (!clock || !rest)
         return;
-    const double ms = channel->loops() ? passMs(*rest) : *rest;
+    const double ms = channel->loops() || *rest <= 0 ? passMs(*rest) : *rest;
     std::weak_ptr<Impl> weak = shared_from_this();
     TimerId id = clock->setTimeout(ms, [weak, number] {
         if (auto audio = weak.lock())
@@ -190,7 +191,7 @@ std::shared_ptr<Channel> FakeAudio::play(const std::string& name, double offsetM
     int number = static_cast<int>(impl_->channels.size()) + 1;
     const Call call{Kind::Play, name, offsetMs, volume, number, repeat, 0};
     // On the clock, a play with nothing left from its offset has nothing to loop either:
-    // it ends at the next advance. Without a clock the test ends passes with finish().
+    // it ends a frame later. Without a clock the test ends passes with finish().
     const double restMs = rec.lengthMs - offsetMs;
     const bool loops = repeat == Repeat::Loop && (restMs > 0 || !rec.ends || !impl_->clock);
     impl_->channels.push_back(std::make_shared<FakeChannel>(

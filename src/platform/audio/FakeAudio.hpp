@@ -16,7 +16,8 @@ class Clock;
 /// WAV file at load, or set with setLength) on that clock. A loop does not end there: it
 /// starts its next pass from its offset, recorded as one more Play of the same channel,
 /// at most one pass per frame of the clock; a loop told to finish ends at its next pass end.
-/// On the clock, a loop with nothing to play from its offset ends at once and never loops.
+/// On the clock, a play with nothing to play from its offset (an empty recording) ends one
+/// frame after it started, and never loops.
 class FakeAudio : public Audio {
   public:
     enum class Kind { Play, Stop, Volume, End, Finish };
