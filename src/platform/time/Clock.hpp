@@ -73,6 +73,8 @@ class Clock {
 /// is gone it schedules nothing and returns empty handles.
 class ClockRef {
   public:
+    /// A reference to no clock: it schedules nothing.
+    ClockRef() = default;
     /// Clock::after on the clock, or an empty handle when it is gone.
     Handle after(double ms, std::function<void()> fn) const;
     /// Clock::every on the clock, or an empty handle when it is gone.
