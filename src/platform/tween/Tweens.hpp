@@ -55,8 +55,8 @@ struct TweenSpec {
 /// passed. On each frame after that the properties take start + (end - start) *
 /// ease(elapsed / duration); the last step sets the end values exactly and then calls
 /// onComplete. A killed tween's callbacks never run; a tween is killed by dropping or
-/// cancelling its handle, or by killTweensOf. The handles hold the manager weakly. Targets are held
-/// weakly: a tween whose target is gone is dropped silently.
+/// cancelling its handle, or by killTweensOf. The handles hold the manager weakly, and the
+/// tweens hold their targets weakly: a tween whose target is gone is dropped silently.
 class Tweens {
   public:
     explicit Tweens(Clock& clock);
@@ -68,8 +68,8 @@ class Tweens {
     Handle to(const std::shared_ptr<DisplayObject>& target, std::vector<PropTarget> props,
               TweenSpec spec);
     /// Animates a value of the caller's own from `from` to `to`, calling `set` each step.
-    /// `owner` ties the tween's life to an object (killTweensOf(owner) kills it).
-    /// The handle kills it too.
+    /// `owner` ties the tween's life to an object (killTweensOf(owner) kills it, as does
+    /// dropping the handle).
     Handle value(const std::shared_ptr<DisplayObject>& owner, double from, double to,
                  std::function<void(double)> set, TweenSpec spec);
     /// Kills every tween of `target` (none of their callbacks run any more).
