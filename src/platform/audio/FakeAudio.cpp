@@ -74,22 +74,12 @@ class FakeChannel : public Channel {
         return std::exchange(onEnd_, nullptr);
     }
     /// Replaces the timer that makes this channel reach its end.
-    void setEndTimer(Clock* clock, TimerId id) {
-        cancelEndTimer();
-        clock_ = clock, endTimer_ = id;
-    }
-    /// Forgets the clock (the fake is going away; the clock may go before this channel).
-    void detach() {
-        cancelEndTimer();
-        clock_ = nullptr;
-    }
+    void setEndTimer(Handle timer) { endTimer_ = std::move(timer); }
+    /// Drops the end timer (the fake is going away).
+    void detach() { cancelEndTimer(); }
 
   private:
-    void cancelEndTimer() {
-        if (clock_ && endTimer_)
-            clock_->cancel(endTimer_);
-        endTimer_ = 0;
-    }
+    void cancelEndTimer() { endTimer_.cancel(); }
     void record(FakeAudio::Kind kind, double volume) {
         if (auto calls = calls_.lock())
             calls->push_back({kind, play_.name, 0, volume, play_.channel});
@@ -103,8 +93,7 @@ class FakeChannel : public Channel {
     int passes_ = 0;
     bool playing_ = true;
     std::function<void()> onEnd_;
-    Clock* clock_ = nullptr;
-    TimerId endTimer_ = 0;
+    Handle endTimer_;
 };
 
 }  // namespace
@@ -148,11 +137,10 @@ void FakeAudio::Impl::scheduleEnd(int number) {
         return;
     const double ms = channel->loops() || *rest <= 0 ? passMs(*rest) : *rest;
     std::weak_ptr<Impl> weak = shared_from_this();
-    TimerId id = clock->setTimeout(ms, [weak, number] {
+    channel->setEndTimer(clock->after(ms, [weak, number] {
         if (auto audio = weak.lock())
             audio->end(number);
-    });
-    channel->setEndTimer(clock, id);
+    }));
 }
 
 double FakeAudio::Impl::passMs(double recordingMs) const {
