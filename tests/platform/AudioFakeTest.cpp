@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "AudioTestFiles.hpp"
 #include "TestDirectory.hpp"
@@ -231,4 +232,21 @@ TEST(FakeAudioWithoutClockTest, FinishingALoopStartsItsNextPassUntilToldToFinish
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(loop->playing());
     EXPECT_EQ(audio.calls().back().kind, Kind::End);
+}
+
+TEST_F(FakeAudioTest, ARecordingShorterThanOneSampleFrameHasNoLength) {
+    // A 44-byte header whose data chunk holds one byte of a two-byte frame.
+    auto file = audiotest::writeEmptyWav(dir / "half.wav");
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    bytes[40] = 1;              // data size
+    bytes.append("\x01\0", 2);  // the byte and the pad byte
+    std::ofstream(file, std::ios::binary) << bytes;
+    audio.load("half", file);
+    audio.load("empty", audiotest::writeEmptyWav(dir / "empty.wav"));
+    EXPECT_EQ(audio.lengthMs("half"), 0);
+    EXPECT_EQ(audio.lengthMs("empty"), 0);
 }
