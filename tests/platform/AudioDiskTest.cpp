@@ -148,6 +148,10 @@ struct LoopCase {
     double offsetMs;
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 struct MixerDiskLoopTest : MixerDiskTest, ::testing::WithParamInterface<LoopCase> {};
 
 }  // namespace
