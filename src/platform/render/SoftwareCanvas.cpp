@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/sdl/PngFile.hpp"
-#include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/Renderer.hpp"
+#include "platform/sdl/SdlHandles.hpp"
 
 namespace platform {
 
