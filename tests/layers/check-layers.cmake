@@ -5,8 +5,9 @@
 #            platform's SDL-facing headers must not be found.
 #   headers  Reads the sources under SOURCE_DIR/src: the platform's public headers name no
 #            SDL or pixman type and include neither; the game, the check scene and main.cpp
-#            include no SDL, pixman or platform/sdl/ header; the platform includes no game
-#            header.
+#            include no SDL, pixman or platform/sdl/ header; the model services and
+#            commands include no view header (but the application controller, which the
+#            start-up command registers); the platform includes no game header.
 
 # The flags of the compile command `command`, with its output and source taken out.
 function(compile_flags command out)
@@ -118,6 +119,19 @@ function(check_headers)
         read_code("${file}" code)
         forbid("${file}" "${code}" "${SDL_INCLUDE}" "includes SDL or pixman")
         forbid("${file}" "${code}" "#include[ \t]*\"platform/sdl/[^\"]*\"" "includes a private platform header")
+    endforeach()
+
+    # Below the screens: the model services and commands name notifications through the
+    # catalogue, not through screen classes. The start-up command alone builds a controller,
+    # the application's, which it registers.
+    file(GLOB_RECURSE lower_files "${SOURCE_DIR}/src/action/model/*.?pp"
+                                  "${SOURCE_DIR}/src/action/controller/*.?pp")
+    foreach(file IN LISTS lower_files)
+        read_code("${file}" code)
+        if(file MATCHES "/controller/StartupCommand\\.cpp$")
+            string(REPLACE "#include \"action/view/ApplicationMediator.hpp\"" "" code "${code}")
+        endif()
+        forbid("${file}" "${code}" "#include[ \t]*\"action/view/[^\"]*\"" "a model or command includes a view header")
     endforeach()
 
     file(GLOB_RECURSE platform_files "${SOURCE_DIR}/src/platform/*.?pp")

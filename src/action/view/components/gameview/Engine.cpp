@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "action/ScreenParams.hpp"
 #include "action/view/components/gameview/EngineDebugDraw.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
 
