@@ -38,8 +38,9 @@ class Engine : public platform::Sprite {
     bool ready() const { return world_ != nullptr; }
     /// The world, or nullptr before set-up.
     b2World* world() const { return world_.get(); }
-    /// The world shared with whoever must keep it alive (the prisoner), or nullptr.
-    const std::shared_ptr<b2World>& sharedWorld() const { return world_; }
+    /// The world lent to whoever builds in it (the dolls): it expires with the engine, and
+    /// what was built in it goes with it. Empty before set-up.
+    std::weak_ptr<b2World> borrowWorld() const { return world_; }
     /// The static body without fixtures at the origin that drag joints pull from.
     b2Body* groundBody() const { return ground_; }
     /// The empty layer added as first child (nullptr before set-up).
