@@ -26,8 +26,8 @@ using RagDollPictures =
 
 /// The body plan of ActorBlueprint built in an engine's world from a RagDollBlueprint, with
 /// sprites that follow the bodies. It borrows the world: once the engine is gone, tearing
-/// down destroys nothing in it (the bodies went with the world). Destroying the object
-/// destroys the doll.
+/// down destroys nothing in it (the bodies went with the world), and tearing down is then
+/// all that may be asked of it. Destroying the object destroys the doll.
 class RagDoll {
   public:
     /// The torso's pictures sit this many pixels below its body's centre (not scaled).
