@@ -281,7 +281,7 @@ TEST_F(SoundProxyTest, MusicWaitsForTheMenuControllerAndForPermission) {
     sound->playMusic();
     EXPECT_TRUE(audio.calls().empty()) << "no menu controller yet";
 
-    test::attachIdleController(SoundProxy::MENU_MEDIATOR);
+    sound->onMenuRegistered();
     sound->allowMusic(0);
     sound->playMusic();
     EXPECT_TRUE(audio.calls().empty()) << "music not allowed";
@@ -296,7 +296,7 @@ TEST_F(SoundProxyTest, MusicWaitsForTheMenuControllerAndForPermission) {
 }
 
 TEST_F(SoundProxyTest, MusicFollowsItsSwitchVolumeAndEnd) {
-    test::attachIdleController(SoundProxy::MENU_MEDIATOR);
+    sound->onMenuRegistered();
     sound->quietMusic();
     sound->allowMusic(1);
     EXPECT_EQ(calls(Kind::Play).back().volume, 0.04) << "music starts at the last volume set";
@@ -327,7 +327,7 @@ TEST_F(SoundProxyTest, MusicFollowsItsSwitchVolumeAndEnd) {
 }
 
 TEST_F(SoundProxyTest, LoopsAndMusicUseTheMixersLoopingAndOtherSoundsPlayOnce) {
-    test::attachIdleController(SoundProxy::MENU_MEDIATOR);
+    sound->onMenuRegistered();
     sound->playSound("EffectsFireSoundStart");
     sound->playSound("EffectsThunderSoundStart");
     sound->playSound("EffectsSockSoundStart");
@@ -369,7 +369,7 @@ TEST_F(SoundProxyTest, RecordingsWithoutSamplesNeverSpinAHeadlessRun) {
         test::writeBytes(AssetFiles(broken.path()).sound(loop), noSamples);
     platform::HeadlessRunner runner(platform::RunOptions{});
     SoundProxy proxy(runner.runtime().audio, random, broken.path());
-    test::attachIdleController(SoundProxy::MENU_MEDIATOR);
+    proxy.onMenuRegistered();
 
     proxy.allowMusic(1);
     proxy.playSound("EffectsFireSoundStart");
