@@ -1,0 +1,1 @@
+"""The soak: random play of the real binary headless, aimed at what a player touches."""
