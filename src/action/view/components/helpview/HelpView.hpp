@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "action/view/components/abstract/TitledView.hpp"
+#include "action/view/components/abstract/ScrollerView.hpp"
 
 namespace tantrum {
 
-/// A screen of fixed artwork under a top bar titled "Help".
-class HelpView : public TitledView {
+/// The help page that scrolls under the finger, below a top bar titled "Help".
+class HelpView : public ScrollerView {
   public:
     static constexpr const char* NAME = "HelpView";
     static constexpr const char* PREPARE = "HelpViewPrepare";
@@ -18,7 +18,10 @@ class HelpView : public TitledView {
     /// The single help screen of the run.
     static std::shared_ptr<HelpView> getInstance();
 
-    HelpView() : TitledView(NAME) {}
+    HelpView() : ScrollerView(NAME) {}
+
+  protected:
+    std::shared_ptr<AbstractScroller> makeContent() override;
 };
 
 }  // namespace tantrum

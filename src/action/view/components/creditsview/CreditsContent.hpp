@@ -1,0 +1,39 @@
+#pragma once
+// The credits screen's scrolling page with its link to the studio's web site.
+
+#include <memory>
+
+#include "action/view/components/abstract/AbstractScroller.hpp"
+
+namespace platform {
+class Shape;
+}
+
+namespace tantrum {
+
+/// A scroller whose content is the picture CreditsViewContent with, above it, an invisible
+/// link area across the page from 0.45 to 0.53 x stage height below the page's top. A
+/// click on the link area (press and release both on it, dragged in between or not)
+/// opens the studio's web site through the platform's browser call.
+class CreditsContent : public AbstractScroller {
+  public:
+    static constexpr const char* PICTURE = "CreditsViewContent";
+    /// The address the credits picture shows.
+    static constexpr const char* SITE_URL = "https://tantrum.example.org";
+    /// The link area's top and height, as shares of the stage height.
+    static constexpr double LINK_TOP = 0.45;
+    static constexpr double LINK_HEIGHT = 0.08;
+
+    /// The link area (nullptr before the scroller is built).
+    const std::shared_ptr<platform::Shape>& link() const { return link_; }
+
+  protected:
+    void constructTarget() override;
+
+  private:
+    void openSite();
+
+    std::shared_ptr<platform::Shape> link_;
+};
+
+}  // namespace tantrum
