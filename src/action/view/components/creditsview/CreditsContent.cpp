@@ -24,8 +24,11 @@ void CreditsContent::constructTarget() {
         if (auto picture = artwork->graphicsDataByName(PICTURE))
             page->addChild(picture);
     const double stageH = scrollerStage()->stageHeight();
-    link_ = std::make_shared<platform::Shape>();
-    link_->fillRect({0, 0, page->width(), std::trunc(LINK_HEIGHT * stageH)}, LINK_FILL);
+    // The area is a sprite around the shape: a shape hands its hits to its holder.
+    auto area = std::make_shared<platform::Shape>();
+    area->fillRect({0, 0, page->width(), std::trunc(LINK_HEIGHT * stageH)}, LINK_FILL);
+    link_ = std::make_shared<platform::Sprite>();
+    link_->addChild(area);
     link_->setPosition(0, std::trunc(LINK_TOP * stageH));
     link_->setAlpha(0);
     link_->addListener(platform::ev::CLICK, [this](platform::Event&) { openSite(); });

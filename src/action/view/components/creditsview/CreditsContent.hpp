@@ -5,10 +5,6 @@
 
 #include "action/view/components/abstract/AbstractScroller.hpp"
 
-namespace platform {
-class Shape;
-}
-
 namespace tantrum {
 
 /// A scroller whose content is the picture CreditsViewContent with, above it, an invisible
@@ -25,7 +21,7 @@ class CreditsContent : public AbstractScroller {
     static constexpr double LINK_HEIGHT = 0.08;
 
     /// The link area (nullptr before the scroller is built).
-    const std::shared_ptr<platform::Shape>& link() const { return link_; }
+    const std::shared_ptr<platform::Sprite>& link() const { return link_; }
 
   protected:
     void constructTarget() override;
@@ -33,7 +29,7 @@ class CreditsContent : public AbstractScroller {
   private:
     void openSite();
 
-    std::shared_ptr<platform::Shape> link_;
+    std::shared_ptr<platform::Sprite> link_;
 };
 
 }  // namespace tantrum
