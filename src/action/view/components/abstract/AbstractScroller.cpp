@@ -70,9 +70,8 @@ void AbstractScroller::reset() {
         return;
     const double offset = allowX_ ? WIDE_OFFSET : 0;
     const double x = (masker_.w - target_->width()) / 2 + offset;
-    const double y = align_ == ALIGN_TOP
-                         ? masker_.y
-                         : masker_.y + (masker_.h - target_->height()) / 2 + offset;
+    const double y =
+        align_ == ALIGN_TOP ? masker_.y : masker_.y + (masker_.h - target_->height()) / 2 + offset;
     target_->setPosition(roundPixel(x), roundPixel(y));
     velocityX_ = 0;
     velocityY_ = 0;

@@ -49,8 +49,9 @@ void MenuViewMenu::build() {
     for (std::size_t place = 0; place < BUTTON_COUNT; ++place) {
         auto btn = std::make_shared<MenuViewMenuBtn>();
         btn->setLabel(PLACES[place].label);
-        btn->setPosition(std::trunc(midX + ScreenParams::convertPixHeight(stage, PLACES[place].dx)),
-                         std::trunc(midY + ScreenParams::convertPixHeight(stage, PLACES[place].dy)));
+        btn->setPosition(
+            std::trunc(midX + ScreenParams::convertPixHeight(stage, PLACES[place].dx)),
+            std::trunc(midY + ScreenParams::convertPixHeight(stage, PLACES[place].dy)));
         addChild(btn);
         buttons_[place] = std::move(btn);
     }
