@@ -21,7 +21,7 @@ AbstractScroller::AbstractScroller() {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!stage_)
             build();
-    });
+    }).release();
 }
 
 AbstractScroller::~AbstractScroller() = default;
@@ -81,18 +81,18 @@ void AbstractScroller::active(bool on) {
     if (!target_ || !stage_)
         return;
     if (!on) {
-        downHandler_.disconnect();
-        frameHandler_.disconnect();
-        frameMark_.disconnect();
+        downHandler_.cancel();
+        frameHandler_.cancel();
+        frameMark_.cancel();
         return;
     }
     pressed_ = false;
     moved_ = false;
     if (!stage_->hasListener(platform::ev::POINTER_DOWN))
-        downHandler_ = stage_->listen(platform::ev::POINTER_DOWN,
-                                      [this](platform::Event& e) { onPointerDown(e); });
+        downHandler_ = stage_->addListener(platform::ev::POINTER_DOWN,
+                                           [this](platform::Event& e) { onPointerDown(e); });
     if (!stage_->hasListener(FRAME_HANDLER)) {
-        frameMark_ = stage_->listen(FRAME_HANDLER, [](platform::Event&) {});
+        frameMark_ = stage_->addListener(FRAME_HANDLER, [](platform::Event&) {});
         frameHandler_ = stage_->runtime().clock.onFrame([this] { onFrame(); });
     }
 }
@@ -107,10 +107,10 @@ void AbstractScroller::onPointerDown(platform::Event& e) {
     pressPoint_ = lastPoint_ = local(e);
     pressed_ = true;
     pressTarget_ = {target_->x(), target_->y()};
-    upHandler_ =
-        stage_->listen(platform::ev::POINTER_UP, [this](platform::Event& up) { onPointerUp(up); });
-    moveHandler_ = stage_->listen(platform::ev::POINTER_MOVE,
-                                  [this](platform::Event& move) { onPointerMove(move); });
+    upHandler_ = stage_->addListener(platform::ev::POINTER_UP,
+                                     [this](platform::Event& up) { onPointerUp(up); });
+    moveHandler_ = stage_->addListener(platform::ev::POINTER_MOVE,
+                                       [this](platform::Event& move) { onPointerMove(move); });
     moved_ = false;
 }
 
@@ -152,8 +152,8 @@ void AbstractScroller::onPointerUp(platform::Event&) {
     if (!pressed_)
         return;
     pressed_ = false;
-    upHandler_.disconnect();
-    moveHandler_.disconnect();
+    upHandler_.cancel();
+    moveHandler_.cancel();
     if (!moved_)
         doClick();
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -68,7 +68,7 @@ class AbstractScroller : public platform::Sprite {
     double velocityY() const { return velocityY_; }
     bool pressed() const { return pressed_; }
     /// True while this scroller's handlers are attached to the stage.
-    bool driving() const { return downHandler_.connected() || frameHandler_.connected(); }
+    bool driving() const { return downHandler_.active() || frameHandler_.active(); }
 
   protected:
     /// Makes the target, puts it into the holder (see setTarget) and calls config.
@@ -108,11 +108,11 @@ class AbstractScroller : public platform::Sprite {
     platform::Point pressPoint_;
     platform::Point lastPoint_;
     platform::Point pressTarget_;
-    platform::Connection downHandler_;
-    platform::Connection frameMark_;
-    platform::Connection frameHandler_;
-    platform::Connection upHandler_;
-    platform::Connection moveHandler_;
+    platform::Handle downHandler_;
+    platform::Handle frameMark_;
+    platform::Handle frameHandler_;
+    platform::Handle upHandler_;
+    platform::Handle moveHandler_;
 };
 
 }  // namespace tantrum

@@ -31,7 +31,7 @@ void CreditsContent::constructTarget() {
     link_->addChild(area);
     link_->setPosition(0, std::trunc(LINK_TOP * stageH));
     link_->setAlpha(0);
-    link_->addListener(platform::ev::CLICK, [this](platform::Event&) { openSite(); });
+    link_->addListener(platform::ev::CLICK, [this](platform::Event&) { openSite(); }).release();
     page->addChild(link_);
     setTarget(page);
     config();

@@ -18,7 +18,7 @@ ExitDialog::ExitDialog() {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!screen_)
             build();
-    });
+    }).release();
 }
 
 void ExitDialog::build() {
@@ -38,7 +38,7 @@ void ExitDialog::build() {
     addChild(cancelBtn_);
     exitBtn_->setPosition(std::trunc(-BUTTON_GAP - exitBtn_->width()), 0);
     cancelBtn_->setPosition(BUTTON_GAP, 0);
-    addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onBtnClick(e); });
+    addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onBtnClick(e); }).release();
     fadeTo(1, false);
 }
 
@@ -78,15 +78,21 @@ void ExitDialog::playClick() {
     screen_->dispatch(sound);
 }
 
-}  // namespace tantrum
-
-namespace tantrum {
-
-// TEMPORARY until the tween handles land.
 void ExitDialog::fadeTo(double alpha, bool leaveAtEnd) {
-    setAlpha(alpha);
-    if (leaveAtEnd && screen_ && parent() == screen_)
-        screen_->removeChild(this);
+    platform::Stage* stage = this->stage();
+    if (!stage)
+        return;
+    platform::TweenSpec spec;
+    spec.durationMs = FADE_MS;
+    spec.ease = FADE_EASE;
+    if (leaveAtEnd)
+        spec.onComplete = [this] {
+            if (screen_ && parent() == screen_)
+                screen_->removeChild(this);
+        };
+    // Assigning the new fade drops the one still running.
+    fade_ = stage->runtime().tweens.to(shared_from_this(), {{platform::Prop::Alpha, alpha}},
+                                       std::move(spec));
 }
 
 }  // namespace tantrum

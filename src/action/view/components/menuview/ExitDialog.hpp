@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "platform/Handle.hpp"
 #include "platform/display/Sprite.hpp"
+#include "platform/tween/Tweens.hpp"
 
 namespace platform {
 class Bitmap;
@@ -26,6 +28,7 @@ class ExitDialog : public platform::Sprite {
     static constexpr const char* PICTURE = "MenuViewExitDialog";
     /// Milliseconds of each fade.
     static constexpr double FADE_MS = 500;
+    static constexpr platform::Ease FADE_EASE = platform::Ease::QuadOut;
     /// Pixels between the stage centre and each button's inner edge.
     static constexpr double BUTTON_GAP = 6;
 
@@ -48,6 +51,7 @@ class ExitDialog : public platform::Sprite {
     platform::DisplayObjectContainer* screen_ = nullptr;
     std::shared_ptr<SettingsOnBtn> exitBtn_;
     std::shared_ptr<SettingsOffBtn> cancelBtn_;
+    platform::Handle fade_;
 };
 
 }  // namespace tantrum

@@ -31,11 +31,12 @@ void MenuView::resize() {
 }
 
 void MenuView::addListeners() {
-    menuClicks_ = listen(BtnsEvent::MENU_CLICK, [this](platform::Event& e) { onMenuClick(e); });
+    menuClicks_ =
+        addListener(BtnsEvent::MENU_CLICK, [this](platform::Event& e) { onMenuClick(e); });
 }
 
 void MenuView::removeListeners() {
-    menuClicks_.disconnect();
+    menuClicks_.cancel();
 }
 
 void MenuView::onMenuClick(platform::Event& e) {

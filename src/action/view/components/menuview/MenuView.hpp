@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "action/view/components/abstract/AbstractView.hpp"
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 
 namespace platform {
 class Bitmap;
@@ -56,7 +56,7 @@ class MenuView : public AbstractView {
     std::shared_ptr<platform::Bitmap> back_;
     std::shared_ptr<MenuViewMenu> menu_;
     std::shared_ptr<ExitDialog> dialog_;
-    platform::Connection menuClicks_;
+    platform::Handle menuClicks_;
 };
 
 }  // namespace tantrum

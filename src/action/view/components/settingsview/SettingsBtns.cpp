@@ -17,7 +17,7 @@ SettingsBtns::SettingsBtns(const char* label) : labelIdentity_(label) {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!screen_)
             build();
-    });
+    }).release();
 }
 
 void SettingsBtns::build() {
@@ -34,7 +34,7 @@ void SettingsBtns::build() {
     onBtn_->setPosition(std::trunc(ON_BTN_X * stage.stageWidth()),
                         std::trunc(ON_BTN_Y * stage.stageHeight()));
     offBtn_->setPosition(std::trunc(onBtn_->x() + onBtn_->width() + BTN_GAP), onBtn_->y());
-    addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onBtnClick(e); });
+    addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onBtnClick(e); }).release();
     showSelection();
 }
 

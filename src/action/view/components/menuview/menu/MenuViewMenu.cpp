@@ -39,7 +39,7 @@ MenuViewMenu::MenuViewMenu() {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!screen_)
             build();
-    });
+    }).release();
 }
 
 void MenuViewMenu::build() {
@@ -55,7 +55,7 @@ void MenuViewMenu::build() {
         addChild(btn);
         buttons_[place] = std::move(btn);
     }
-    addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onBtnClick(e); });
+    addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onBtnClick(e); }).release();
 }
 
 std::shared_ptr<MenuViewMenuBtn> MenuViewMenu::button(std::size_t place) const {
