@@ -81,6 +81,16 @@ TEST_P(PageScreenTest, EveryShowStartsAtTheTopAndLeavingStopsTheScrolling) {
     EXPECT_TRUE(page().driving());
 }
 
+TEST_P(PageScreenTest, PageStillScrollsAfterEveryOtherScreenHadItsTurn) {
+    startToMenu();
+    for (const char* view : {"ViewCharacter", "ViewGame", "ViewSettings", "ViewHelp", "ViewCredits",
+                             "ViewMenu", GetParam().view})
+        switchTo(view);
+    EXPECT_TRUE(page().driving());
+    dragUp();
+    EXPECT_LT(page().target()->y(), -300);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PageScreenTest,
                          ::testing::Values(PageScreen{"Help", "ViewHelp", &helpScreen},
                                            PageScreen{"Credits", "ViewCredits", &creditsScreen}),
