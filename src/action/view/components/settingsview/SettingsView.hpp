@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/TitledView.hpp"
 #include "platform/Value.hpp"
 
@@ -20,10 +21,10 @@ class SettingsMusicBtns;
 class SettingsView : public TitledView {
   public:
     static constexpr const char* NAME = "SettingsView";
-    static constexpr const char* PREPARE = "SettingsViewPrepare";
-    static constexpr const char* SHOW = "SettingsViewShow";
-    static constexpr const char* HIDE = "SettingsViewHide";
-    static constexpr const char* SET_SETTINGS = "SettingsViewSetSettings";
+    static constexpr const char* PREPARE = names::SETTINGS_VIEW_PREPARE;
+    static constexpr const char* SHOW = names::SETTINGS_VIEW_SHOW;
+    static constexpr const char* HIDE = names::SETTINGS_VIEW_HIDE;
+    static constexpr const char* SET_SETTINGS = names::SETTINGS_VIEW_SET_SETTINGS;
     /// Space above each row, as a share of the stage height.
     static constexpr double ROW_GAP = 0.02;
 

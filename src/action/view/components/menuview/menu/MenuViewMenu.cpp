@@ -6,7 +6,7 @@
 #include "action/events/ViewEvent.hpp"
 #include "action/view/components/abstract/SingleInstance.hpp"
 #include "action/view/components/menuview/menu/MenuViewMenuBtn.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
+#include "action/ScreenParams.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum {
