@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "action/view/components/abstract/AbstractScroller.hpp"
+#include "action/view/components/creditsview/CreditsLink.hpp"
 
 namespace tantrum {
 
@@ -15,10 +16,10 @@ class CreditsContent : public AbstractScroller {
   public:
     static constexpr const char* PICTURE = "CreditsViewContent";
     /// The address the credits picture shows.
-    static constexpr const char* SITE_URL = "https://tantrum.example.org";
+    static constexpr const char* SITE_URL = creditslink::SITE_URL;
     /// The link area's top and height, as shares of the stage height.
-    static constexpr double LINK_TOP = 0.45;
-    static constexpr double LINK_HEIGHT = 0.08;
+    static constexpr double LINK_TOP = creditslink::TOP;
+    static constexpr double LINK_HEIGHT = creditslink::HEIGHT;
 
     /// The link area (nullptr before the scroller is built).
     const std::shared_ptr<platform::Sprite>& link() const { return link_; }
