@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "action/ScreenParams.hpp"
 #include "action/events/BtnsEvent.hpp"
 #include "action/events/ViewEvent.hpp"
 #include "action/view/components/abstract/SingleInstance.hpp"
 #include "action/view/components/menuview/menu/MenuViewMenuBtn.hpp"
-#include "action/ScreenParams.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum {
