@@ -1,6 +1,7 @@
 #include "action/view/components/creditsview/CreditsContent.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "platform/app/Runtime.hpp"

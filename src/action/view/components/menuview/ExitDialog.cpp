@@ -52,7 +52,7 @@ std::shared_ptr<platform::Bitmap> ExitDialog::addPicture(const char* identity) {
 
 void ExitDialog::onBtnClick(platform::Event& e) {
     e.stopPropagation();
-    if (platform::asNumber(e.value(), -1) == 1)
+    if (platform::asNumber(e.value(), -1) == SettingsOnBtn::VALUE)
         confirm();
     else
         cancel();
