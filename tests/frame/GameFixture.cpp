@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "action/ApplicationFacade.hpp"
 #include "action/Main.hpp"
@@ -11,6 +12,7 @@
 #include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
 #include "action/view/ApplicationMediator.hpp"
+#include "action/view/components/tools/AtlasCatalogue.hpp"
 #include "platform/AudioTestFiles.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/RunOptions.hpp"
@@ -42,6 +44,15 @@ const std::map<std::string, FixtureSize>& specialSizes() {
     return sizes;
 }
 
+/// An atlas naming every frame the game needs, each the whole fixture sheet.
+void writeAtlas(const std::filesystem::path& file, std::string_view identity) {
+    const FixtureSize size = FixtureAssets::sizeOf(std::string(identity));
+    nlohmann::json frames = nlohmann::json::array();
+    for (const auto& name : AtlasCatalogue::requiredFrames(identity))
+        frames.push_back({{"name", name}, {"x", 0}, {"y", 0}, {"w", size.w}, {"h", size.h}});
+    std::ofstream(file) << nlohmann::json{{"frames", frames}}.dump();
+}
+
 /// Makes the directory once and removes it when the program ends.
 class AssetDirectory {
   public:
@@ -56,7 +67,7 @@ class AssetDirectory {
                 .savePng(files.bitmap(id));
         }
         for (auto identity : BITMAPS_WITH_ATLAS_FILES)
-            std::ofstream(files.atlas(identity)) << R"({"frames":[]})";
+            writeAtlas(files.atlas(identity), identity);
         for (const auto& name : allRecordingNames())
             audiotest::writeWav(files.sound(name), name == MUSIC_RECORDING
                                                        ? FixtureAssets::MUSIC_MS

@@ -11,7 +11,8 @@
 
 namespace tantrum {
 
-BitmapProxy::BitmapProxy(platform::Stage& stage) : Proxy(NAME), stage_(stage) {
+BitmapProxy::BitmapProxy(platform::Stage& stage, std::shared_ptr<const AtlasLibrary> atlases)
+    : Proxy(NAME), stage_(stage), atlases_(std::move(atlases)) {
     vo_.bitmapDataArray->reserve(BITMAP_IDENTITIES.size());
 }
 
@@ -48,8 +49,15 @@ void BitmapProxy::loadBitmap() {
     const bool cropped = BitmapVO::isCropped(identity);
     // Cut backgrounds are shown as they are; the others snap to whole pixels.
     auto bitmap = std::make_shared<platform::Bitmap>(std::move(pixels), false, !cropped);
-    vo_.bitmapDataArray->push_back({identity, std::move(bitmap)});
+    vo_.bitmapDataArray->push_back({identity, std::move(bitmap), atlasOf(identity)});
     ++bitmapCounter_;
+}
+
+std::shared_ptr<const Atlas> BitmapProxy::atlasOf(const std::string& identity) const {
+    if (!atlases_)
+        return nullptr;
+    auto it = atlases_->find(identity);
+    return it == atlases_->end() ? nullptr : it->second;
 }
 
 void BitmapProxy::finish() {
