@@ -101,6 +101,7 @@ std::uint32_t FixtureAssets::colourOf(const std::string& identity) {
 
 void GameFixture::TearDown() {
     ApplicationFacade::resetInstances();
+    log_.reset();
     runner_.reset();
 }
 
@@ -109,7 +110,9 @@ platform::HeadlessRunner& GameFixture::start(int width, int height) {
     options.width = width;
     options.height = height;
     options.assetDir = FixtureAssets::dir();
+    log_.reset();
     runner_ = std::make_unique<platform::HeadlessRunner>(options);
+    log_ = std::make_unique<platform::test::LogRecorder>(runner_->log());
     Main::boot(runner_->runtime());
     return *runner_;
 }
@@ -120,12 +123,12 @@ platform::HeadlessRunner& GameFixture::startToMenu(int width, int height) {
 }
 
 std::vector<std::string> GameFixture::logFrom(std::size_t from) const {
-    const auto& lines = runner_->log().lines();
+    const auto& lines = log_->lines();
     return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
 }
 
 std::size_t GameFixture::logSize() const {
-    return runner_->log().lines().size();
+    return log_->lines().size();
 }
 
 std::string GameFixture::currentView() {

@@ -30,9 +30,9 @@ namespace {
 class StartupTest : public GameFixture {};
 
 TEST_F(StartupTest, DebugLogOfARunUpToTheMainMenuWithItsTimes) {
-    auto& game = startToMenu();
-    const auto& lines = game.log().lines();
-    const auto& times = game.log().times();
+    startToMenu();
+    const auto lines = logFrom(0);
+    const auto& times = logTimes();
     const auto& expected = startupLog();
     ASSERT_EQ(lines.size(), expected.size()) << ::testing::PrintToString(lines);
     for (std::size_t i = 0; i < expected.size(); ++i) {
