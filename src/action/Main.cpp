@@ -12,7 +12,7 @@ Main::Main(std::shared_ptr<const AtlasLibrary> atlases) : atlases_(std::move(atl
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!started_)
             start();
-    });
+    }).release();
 }
 
 void Main::start() {
