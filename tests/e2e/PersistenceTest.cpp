@@ -324,5 +324,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadAsset{"DamagedPicture", "bitmaps/BloodST.png", "", 300, "cannot be decoded"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(PersistenceTest, AStageWhoseArtworkDoesNotFitInMemoryStopsWithOneSentence) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+    const auto result = e2e::BinaryRun::start(
+        scratch.path(),
+        {"--headless", "--quiet", "--size", "8192x8192", "--data-dir", dataDir.string(), "--assets",
+         TANTRUM_ASSET_DIR, "--script", e2e::script("persist-kill.txt").string()},
+        2048);
+
+    EXPECT_EQ(result.status, 1) << result.errors;
+    EXPECT_EQ(result.errors,
+              "Tantrum stopped: the artwork for a stage of 8192 x 8192 pixels does not fit in "
+              "memory.\n");
+}
+
 }  // namespace
 }  // namespace tantrum

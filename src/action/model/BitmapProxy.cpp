@@ -1,5 +1,9 @@
 #include "action/model/BitmapProxy.hpp"
 
+#include <new>
+#include <stdexcept>
+#include <string>
+
 #include "action/events/CustomEvent.hpp"
 #include "action/model/ArtworkPipeline.hpp"
 #include "action/model/SqlProxy.hpp"
@@ -45,7 +49,14 @@ void BitmapProxy::lunchSequence() {
 
 void BitmapProxy::loadBitmap() {
     const std::string& identity = vo_.bitmapNamesArray->at(bitmapCounter_);
-    auto pixels = pipeline_->take(bitmapCounter_);
+    std::shared_ptr<platform::BitmapData> pixels;
+    try {
+        pixels = pipeline_->take(bitmapCounter_);
+    } catch (const std::bad_alloc&) {
+        throw std::runtime_error(
+            "the artwork for a stage of " + std::to_string(stage_.stageWidth()) + " x " +
+            std::to_string(stage_.stageHeight()) + " pixels does not fit in memory");
+    }
     const bool cropped = BitmapVO::isCropped(identity);
     // Cut backgrounds are shown as they are; the others snap to whole pixels.
     auto bitmap = std::make_shared<platform::Bitmap>(std::move(pixels), false, !cropped);

@@ -37,7 +37,8 @@ class BitmapProxy : public Proxy {
     ~BitmapProxy() override;
 
     /// Starts the preparation; later calls do nothing. A bitmap that cannot be prepared
-    /// throws platform::AssetError from the clock step that reaches it, and the sequence
+    /// throws platform::AssetError from the clock step that reaches it (std::runtime_error
+    /// saying the stage's artwork does not fit when memory runs out), and the sequence
     /// ends there without its completion notifications.
     void resizeBitmaps();
     /// The record: its bitmapDataArray is the list to hand to screens.
