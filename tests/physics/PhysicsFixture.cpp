@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "action/ScreenParams.hpp"
 #include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/actors/DungeonBoss.hpp"
 #include "action/view/components/gameview/actors/DungeonBoyfriend.hpp"
@@ -11,7 +12,6 @@
 #include "action/view/components/gameview/actors/DungeonMother.hpp"
 #include "action/view/components/gameview/actors/DungeonTeacher.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum::test {
@@ -28,8 +28,8 @@ int frameIndex(const std::string& name) {
 
 template <class Prisoner>
 PrisonerMaker maker() {
-    return [](PrisonerScreen& screen, std::shared_ptr<b2World> world, double scale) {
-        return std::make_unique<Prisoner>(screen, std::move(world), scale);
+    return [](PrisonerScreen& screen, b2World& world, double scale) {
+        return std::make_unique<Prisoner>(screen, world, scale);
     };
 }
 
@@ -144,8 +144,8 @@ double DungeonRun::ratio() {
 }
 
 std::unique_ptr<AbstractActor> DungeonRun::prisoner(int index) {
-    return prisonerMakers().at(static_cast<std::size_t>(index))(
-        *screen, screen->engine().sharedWorld(), 2 * ratio());
+    return prisonerMakers().at(static_cast<std::size_t>(index))(*screen, *screen->engine().world(),
+                                                                2 * ratio());
 }
 
 void DungeonRun::frame(AbstractActor& actor) {

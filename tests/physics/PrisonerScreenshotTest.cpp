@@ -10,7 +10,7 @@
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/tools/AtlasFile.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/render/SoftwareCanvas.hpp"
 #include "platform/time/Clock.hpp"
 
 namespace tantrum {
@@ -55,7 +55,7 @@ TEST_P(PrisonerScreenshot, HangsOnTheDungeonBackground) {
     empty.draw(runner.stage());
 
     auto actor = test::prisonerMakers()[static_cast<std::size_t>(index)](
-        *screen, screen->engine().sharedWorld(), 2.0);
+        *screen, *screen->engine().world(), 2.0);
     platform::Handle frames = runner.clock().onFrame([&] {
         screen->engine().update();
         actor->update();

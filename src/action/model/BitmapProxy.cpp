@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "action/ScreenParams.hpp"
 #include "action/events/CustomEvent.hpp"
 #include "action/model/ArtworkPipeline.hpp"
 #include "action/model/SqlProxy.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
