@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "action/model/vo/AtlasFrame.hpp"
-
 #include "platform/display/Sprite.hpp"
 
 namespace platform {

@@ -16,6 +16,9 @@ namespace tantrum {
 
 namespace {
 
+/// The control panel's sheet.
+constexpr std::string_view PANEL_SHEET = "NaviLowerMenus";
+
 bool listed(const auto& list, std::string_view identity) {
     return std::find(list.begin(), list.end(), identity) != list.end();
 }
@@ -41,7 +44,7 @@ std::vector<std::string> AtlasCatalogue::requiredFrames(std::string_view identit
     if (listed(PREVIEW_SHEETS, identity))
         return {PREVIEW_FRAME_NAMES.begin(), PREVIEW_FRAME_NAMES.end()};
     std::vector<std::string> names;
-    if (identity == "NaviLowerMenus")
+    if (identity == PANEL_SHEET)
         for (const auto& p : PANEL_PICTURES)
             names.emplace_back(p.name);
     for (const auto& m : MECHANISM_SHEETS)
