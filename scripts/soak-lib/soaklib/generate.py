@@ -185,7 +185,7 @@ class Generator:
     def common(self):
         return [(3, self.random_tap), (1.5, self.back), (0.4, self.other_key), (1.5, self.tilt),
                 (0.6, self.life_cycle), (2, self.some_wait), (1, self.random_drag),
-                (0.6, self.swipe), (0.4, self.resync)]
+                (0.6, self.swipe), (0.8, self.resync)]
 
     def home(self, state):
         def go():
