@@ -24,6 +24,8 @@ STATE_OF = {"menu": "menu", "exit": "ExitDialog", "character": "ViewCharacter",
             "game": "ViewGame", "settings": "ViewSettings", "help": "ViewHelp",
             "credits": "ViewCredits"}
 OTHER_KEYS = ["left", "right", "space", "a", "return", "menu"]
+# A swipe line is a drag across the middle of the stage over this long.
+SWIPE_MS = 80
 
 
 class Script:
@@ -56,10 +58,31 @@ class Generator:
         self.menu_buttons = sorted(layout.find("menu", "MenuViewMenuBtn"), key=lambda n: n.y)
         parts = layout.prisoner_parts()
         self.prisoner = parts
+        # The panel's top edge is its background picture's (its selectors and menus rise
+        # above it).
         bars = layout.find("ViewGame", "LowerBar")
-        self.panel_top = bars[0].y if bars else self.H * 0.85
+        backs = [c for c in bars[0].children if c.short == "Bitmap"] if bars else []
+        self.panel_top = backs[0].y if backs else self.H * 0.85
         tops = layout.find("ViewGame", "TopBar")
         self.bar_bottom = tops[0].y + tops[0].h if tops else self.H * 0.1
+        # The exit dialog's confirm button ends the run; a release on its place (which
+        # overlaps other screens' buttons) is moved aside unless the ending means it, so a
+        # generator that lost track of the screen does not end the run early.
+        confirm = layout.find("ExitDialog", "SettingsOnBtn")
+        self.confirm = confirm[0] if confirm else None
+        self.confirming = False
+
+    def on_confirm(self, x, y):
+        c = self.confirm
+        return c is not None and not self.confirming and \
+            c.x - 1 <= x <= c.x + c.w + 1 and c.y - 1 <= y <= c.y + c.h + 1
+
+    def aside(self, x, y):
+        """(x, y), or a point beside the confirm button if it falls on it."""
+        if not self.on_confirm(x, y):
+            return x, y
+        left = self.confirm.x - 2 - self.r.uniform(0, 20)
+        return (left if left > 0 else self.confirm.x + self.confirm.w * 2 + 20), y
 
     # ---- lines -------------------------------------------------------------------------
 
@@ -84,7 +107,13 @@ class Generator:
             self.wait(self.r.uniform(1200, 4000))
 
     def pointer(self, verb, x, y):
+        if verb in ("up", "tap"):
+            x, y = self.aside(x, y)
         self.s.add(f"{verb} {self.num(x)} {self.num(y)}")
+
+    def drag(self, x1, y1, x2, y2, ms):
+        x2, y2 = self.aside(x2, y2)
+        self.s.add(f"drag {self.num(x1)} {self.num(y1)} {self.num(x2)} {self.num(y2)} {ms}", ms)
 
     def point_in(self, node, margin=0.15):
         x = node.x + node.w * self.r.uniform(margin, 1 - margin)
@@ -136,11 +165,15 @@ class Generator:
     def random_drag(self):
         x1, y1 = self.anywhere()
         x2, y2 = self.anywhere()
-        ms = self.r.choice([0, 33, 100, 300, 800, 1500])
-        self.s.add(f"drag {self.num(x1)} {self.num(y1)} {self.num(x2)} {self.num(y2)} {ms}", ms)
+        self.drag(x1, y1, x2, y2, self.r.choice([0, 33, 100, 300, 800, 1500]))
 
     def swipe(self):
-        self.s.add(f"swipe {self.r.choice(['left', 'right'])}")
+        direction = self.r.choice([-1, 1])
+        x1, x2 = self.W / 2 - direction * self.W / 4, self.W / 2 + direction * self.W / 4
+        if self.on_confirm(x2, self.H / 2):  # the same swipe a little higher
+            self.drag(x1, self.H * 0.4, x2, self.H * 0.4, SWIPE_MS)
+        else:
+            self.s.add(f"swipe {'left' if direction < 0 else 'right'}", SWIPE_MS)
 
     def back(self):
         self.s.add("key back")
@@ -440,7 +473,8 @@ class Generator:
             self.resync()
             self.s.add("key back")
             self.wait(self.r.uniform(0, 700))
-            self.press(self.L.find("ExitDialog", "SettingsOnBtn")[0])
+            self.confirming = True
+            self.press(self.confirm)
         else:
             if p > 0.9:
                 self.s.add("deactivate")
