@@ -5,8 +5,8 @@
 #include "action/events/SoundEvent.hpp"
 #include "action/events/ViewEvent.hpp"
 #include "action/view/components/characterview/CharacterView.hpp"
-#include "action/view/components/gameview/GameView.hpp"
 #include "action/view/components/gameview/Engine.hpp"
+#include "action/view/components/gameview/GameView.hpp"
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
 #include "action/view/components/navigation/LowerBar.hpp"
 #include "platform/app/DebugLog.hpp"
@@ -16,7 +16,7 @@
 namespace tantrum::dungeon {
 
 void DungeonFixture::TearDown() {
-    soundListener_.disconnect();
+    soundListener_.cancel();
     ApplicationFacade::resetInstances();
     runner_.reset();
 }
@@ -40,7 +40,7 @@ void DungeonFixture::enterDungeon(double prisoner, double health, double clothes
         hub.publish(GameView::SET_HEALTH, platform::Record{{"health", health}});
     if (clothes != -1)
         hub.publish(GameView::SET_CLOTHES, platform::Record{{"clothes", clothes}});
-    soundListener_ = GameView::getInstance()->listen(
+    soundListener_ = GameView::getInstance()->addListener(
         SoundEvent::PLAY_SOUND,
         [this](platform::Event& e) { sounds_.push_back(platform::asText(e.value())); });
     switchTo(ViewEvent::VIEW_GAME);

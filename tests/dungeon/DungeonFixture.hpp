@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Geometry.hpp"
 
@@ -68,7 +68,7 @@ class DungeonFixture : public ::testing::Test {
   private:
     std::unique_ptr<platform::HeadlessRunner> runner_;
     std::vector<std::string> sounds_;
-    platform::Connection soundListener_;
+    platform::Handle soundListener_;
 };
 
 }  // namespace dungeon

@@ -8,7 +8,7 @@ Accel::Accel(platform::Accelerometer& accelerometer, double scale) : scale_(scal
     if (!accelerometer.isSupported())
         return;
     readings_ =
-        accelerometer.listen(platform::ev::ACCELEROMETER_UPDATE, [this](platform::Event& e) {
+        accelerometer.addListener(platform::ev::ACCELEROMETER_UPDATE, [this](platform::Event& e) {
             const platform::Record reading = platform::asRecord(e.value());
             accX_ = platform::numberField(reading, "x") * G_FACTOR * scale_;
             accY_ = platform::numberField(reading, "y") * G_FACTOR * scale_;

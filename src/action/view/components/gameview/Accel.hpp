@@ -1,7 +1,7 @@
 #pragma once
 // The device tilt as the dungeon's sideways gravity.
 
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 
 namespace platform {
 class Accelerometer;
@@ -29,7 +29,7 @@ class Accel {
     double scale_;
     double accX_ = 0;
     double accY_ = START_ACC_Y;
-    platform::Connection readings_;
+    platform::Handle readings_;
 };
 
 }  // namespace tantrum

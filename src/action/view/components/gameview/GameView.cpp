@@ -236,19 +236,19 @@ void GameView::destroyPrisoner() {
 void GameView::addListeners() {
     TitledView::addListeners();
     lowBar_->setActive(true);
-    listening_.push_back(listen(platform::ev::CLICK, [this](platform::Event&) {
+    listening_.push_back(addListener(platform::ev::CLICK, [this](platform::Event&) {
         if (actor_ && actor_->body())
             actor_->body()->SetAwake(true);
     }));
     listening_.push_back(screenStage()->runtime().clock.onFrame([this] { frameLoop(); }));
     listening_.push_back(
-        listen(platform::ev::POINTER_DOWN, [this](platform::Event&) { down_ = true; }));
+        addListener(platform::ev::POINTER_DOWN, [this](platform::Event&) { down_ = true; }));
+    listening_.push_back(screenStage()->addListener(platform::ev::POINTER_UP,
+                                                    [this](platform::Event&) { onRelease(); }));
     listening_.push_back(
-        screenStage()->listen(platform::ev::POINTER_UP, [this](platform::Event&) { onRelease(); }));
+        addListener(GameEvent::HEALTH_UPDATED, [this](platform::Event& e) { onHealthUpdated(e); }));
     listening_.push_back(
-        listen(GameEvent::HEALTH_UPDATED, [this](platform::Event& e) { onHealthUpdated(e); }));
-    listening_.push_back(
-        listen(GameEvent::LEVER_UPDATED, [this](platform::Event& e) { onLeverUpdated(e); }));
+        addListener(GameEvent::LEVER_UPDATED, [this](platform::Event& e) { onLeverUpdated(e); }));
 }
 
 void GameView::removeListeners() {

@@ -11,7 +11,7 @@
 #include "action/view/components/abstract/TitledView.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
 #include "action/view/components/navigation/LowerBarScreen.hpp"
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/time/Timer.hpp"
 
@@ -188,7 +188,7 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     std::shared_ptr<platform::Sprite> emmitersManager_;
     std::unique_ptr<Accel> accel_;
     std::unique_ptr<platform::Timer> wakeTimer_;
-    std::vector<platform::Connection> listening_;
+    std::vector<platform::Handle> listening_;
 };
 
 }  // namespace tantrum

@@ -22,7 +22,7 @@ LowerBar::LowerBar() {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!built_)
             build();
-    });
+    }).release();
 }
 
 LowerBar::~LowerBar() = default;
@@ -95,10 +95,11 @@ void LowerBar::setActive(bool on) {
     if (!on)
         return;
     listening_.push_back(
-        listen(BtnsEvent::LOWER_BAR_CLICK, [this](platform::Event& e) { onTap(e); }));
+        addListener(BtnsEvent::LOWER_BAR_CLICK, [this](platform::Event& e) { onTap(e); }));
     listening_.push_back(
-        listen(BtnsEvent::LOWER_BAR_DOUBLE_CLICK, [this](platform::Event& e) { onHold(e); }));
-    listening_.push_back(listen(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onPick(e); }));
+        addListener(BtnsEvent::LOWER_BAR_DOUBLE_CLICK, [this](platform::Event& e) { onHold(e); }));
+    listening_.push_back(
+        addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onPick(e); }));
 }
 
 void LowerBar::updateCurrentFx(const std::optional<std::string>& item) const {

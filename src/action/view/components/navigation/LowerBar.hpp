@@ -9,7 +9,7 @@
 
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace platform {
@@ -106,7 +106,7 @@ class LowerBar : public platform::Sprite, public GraphicsHolder {
     bool built_ = false;
     bool active_ = false;
     bool blockMenu_ = false;
-    std::vector<platform::Connection> listening_;
+    std::vector<platform::Handle> listening_;
 };
 
 }  // namespace tantrum

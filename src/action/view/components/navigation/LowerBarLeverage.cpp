@@ -15,7 +15,7 @@ LowerBarLeverage::LowerBarLeverage(LowerBar& bar) : bar_(bar) {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!built_)
             build();
-    });
+    }).release();
 }
 
 LowerBarLeverage::~LowerBarLeverage() = default;
@@ -41,10 +41,12 @@ void LowerBarLeverage::build() {
                        std::trunc(-STAND_LIFT * back_->height()));
     addChild(back_);
 
-    addListener(platform::ev::POINTER_DOWN, [this](platform::Event& e) { onPress(e); });
-    addListener(platform::ev::POINTER_MOVE, [this](platform::Event& e) { onMove(e); });
-    addListener(platform::ev::POINTER_UP, [this](platform::Event&) { pressed_ = false; });
-    addListener(platform::ev::POINTER_OUT, [this](platform::Event&) { pressed_ = false; });
+    addListener(platform::ev::POINTER_DOWN, [this](platform::Event& e) { onPress(e); }).release();
+    addListener(platform::ev::POINTER_MOVE, [this](platform::Event& e) { onMove(e); }).release();
+    addListener(platform::ev::POINTER_UP, [this](platform::Event&) { pressed_ = false; }).release();
+    addListener(platform::ev::POINTER_OUT, [this](platform::Event&) {
+        pressed_ = false;
+    }).release();
 }
 
 double LowerBarLeverage::angleOf(const std::string& state) {
@@ -52,6 +54,9 @@ double LowerBarLeverage::angleOf(const std::string& state) {
 }
 
 void LowerBarLeverage::leverLevel(const std::string& state) {
+    // A turn still running would carry the lever away from where it jumps to.
+    turn_.cancel();
+    turning_ = false;
     state_ = state;
     pressed_ = false;
     if (lever_)
@@ -78,13 +83,11 @@ void LowerBarLeverage::setState(const std::string& state) {
         return;
     state_ = state;
     pressed_ = false;
-    platform::Tweens& tweens = *tweens_;
-    tweens.kill(turn_);
     platform::TweenSpec spec;
-    spec.duration = TURN_SECONDS;
+    spec.durationMs = TURN_MS;
     turning_ = true;
     spec.onComplete = [this] { turning_ = false; };
-    turn_ = tweens.to(lever_, {{platform::Prop::Rotation, angleOf(state)}}, std::move(spec));
+    turn_ = tweens_->to(lever_, {{platform::Prop::Rotation, angleOf(state)}}, std::move(spec));
     if (auto* screen = bar_.screen()) {
         GameEvent updated(GameEvent::LEVER_UPDATED, state);
         screen->dispatch(updated);

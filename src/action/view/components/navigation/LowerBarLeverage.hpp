@@ -18,7 +18,7 @@ class LowerBar;
 /// A lever turned to -30 degrees ("item0", dressed) or +30 degrees ("item1", undressed).
 /// A press on it followed by a move of at least a pixel towards the other side turns it
 /// once: "LeverUpdated" with the new state and "PlaySound" "BtnLeverSound" go to the
-/// dungeon screen at once, and the turn takes TURN_SECONDS. A further switch needs a new
+/// dungeon screen at once, and the turn takes TURN_MS. A further switch needs a new
 /// press; moves while it turns are ignored.
 class LowerBarLeverage : public platform::Sprite {
   public:
@@ -28,7 +28,7 @@ class LowerBarLeverage : public platform::Sprite {
     static constexpr const char* STAND_PICTURE = "LeverageStand";
     /// The lever's angle in each state, degrees.
     static constexpr double ANGLE = 30;
-    static constexpr double TURN_SECONDS = 0.8;
+    static constexpr double TURN_MS = 800;
     /// The stand's top edge stands this many stand heights above the pivot.
     static constexpr double STAND_LIFT = 1.6;
 
@@ -69,7 +69,7 @@ class LowerBarLeverage : public platform::Sprite {
     std::shared_ptr<platform::Sprite> lever_;
     std::shared_ptr<platform::Bitmap> picture_;
     std::shared_ptr<platform::Bitmap> back_;
-    platform::TweenId turn_ = 0;
+    platform::Handle turn_;
 };
 
 }  // namespace tantrum

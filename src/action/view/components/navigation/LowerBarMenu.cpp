@@ -13,7 +13,7 @@ LowerBarMenu::LowerBarMenu(LowerBar& bar, std::string side) : bar_(bar), side_(s
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!built_)
             build();
-    });
+    }).release();
 }
 
 LowerBarMenu::~LowerBarMenu() = default;
@@ -45,11 +45,11 @@ void LowerBarMenu::show() {
     for (std::size_t i = 0; i < ITEM_COUNT; ++i) {
         auto& item = items_[i];
         item->setActive(false);
-        tweens.kill(animations_[i]);
+        animations_[i].cancel();
         item->setY(item->yPos() + rise);
         platform::TweenSpec spec;
-        spec.duration = FADE_SECONDS;
-        spec.delay = STAGGER_SECONDS * static_cast<double>(i);
+        spec.durationMs = FADE_MS;
+        spec.delayMs = STAGGER_MS * static_cast<double>(i);
         spec.onStart = [raw = item.get()] { raw->setVisible(true); };
         if (i + 1 == ITEM_COUNT)
             spec.onComplete = [this] { unblock(); };
@@ -63,10 +63,10 @@ void LowerBarMenu::hide() {
     for (std::size_t i = 0; i < ITEM_COUNT; ++i) {
         auto& item = items_[i];
         item->setActive(false);
-        tweens.kill(animations_[i]);
+        animations_[i].cancel();
         platform::TweenSpec spec;
-        spec.duration = FADE_SECONDS;
-        spec.delay = STAGGER_SECONDS * static_cast<double>(ITEM_COUNT - i);
+        spec.durationMs = FADE_MS;
+        spec.delayMs = STAGGER_MS * static_cast<double>(ITEM_COUNT - i);
         const bool last = i + 1 == ITEM_COUNT;
         spec.onComplete = [this, raw = item.get(), last] {
             raw->setVisible(false);

@@ -21,9 +21,9 @@ class LowerBarMenu : public platform::Sprite {
     static constexpr const char* ITEM0 = "item0";
     static constexpr const char* ITEM1 = "item1";
     static constexpr std::size_t ITEM_COUNT = 2;
-    /// Seconds of an opening or closing animation, and the stagger between the items.
-    static constexpr double FADE_SECONDS = 0.6;
-    static constexpr double STAGGER_SECONDS = 0.02;
+    /// Milliseconds of an opening or closing animation, and the stagger between the items.
+    static constexpr double FADE_MS = 600;
+    static constexpr double STAGGER_MS = 20;
     /// How far below its place an item starts when the menu opens, as a share of the
     /// stage height.
     static constexpr double RISE = 0.08;
@@ -53,7 +53,7 @@ class LowerBarMenu : public platform::Sprite {
     bool built_ = false;
     platform::Tweens* tweens_ = nullptr;
     std::array<std::shared_ptr<LowerBarMenuBtn>, ITEM_COUNT> items_;
-    std::array<platform::TweenId, ITEM_COUNT> animations_{};
+    std::array<platform::Handle, ITEM_COUNT> animations_;
 };
 
 }  // namespace tantrum

@@ -42,7 +42,7 @@ BloodManager::BloodManager() {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!built_)
             build();
-    });
+    }).release();
 }
 
 int BloodManager::placeOfPart(int part) {

@@ -19,8 +19,8 @@ DialogManager::DialogManager() {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!built_)
             build();
-    });
-    addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onOk(e); });
+    }).release();
+    addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onOk(e); }).release();
 }
 
 DialogManager::~DialogManager() = default;
@@ -56,8 +56,7 @@ void DialogManager::show(const std::string& view) {
     blocked_ = true;
     currentView_ = view;
     fastHideTimer_->stop();
-    platform::Tweens& tweens = *tweens_;
-    tweens.kill(fade_);
+    fade_.cancel();
     releasePicture();
     removeChild(picture_.get());
 
@@ -75,7 +74,7 @@ void DialogManager::show(const std::string& view) {
     setVisible(true);
     if (view == VIEW_LOST || view == VIEW_DIED) {
         setAlpha(0);
-        fadeIn(view == VIEW_LOST ? LOST_DELAY_SECONDS : DIED_DELAY_SECONDS);
+        fadeIn(view == VIEW_LOST ? LOST_DELAY_MS : DIED_DELAY_MS);
         SoundEvent sound(SoundEvent::PLAY_SOUND, std::string(SoundEvent::DIALOG_SOUND));
         raise(sound);
     } else {
@@ -84,10 +83,10 @@ void DialogManager::show(const std::string& view) {
     }
 }
 
-void DialogManager::fadeIn(double delaySeconds) {
+void DialogManager::fadeIn(double delayMs) {
     platform::TweenSpec spec;
-    spec.duration = FADE_SECONDS;
-    spec.delay = delaySeconds;
+    spec.durationMs = FADE_MS;
+    spec.delayMs = delayMs;
     spec.ease = platform::Ease::ExpoOut;
     spec.onComplete = [this] { blocked_ = false; };
     fade_ = tweens_->to(shared_from_this(), {{platform::Prop::Alpha, 1}}, std::move(spec));
@@ -110,17 +109,16 @@ void DialogManager::onOk(platform::Event& e) {
 void DialogManager::hide() {
     blocked_ = true;
     if (currentView_ == VIEW_LOST) {
-        platform::Tweens& tweens = *tweens_;
-        tweens.kill(fade_);
+        fade_.cancel();
         platform::TweenSpec spec;
-        spec.duration = FADE_SECONDS;
+        spec.durationMs = FADE_MS;
         spec.ease = platform::Ease::ExpoOut;
         spec.onComplete = [this] {
             blocked_ = false;
             setVisible(false);
             releasePicture();
         };
-        fade_ = tweens.to(shared_from_this(), {{platform::Prop::Alpha, 0}}, std::move(spec));
+        fade_ = tweens_->to(shared_from_this(), {{platform::Prop::Alpha, 0}}, std::move(spec));
         return;
     }
     fastHideTimer_->stop();

@@ -29,10 +29,10 @@ class DialogManager : public platform::Sprite {
     static constexpr const char* VIEW_DIED = "ViewDied";
     static constexpr const char* SHEET = "GameViewDialogs";
     static constexpr const char* BACKDROP = "GameViewDialogBack";
-    /// Seconds of every fade, and the wait before the lost and died views fade in.
-    static constexpr double FADE_SECONDS = 0.75;
-    static constexpr double LOST_DELAY_SECONDS = 1;
-    static constexpr double DIED_DELAY_SECONDS = 7.5;
+    /// Milliseconds of every fade, and the wait before the lost and died views fade in.
+    static constexpr double FADE_MS = 750;
+    static constexpr double LOST_DELAY_MS = 1000;
+    static constexpr double DIED_DELAY_MS = 7500;
     /// Milliseconds the select and died views stay after OK.
     static constexpr double FAST_HIDE_MS = 900;
     /// The OK button's gap above the picture's bottom edge, as a share of the stage height.
@@ -58,7 +58,7 @@ class DialogManager : public platform::Sprite {
   private:
     void build();
     void onOk(platform::Event& e);
-    void fadeIn(double delaySeconds);
+    void fadeIn(double delayMs);
     void fastHide();
     void releasePicture();
     void raise(platform::Event& e);
@@ -72,7 +72,7 @@ class DialogManager : public platform::Sprite {
     std::shared_ptr<platform::Bitmap> picture_;
     std::shared_ptr<DialogOkBtn> okBtn_;
     std::unique_ptr<platform::Timer> fastHideTimer_;
-    platform::TweenId fade_ = 0;
+    platform::Handle fade_;
 };
 
 }  // namespace tantrum
