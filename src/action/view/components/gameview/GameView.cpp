@@ -56,13 +56,13 @@ constexpr int FAINT_AT_NONE = 1;
 /// The index the tool layers take for "nothing".
 constexpr int NO_FX = -1;
 
-using PrisonerBuilder = std::function<std::unique_ptr<AbstractActor>(
-    PrisonerScreen&, std::shared_ptr<b2World>, double)>;
+using PrisonerBuilder =
+    std::function<std::unique_ptr<AbstractActor>(PrisonerScreen&, b2World&, double)>;
 
 template <class Prisoner>
 PrisonerBuilder builder() {
-    return [](PrisonerScreen& screen, std::shared_ptr<b2World> world, double scale) {
-        return std::make_unique<Prisoner>(screen, std::move(world), scale);
+    return [](PrisonerScreen& screen, b2World& world, double scale) {
+        return std::make_unique<Prisoner>(screen, world, scale);
     };
 }
 
@@ -224,8 +224,7 @@ void GameView::buildPrisoner() {
     if (index < 0 || index >= static_cast<double>(prisonerBuilders().size()) ||
         index != std::floor(index))
         return;
-    actor_ =
-        prisonerBuilders()[static_cast<std::size_t>(index)](*this, engine_->sharedWorld(), scale_);
+    actor_ = prisonerBuilders()[static_cast<std::size_t>(index)](*this, *engine_->world(), scale_);
 }
 
 void GameView::destroyPrisoner() {
@@ -331,14 +330,37 @@ void GameView::onRelease() {
 // Dragging
 
 bool GameView::dragging() const {
-    return false;
+    return engine_ && engine_->drag().held();
 }
 
-void GameView::dragStep() {}
+void GameView::dragStep() {
+    const b2Vec2 target(static_cast<float>(mouseXWorldPhys_), static_cast<float>(mouseYWorldPhys_));
+    if (down_ && !dragging())
+        startDrag(target);
+    if (!down_ && dragging())
+        endDrag();
+    if (dragging())
+        engine_->drag().moveTo(target);
+}
 
-void GameView::startDrag() {}
+void GameView::startDrag(const b2Vec2& target) {
+    b2Body* body = engine_->dynamicBodyAt(target);
+    if (!body || blockMouseDown_ || currentFx_)
+        return;
+    engine_->drag().grab(body, target);
+    if (actor_)
+        actor_->pressed(true);
+    talkCalm(true);
+}
 
-void GameView::endDrag() {}
+void GameView::endDrag() {
+    if (!dragging())
+        return;
+    engine_->drag().release();
+    if (actor_)
+        actor_->pressed(false);
+    talkCalm(false);
+}
 
 // The tool, the band, the lever
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <box2d/box2d.h>
+
 #include "action/view/components/abstract/TitledView.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
 #include "action/view/components/navigation/LowerBarScreen.hpp"
@@ -58,10 +60,6 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     static constexpr double MAX_TILT_GRAVITY = 10;
     /// The downward pull, m/s^2.
     static constexpr double GRAVITY_Y = 10;
-    /// Half the side of the square searched around the pointer for a body to grab, metres.
-    static constexpr double GRAB_HALF_SIDE = 0.001;
-    /// A drag joint pulls with at most this many times the grabbed body's mass.
-    static constexpr double DRAG_FORCE_PER_MASS = 300;
     /// One chance in FAINT_ODDS that an end of the health faints rather than kills.
     static constexpr int FAINT_ODDS = 4;
 
@@ -136,7 +134,7 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     void applyTilt();
     void storePointer();
     void dragStep();
-    void startDrag();
+    void startDrag(const b2Vec2& target);
     void endDrag();
     void doHealthUpdate();
     void onHealthUpdated(platform::Event& e);
