@@ -1,5 +1,7 @@
 #include "DungeonFixture.hpp"
 
+#include <algorithm>
+
 #include "action/ApplicationFacade.hpp"
 #include "action/Main.hpp"
 #include "action/events/SoundEvent.hpp"
@@ -12,6 +14,7 @@
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/RunOptions.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/time/Clock.hpp"
 
 namespace tantrum::dungeon {
 
@@ -71,7 +74,10 @@ platform::Point DungeonFixture::torso() const {
 }
 
 void DungeonFixture::frames(int count) {
-    runner_->advance(FRAME_MS * count);
+    platform::Clock& clock = runner_->clock();
+    const std::uint64_t target = clock.frameCount() + static_cast<std::uint64_t>(count);
+    while (clock.frameCount() < target)
+        runner_->advance(std::max(0.0, clock.nextDueTime() - clock.now()));
 }
 
 std::vector<std::string> DungeonFixture::logFrom(std::size_t from) const {

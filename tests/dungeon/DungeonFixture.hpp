@@ -53,7 +53,7 @@ class DungeonFixture : public ::testing::Test {
     static platform::Point centreOf(const platform::DisplayObject& object);
     /// A point on the prisoner's torso.
     platform::Point torso() const;
-    /// Runs `frames` frames.
+    /// Runs exactly `count` more frames (and whatever falls due before the last).
     void frames(int count);
     /// The debug log lines from `from` on, and how many there are.
     std::vector<std::string> logFrom(std::size_t from) const;
