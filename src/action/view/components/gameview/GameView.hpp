@@ -129,8 +129,14 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     void addListeners() override;
     void removeListeners() override;
 
-  private:
+  public:
+    /// One pass of the game loop: gravity from the tilt, the world step, the sprites, the
+    /// drag, then, while both menus are closed, the pointer is in the torture area and
+    /// presses are not blocked, the health and treatment steps. Runs on every frame event
+    /// while the screen listens.
     void frameLoop();
+
+  private:
     void applyTilt();
     void storePointer();
     void dragStep();
