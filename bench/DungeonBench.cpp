@@ -17,7 +17,7 @@
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/render/SoftwareCanvas.hpp"
 
 namespace {
 

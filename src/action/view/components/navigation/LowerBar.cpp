@@ -11,7 +11,7 @@
 #include "action/view/components/navigation/LowerBarScreen.hpp"
 #include "action/view/components/navigation/LowerBarSelectorBtn.hpp"
 #include "action/view/components/tools/AtlasFile.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
+#include "action/ScreenParams.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"

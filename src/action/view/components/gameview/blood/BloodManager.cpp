@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "action/view/components/abstract/GraphicsHolder.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
+#include "action/ScreenParams.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
 

@@ -8,7 +8,7 @@
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/gameview/dialogs/DialogAtlas.hpp"
 #include "action/view/components/gameview/dialogs/DialogOkBtn.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
+#include "action/ScreenParams.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
