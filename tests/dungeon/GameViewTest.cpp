@@ -203,8 +203,13 @@ TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
     EXPECT_DOUBLE_EQ(health(), 50.33);
     EXPECT_EQ(prisoner.damageMode(), "Damage1");
     EXPECT_EQ(dungeon().currentHealth(), 50.33);
-    // The lost-consciousness dialog stays until confirmed.
+    // The lost-consciousness dialog stays until confirmed, and the prisoner can be dragged
+    // through its backdrop.
     EXPECT_TRUE(dungeon().dialogManager()->visible());
+    const platform::Point q = torso();
+    run().down(q.x, q.y);
+    frames(1);
+    EXPECT_TRUE(dungeon().dragging());
 }
 
 TEST_F(GameViewTest, AFaintAtFullHealthWakesWithADownwardReset) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "action/ScreenParams.hpp"
 #include "action/events/BtnsEvent.hpp"
 #include "action/events/GameEvent.hpp"
 #include "action/events/SoundEvent.hpp"
@@ -24,7 +25,6 @@
 #include "action/view/components/navigation/LowerBarMenu.hpp"
 #include "action/view/components/navigation/LowerBarSelectorBtn.hpp"
 #include "action/view/components/navigation/TopBar.hpp"
-#include "action/ScreenParams.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
@@ -375,6 +375,7 @@ void GameView::updateCurrentFx(const std::optional<std::string>&) {
         currentFx_ = itemOf(*lowBar_->selectorLeft) == LowerBarMenu::ITEM1 ? FX_THUNDER : FX_FIRE;
     else if (lowBar_->selectorRight->selected())
         currentFx_ = itemOf(*lowBar_->selectorRight) == LowerBarMenu::ITEM1 ? FX_SOCKS : FX_TOXIC;
+    applyCurrentFx();
 }
 
 void GameView::onHealthUpdated(platform::Event& e) {

@@ -159,6 +159,7 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     double randomWhole(int a, int b) const;
 
     // The tools' call points: the machines, particles, screams and talk act here.
+    void applyCurrentFx() {}
     void doEmmitersUpdate() {}
     void doEmmitersStop() {}
     void stopEmmitersNow(bool atOnce = false) { (void)atOnce; }
