@@ -454,7 +454,6 @@ void GameView::killPrisoner() {
         BtnsEvent::SETTINGS_BTN_CLICK,
         platform::Record{{"prisoner", -1.0}, {"health", -1.0}, {"clothes", -1.0}, {"time", -1.0}});
     if (actor_) {
-        endDrag();
         actor_->happy(true);
         actor_->doKill();
     }
