@@ -21,6 +21,7 @@ namespace tantrum::dungeon {
 void DungeonFixture::TearDown() {
     soundListener_.cancel();
     ApplicationFacade::resetInstances();
+    log_.reset();
     runner_.reset();
 }
 
@@ -31,6 +32,7 @@ platform::HeadlessRunner& DungeonFixture::startToMenu(int width, int height, std
     options.seed = seed;
     options.assetDir = TANTRUM_ASSET_DIR;
     runner_ = std::make_unique<platform::HeadlessRunner>(options);
+    log_ = std::make_unique<platform::test::LogRecorder>(runner_->log());
     Main::boot(runner_->runtime());
     runner_->advance(MENU_MS);
     return *runner_;
@@ -81,12 +83,12 @@ void DungeonFixture::frames(int count) {
 }
 
 std::vector<std::string> DungeonFixture::logFrom(std::size_t from) const {
-    const auto& lines = runner_->log().lines();
+    const auto& lines = log_->lines();
     return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
 }
 
 std::size_t DungeonFixture::logSize() const {
-    return runner_->log().lines().size();
+    return log_->lines().size();
 }
 
 std::filesystem::path DungeonFixture::shot(const std::string& name) {

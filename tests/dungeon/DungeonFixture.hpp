@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Handle.hpp"
+#include "platform/LogRecorder.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Geometry.hpp"
 
@@ -67,6 +68,7 @@ class DungeonFixture : public ::testing::Test {
 
   private:
     std::unique_ptr<platform::HeadlessRunner> runner_;
+    std::unique_ptr<platform::test::LogRecorder> log_;  ///< goes before the runner
     std::vector<std::string> sounds_;
     platform::Handle soundListener_;
 };

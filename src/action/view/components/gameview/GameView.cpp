@@ -124,6 +124,10 @@ std::shared_ptr<platform::Bitmap> GameView::graphicsDataByName(const std::string
     return TitledView::graphicsDataByName(identity);
 }
 
+std::shared_ptr<const Atlas> GameView::atlasByName(const std::string& identity) const {
+    return TitledView::atlasByName(identity);
+}
+
 void GameView::resize() {
     if (back())
         centreOnStage(*back());

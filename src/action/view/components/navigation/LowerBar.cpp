@@ -2,16 +2,14 @@
 
 #include <cmath>
 
+#include "action/ScreenParams.hpp"
 #include "action/events/BtnsEvent.hpp"
 #include "action/events/SoundEvent.hpp"
-#include "action/model/AssetFiles.hpp"
 #include "action/view/components/navigation/LowerBarHealthBar.hpp"
 #include "action/view/components/navigation/LowerBarLeverage.hpp"
 #include "action/view/components/navigation/LowerBarMenu.hpp"
 #include "action/view/components/navigation/LowerBarScreen.hpp"
 #include "action/view/components/navigation/LowerBarSelectorBtn.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
-#include "action/ScreenParams.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
@@ -60,11 +58,7 @@ void LowerBar::build() {
 }
 
 void LowerBar::loadSheet() {
-    auto sheet = graphicsDataByName(SHEET);
-    if (!sheet)
-        return;
-    const AssetFiles files(stage()->runtime().assetDir);
-    sheet_ = AtlasSheet(sheet->data(), AtlasFile::load(files.atlas(SHEET)), ratio_);
+    sheet_ = sheetByName(SHEET, ratio_);
 }
 
 void LowerBar::placeSelectors() {
