@@ -86,8 +86,8 @@ class DungeonEndToEndTest : public ::testing::Test {
 
     BinaryRun play(const std::string& scriptName, int seed) {
         return BinaryRun::start(
-            dir_, {"--headless", "--log-time", "--seed", std::to_string(seed), "--assets",
-                   assets_.string(), "--data-dir", (dir_ / "data").string(), "--script",
+            dir_, {"--headless", "--log-time", "--log-bodies", "--seed", std::to_string(seed),
+                   "--assets", assets_.string(), "--data-dir", (dir_ / "data").string(), "--script",
                    script(scriptName).string(), "--shots", (dir_ / "shots").string()});
     }
     fs::path shot(const std::string& name) const { return dir_ / "shots" / (name + ".png"); }
@@ -109,10 +109,12 @@ TEST_F(DungeonEndToEndTest, WithNoPrisonerTheSelectDialogsOkLeadsToTheSelection)
     const BinaryRun run = play("dungeon-select-first.txt", 3);
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto lines = timed(run);
-    EXPECT_EQ(firstAt(lines, "Sent GameViewShow", 3000), 3000);
-    // OK (at 3900) switches to the selection screen.
-    EXPECT_EQ(firstAt(lines, "Sent SwitchView", 3001), 3900);
-    EXPECT_EQ(firstAt(lines, "Sent CharacterViewShow", 3001), 3900);
+    EXPECT_EQ(firstAt(lines, R"(Sent SwitchView {"view":"ViewGame"})", 3000), 3000);
+    // OK (at 3900) switches to the selection screen with the wooden sound.
+    EXPECT_EQ(firstAt(lines, R"(Sent SwitchView {"view":"ViewCharacter"})", 3001), 3900);
+    EXPECT_EQ(firstAt(lines, R"(Sent CharacterViewShow {"transition":"transitionRight"})", 3001),
+              3900);
+    EXPECT_EQ(firstAt(lines, R"(Sent PlaySound "BtnWoodenSound")", 3001), 3900);
     expectShots({"dungeon-select-dialog", "selection-after-ok"});
     EXPECT_NE(bytesOf(shot("dungeon-select-dialog")), bytesOf(shot("selection-after-ok")));
 }
@@ -122,9 +124,13 @@ TEST_F(DungeonEndToEndTest, WithAPrisonerStoredItHangsAndCanBeFlungAndTilted) {
     const BinaryRun run = play("dungeon-hang.txt", 3);
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto lines = timed(run);
-    EXPECT_EQ(firstAt(lines, "Sent GameViewShow", 3000), 3000);
-    // No dialog, no end: nothing but the show's own notifications.
-    EXPECT_EQ(firstAt(lines, "Sent PlaySound", 3001), -1);
+    EXPECT_EQ(firstAt(lines, R"(Sent GameViewShow {"transition":"transitionLeft"})", 3000), 3000);
+    // No dialog and no end: no sound after the menu's button.
+    for (const TimedLine& l : lines) {
+        if (l.ms > 3000) {
+            EXPECT_EQ(l.text.rfind("Sent PlaySound", 0), std::string::npos) << l.text;
+        }
+    }
     expectShots({"dungeon-hanging", "dungeon-flung", "dungeon-tilted"});
     EXPECT_NE(bytesOf(shot("dungeon-hanging")), bytesOf(shot("dungeon-flung")));
     EXPECT_NE(bytesOf(shot("dungeon-flung")), bytesOf(shot("dungeon-tilted")));
@@ -135,8 +141,19 @@ TEST_F(DungeonEndToEndTest, HeldFireKillsAtFrame153AndClearsTheStoredPrisoner) {
     const BinaryRun run = play("dungeon-hold-fire.txt", 1);
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto lines = timed(run);
-    EXPECT_EQ(firstAt(lines, "Sent CharacterViewSetPrisoner", PRESS_MS), END_MS);
-    EXPECT_EQ(firstAt(lines, "Sent SetTime", PRESS_MS), END_MS);
+    const std::vector<std::string> kill = {R"(Sent CharacterViewSetPrisoner {"prisoner":-1})",
+                                           R"(Sent SetClothes {"clothes":-1})",
+                                           R"(Sent SetHealth {"health":-1})",
+                                           R"(Sent SetTime {"time":-1})",
+                                           R"(Sent PlaySound "DialogSound")",
+                                           R"(Sent PlaySound "DeadSound")"};
+    std::vector<std::string> afterPress;
+    for (const TimedLine& l : lines)
+        if (l.ms >= PRESS_MS) {
+            EXPECT_EQ(l.ms, END_MS) << l.text;
+            afterPress.push_back(l.text);
+        }
+    EXPECT_EQ(afterPress, kill);
     expectShots({"dungeon-hanging", "dungeon-after-hold", "dungeon-end-dialog"});
 }
 
@@ -145,9 +162,15 @@ TEST_F(DungeonEndToEndTest, HeldFireFaintsAtFrame153AndKeepsThePrisoner) {
     const BinaryRun run = play("dungeon-hold-fire.txt", 2);
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto lines = timed(run);
-    // The dialog sound and the clock's tick, nothing stored.
-    EXPECT_EQ(firstAt(lines, "Sent PlaySound", PRESS_MS), END_MS);
-    EXPECT_EQ(firstAt(lines, "Sent CharacterViewSetPrisoner", PRESS_MS), -1);
+    // The dialog's sound and the clock's tick, and nothing stored.
+    std::vector<std::string> afterPress;
+    for (const TimedLine& l : lines)
+        if (l.ms >= PRESS_MS) {
+            EXPECT_EQ(l.ms, END_MS) << l.text;
+            afterPress.push_back(l.text);
+        }
+    EXPECT_EQ(afterPress, (std::vector<std::string>{R"(Sent PlaySound "DialogSound")",
+                                                    R"(Sent PlaySound "TicTacSound")"}));
     expectShots({"dungeon-hanging", "dungeon-after-hold", "dungeon-end-dialog"});
 }
 
