@@ -20,6 +20,7 @@ class Accel {
     /// `scale` is the dungeon's (2 x the screen ratio).
     Accel(platform::Accelerometer& accelerometer, double scale);
 
+    /// The scale readings are multiplied by.
     double scale() const { return scale_; }
     /// The last values (0 and 9.8 before the first reading).
     double accX() const { return accX_; }

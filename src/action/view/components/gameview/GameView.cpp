@@ -74,22 +74,20 @@ const std::array<PrisonerBuilder, 5>& prisonerBuilders() {
     return builders;
 }
 
-/// The damage level shown for a health value: 2 up to 33, 1 up to 66, 0 above.
-int damageForHealth(double health) {
-    if (health <= 33)
+/// The damage level shown in a health band: 2 up to 33, 1 up to 66, 0 above.
+int damageForBand(int band) {
+    constexpr int UP_TO_33 = 2, UP_TO_66 = 3;
+    if (band <= UP_TO_33)
         return 2;
-    if (health <= 66)
-        return 1;
-    return 0;
+    return band == UP_TO_66 ? 1 : 0;
 }
 
-/// The damage level of a band's level text.
-int damageForLevel(const std::string& level) {
-    if (level == LowerBarHealthBar::HEALTH_LEVEL_75 || level == LowerBarHealthBar::HEALTH_LEVEL_100)
-        return 0;
-    if (level == LowerBarHealthBar::HEALTH_LEVEL_50)
-        return 1;
-    return 2;
+/// The damage level of a band's level text, or nothing for a text that names no band.
+std::optional<int> damageForLevel(const std::string& level) {
+    for (int band = LowerBarHealthBar::FIRST_BAND; band <= LowerBarHealthBar::LAST_BAND; ++band)
+        if (level == LowerBarHealthBar::levelText(band))
+            return damageForBand(band);
+    return std::nullopt;
 }
 
 /// Stored clothes as shown: 1 undressed, anything else (0, none, nonsense) dressed.
@@ -203,7 +201,7 @@ void GameView::showStarted() {
     buildPrisoner();
     if (actor_) {
         actor_->outfit(static_cast<int>(prisonerClothes_));
-        actor_->damage(damageForHealth(startHealth));
+        actor_->damage(damageForBand(LowerBarHealthBar::bandOf(startHealth)));
     }
 
     // A faint still pending from an earlier visit must not jolt the new prisoner.
@@ -384,8 +382,9 @@ void GameView::updateCurrentFx(const std::optional<std::string>&) {
 
 void GameView::onHealthUpdated(platform::Event& e) {
     const platform::Record band = platform::asRecord(e.value());
-    if (actor_)
-        actor_->damage(damageForLevel(platform::textField(band, "state")));
+    const auto damage = damageForLevel(platform::textField(band, "state"));
+    if (actor_ && damage)
+        actor_->damage(*damage);
     prisonerHealth_ = platform::numberField(band, "value", prisonerHealth_);
     if (prisonerHealth_ < LowerBarHealthBar::MAX_HEALTH &&
         prisonerHealth_ > LowerBarHealthBar::MIN_HEALTH)

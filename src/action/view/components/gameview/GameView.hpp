@@ -79,13 +79,16 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     /// or electricity ("item1"), else the right one toxic gas or socks, else none.
     void updateCurrentFx(const std::optional<std::string>& item) override;
 
-    // What the prisoner needs of its screen.
+    /// The engine (after construction).
     Engine& engine() override { return *engine_; }
+    /// The prepared artwork and the atlases read at start, for the prisoner.
     std::shared_ptr<platform::Bitmap> graphicsDataByName(
         const std::string& identity) const override;
     std::shared_ptr<const Atlas> atlasByName(const std::string& identity) const override;
+    /// The prisoner's sprites go into the screen itself, directly above the particle layer.
     platform::DisplayObjectContainer& actorLayer() override { return *this; }
     std::size_t actorInsertIndex() const override;
+    /// Shows the splashes of the parts a kill tore off.
     void showBlood(const std::vector<int>& parts) override;
 
     /// The values last handed over by the controller; NaN before the first show.

@@ -35,9 +35,9 @@ int LowerBarHealthBar::bandOf(double value) {
 }
 
 const char* LowerBarHealthBar::levelText(int band) {
-    static constexpr std::array<const char*, 5> TEXTS = {
+    static constexpr std::array<const char*, LAST_BAND> TEXTS = {
         HEALTH_LEVEL_0, HEALTH_LEVEL_25, HEALTH_LEVEL_50, HEALTH_LEVEL_75, HEALTH_LEVEL_100};
-    return TEXTS[static_cast<std::size_t>(std::clamp(band, 1, 5) - 1)];
+    return TEXTS[static_cast<std::size_t>(std::clamp(band, FIRST_BAND, LAST_BAND) - FIRST_BAND)];
 }
 
 void LowerBarHealthBar::healthLevel(double value) {

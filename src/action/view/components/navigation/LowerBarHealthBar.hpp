@@ -23,6 +23,9 @@ class LowerBarHealthBar : public platform::Sprite {
     static constexpr double STEP = 0.33;
     static constexpr double MIN_HEALTH = 0;
     static constexpr double MAX_HEALTH = 100;
+    /// The bands run from FIRST_BAND (0 or less) to LAST_BAND (100 or more).
+    static constexpr int FIRST_BAND = 1;
+    static constexpr int LAST_BAND = 5;
 
     /// `screen` receives the band changes (nullptr: they go nowhere).
     explicit LowerBarHealthBar(platform::DisplayObjectContainer* screen = nullptr);

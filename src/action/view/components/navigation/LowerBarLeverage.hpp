@@ -39,7 +39,9 @@ class LowerBarLeverage : public platform::Sprite {
     void leverLevel(const std::string& state);
     /// Turns to `state` (ignored while turning), telling the dungeon screen at once.
     void setState(const std::string& state);
+    /// The position it is at or turning to.
     const std::string& state() const { return state_; }
+    /// Whether a turn is running, and whether a press is marked on it.
     bool turning() const { return turning_; }
     bool pressed() const { return pressed_; }
 

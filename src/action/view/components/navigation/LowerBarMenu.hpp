@@ -39,6 +39,7 @@ class LowerBarMenu : public platform::Sprite {
     void hide();
     /// 0 while closed, 1 from the start of an opening until a closing has ended.
     int mode() const { return mode_; }
+    /// The side of its selector.
     const std::string& side() const { return side_; }
     /// The item buttons, "item0" first (nullptr before building).
     const std::shared_ptr<LowerBarMenuBtn>& item(std::size_t i) const { return items_[i]; }

@@ -16,6 +16,7 @@ class LowerBarMenuBtn : public LowerBarPictureBtn {
   public:
     LowerBarMenuBtn(LowerBar& bar, std::string side);
 
+    /// The side of its menu.
     const std::string& side() const { return side_; }
     /// The item it offers; setting it replaces its pictures.
     const std::string& item() const { return item_; }

@@ -23,6 +23,7 @@ class LowerBarSelectorBtn : public LowerBarPictureBtn {
 
     LowerBarSelectorBtn(LowerBar& bar, std::string side);
 
+    /// "ContentLeft" or "ContentRight".
     const std::string& side() const { return side_; }
     /// The item carried, or nothing before the first setting.
     const std::optional<std::string>& state() const { return state_; }
