@@ -142,6 +142,18 @@ TEST_F(DialogManagerTest, ShowingAnotherViewReplacesThePictureAndFollowsItsOwnRu
     EXPECT_TRUE(dialogs().blocked());
 }
 
+TEST_F(DialogManagerTest, AViewShownWhileAFastHideIsPendingStays) {
+    startToMenu();
+    enterDungeon(-1);
+    pressOk();
+    run().advance(400);
+    dialogs().show(DialogManager::VIEW_LOST);
+    run().advance(2000);
+    EXPECT_TRUE(dialogs().visible());
+    EXPECT_EQ(dialogs().alpha(), 1);
+    EXPECT_FALSE(dialogs().picture()->data()->released());
+}
+
 TEST_F(DialogManagerTest, TheBackdropKeepsTheBarsButNotTheScreenFromHearingPresses) {
     startToMenu();
     enterDungeon(2);

@@ -240,6 +240,15 @@ TEST_F(PanelTest, LeverLevelJumpsWithoutEventOrSound) {
     EXPECT_TRUE(sounds().empty());
 }
 
+TEST_F(PanelTest, AJumpDuringATurnStaysWhereItJumped) {
+    panel().leverage->setState("item1");
+    run().advance(200);
+    panel().leverage->leverLevel("item0");
+    run().advance(1000);
+    EXPECT_DOUBLE_EQ(panel().leverage->lever()->rotation(), -30);
+    EXPECT_FALSE(panel().leverage->turning());
+}
+
 TEST_F(PanelTest, AnInactivePanelDropsTapsWithoutSound) {
     panel().setActive(false);
     tap(left());
