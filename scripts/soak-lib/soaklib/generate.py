@@ -16,8 +16,10 @@ MENU_READY_MS = 3000
 SLIDE_MS = 800
 # Hold on a dungeon selector that opens its menu (its hold timer is 200 ms).
 SELECTOR_HOLD_MS = 200
-# What the menu buttons lead to, top to bottom.
+# What the menu buttons lead to, top to bottom, and how often the generator picks each:
+# the dungeon and the selection (which leads to it) hold the most to try.
 MENU_TARGETS = ["character", "game", "settings", "help", "credits"]
+MENU_WEIGHTS = [3, 4, 1, 1, 1]
 INNER_SCREENS = {"character", "game", "settings", "help", "credits"}
 # The layout's state for each screen the generator knows.
 STATE_OF = {"menu": "menu", "exit": "ExitDialog", "character": "ViewCharacter",
@@ -244,7 +246,9 @@ class Generator:
         def tap_menu():
             if not self.menu_buttons:
                 return self.random_tap()
-            i = self.r.randrange(len(self.menu_buttons))
+            count = len(self.menu_buttons)
+            weights = MENU_WEIGHTS[:count] + [1] * (count - len(MENU_WEIGHTS))
+            i = self.r.choices(range(count), weights)[0]
             self.press(self.menu_buttons[i])
             if i < len(MENU_TARGETS):
                 self.screen = MENU_TARGETS[i]
@@ -406,7 +410,7 @@ class Generator:
 
         return [(6, drag_prisoner), (5, hold_tool), (4, selector_tap), (4, selector_hold),
                 (2, item_tap), (3, lever), (2, dialog_ok), (2, self.tilt), (1, long_wait),
-                (1.5, self.home("ViewGame"))]
+                (0.8, self.home("ViewGame"))]
 
     def settings(self):
         return [(12, self.tap_any_button("ViewSettings")), (1.5, self.home("ViewSettings"))]

@@ -67,18 +67,17 @@ class Layout:
         return out
 
     def prisoner_parts(self):
-        """The dungeon prisoner's sprites: the block of children the built prisoner adds
-        to the dungeon screen (the difference between the screen with and without one)."""
+        """The dungeon prisoner's sprites: the sprites on the dungeon screen with a prisoner
+        that the screen without one does not have."""
         full = self.find("ViewGame", "GameView")
         empty = self.find("ViewGameEmpty", "GameView")
-        if not full or not empty:
+        if not full:
             return []
-        a, b = full[0].children, empty[0].children
-        extra = len(a) - len(b)
-        if extra <= 0:
-            return []
-        start = next((i for i in range(len(b)) if a[i].cls != b[i].cls), len(b))
-        return [n for n in a[start:start + extra] if n.w >= 2 and n.h >= 2]
+        def key(n):
+            return (n.cls, round(n.x), round(n.y), round(n.w), round(n.h))
+        before = {key(n) for n in empty[0].children} if empty else set()
+        return [n for n in full[0].children
+                if n.short == "Sprite" and n.w >= 2 and n.h >= 2 and key(n) not in before]
 
 
 def load(helper, assets, width, height, cache_dir):

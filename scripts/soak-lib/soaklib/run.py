@@ -3,6 +3,7 @@
 import os
 import re
 import shutil
+import sqlite3
 import subprocess
 import tempfile
 from dataclasses import dataclass
@@ -20,6 +21,8 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 # The notification the game's exit path publishes; the run ends 100 ms after it.
 EXIT_MARK = "Sent SqlProxySaveAllData"
 EXIT_DELAY_MS = 100
+# The saved state's file in the data dir.
+DATABASE = "org.tantrum.game.db"
 
 
 @dataclass
@@ -85,30 +88,62 @@ def events_run(starts, log_path):
     return len(starts)
 
 
-def run(target, lines, starts, size, seed, timeout, keep_dir=None):
-    """Runs `lines` on a fresh data dir at `size` (w, h) with the game's seed."""
+def launch(target, cmd, work, timeout):
+    """Runs one command with the sanitizers' options; (status, stderr, timed out)."""
+    env = dict(os.environ, **SANITIZER_ENV)
+    timed_out = False
+    with open(os.path.join(work, "log.txt"), "w") as out, \
+            open(os.path.join(work, "err.txt"), "w+") as err:
+        proc = subprocess.Popen(cmd, stdout=out, stderr=err, env=env, start_new_session=True)
+        try:
+            status = proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            timed_out = True
+            os.killpg(proc.pid, 9)
+            status = proc.wait()
+        err.seek(0)
+        return status, err.read(), timed_out
+
+
+def prime(target, data, state, work, timeout):
+    """Gives a fresh data dir a saved state: a run that exits at once writes the file, whose
+    rows then take the values of `state` (prisoner, health, clothes, sounds, screams, music).
+    Returns the priming run's (status, stderr, timed out)."""
+    script = os.path.join(work, "prime.txt")
+    with open(script, "w") as f:
+        f.write("wait 3000\nexit-request\nwait 300\n")
+    result = launch(target, [target.binary, "--headless", "--quiet", "--assets", target.assets,
+                             "--data-dir", data, "--script", script], work, timeout)
+    if result[0] == 0 and not result[2]:
+        prisoner, health, clothes, sounds, screams, music = state
+        with sqlite3.connect(os.path.join(data, DATABASE)) as db:
+            db.execute("UPDATE prisoner SET current = ?, health = ?, clothes = ? WHERE id = 0",
+                       (prisoner, health, clothes))
+            db.execute("UPDATE settings SET sounds = ?, screams = ?, music = ? WHERE id = 0",
+                       (sounds, screams, music))
+        db.close()
+    return result
+
+
+def run(target, lines, starts, size, seed, timeout, keep_dir=None, state=None):
+    """Runs `lines` on a fresh data dir at `size` (w, h) with the game's seed, the dir first
+    given the saved `state` if there is one."""
     work = tempfile.mkdtemp(prefix="soak-")
     try:
+        data = os.path.join(work, "data")
+        if state is not None:
+            status, stderr, timed_out = prime(target, data, state, work, timeout)
+            if status != 0 or timed_out:
+                kind, detail, signature = classify(status, stderr, timed_out)
+                return Outcome(kind, "priming run: " + detail, signature, 0, stderr)
         script = os.path.join(work, "script.txt")
         with open(script, "w") as f:
             f.write("\n".join(lines) + "\n")
         log = os.path.join(work, "log.txt")
         cmd = [target.binary, "--headless", "--log-time", "--assets", target.assets,
                "--size", f"{size[0]}x{size[1]}", "--seed", str(seed),
-               "--data-dir", os.path.join(work, "data"), "--script", script]
-        env = dict(os.environ, **SANITIZER_ENV)
-        timed_out = False
-        with open(log, "w") as out, open(os.path.join(work, "err.txt"), "w+") as err:
-            proc = subprocess.Popen(cmd, stdout=out, stderr=err, env=env,
-                                    start_new_session=True)
-            try:
-                status = proc.wait(timeout=timeout)
-            except subprocess.TimeoutExpired:
-                timed_out = True
-                os.killpg(proc.pid, 9)
-                status = proc.wait()
-            err.seek(0)
-            stderr = err.read()
+               "--data-dir", data, "--script", script]
+        status, stderr, timed_out = launch(target, cmd, work, timeout)
         kind, detail, signature = classify(status, stderr, timed_out)
         outcome = Outcome(kind, detail, signature, events_run(starts, log), stderr)
         if keep_dir and outcome.failed:
