@@ -1,0 +1,261 @@
+#include "action/view/components/characterview/tablebox/AbstractTable.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "action/events/SoundEvent.hpp"
+#include "action/model/AssetFiles.hpp"
+#include "action/view/components/abstract/GraphicsHolder.hpp"
+#include "action/view/components/characterview/tablebox/AbstractActor.hpp"
+#include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
+#include "action/view/components/gameview/Engine.hpp"
+#include "action/view/components/tools/AtlasFile.hpp"
+#include "action/view/components/tools/ScreenParams.hpp"
+#include "platform/app/Random.hpp"
+#include "platform/app/Runtime.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/input/Accelerometer.hpp"
+#include "platform/input/PointerInput.hpp"
+#include "platform/time/Timer.hpp"
+
+namespace tantrum {
+
+AbstractTable::AbstractTable() {
+    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
+        if (!built_)
+            construct();
+        else
+            start();
+    });
+    addListener(platform::ev::REMOVED_FROM_STAGE, [this](platform::Event&) { pause(); });
+}
+
+AbstractTable::~AbstractTable() = default;
+
+void AbstractTable::construct() {
+    built_ = true;
+    runtime_ = &stage()->runtime();
+    ratio_ = ScreenParams::ratio(*stage());
+    scale_ = DOLL_SCALE_PER_RATIO * ratio_;
+    reconfigBitmaps();
+    buildPictures();
+    buildWorld();
+    buildDoll();
+    talkTimer_ = std::make_unique<platform::Timer>(runtime_->clock, FIRST_TALK_MS, false,
+                                                   [this] { talk(); });
+    start();
+}
+
+void AbstractTable::buildPictures() {
+    const GraphicsHolder* holder = GraphicsHolder::nearest(this);
+    if (!holder)
+        return;
+    tablePicture_ = holder->copyByName(tableBack_);
+    const double tableH = tablePicture_ ? tablePicture_->height() : 0;
+    if (tablePicture_) {
+        addChild(tablePicture_);
+        tablePicture_->setPosition(std::trunc(-tablePicture_->width() / 2),
+                                   std::trunc(-tableH / 2));
+    }
+    namePlate_ = holder->graphicsDataByName(tableTitle_);
+    if (namePlate_) {
+        addChild(namePlate_);
+        namePlate_->setPosition(
+            std::trunc(-namePlate_->width() / 2),
+            std::trunc(-tableH / 2 + NAME_PLATE_DROP_SHARE * stage()->stageHeight()));
+    }
+}
+
+void AbstractTable::buildWorld() {
+    engine_ = std::make_shared<Engine>();
+    addChild(engine_);
+    applyGravity();
+}
+
+void AbstractTable::buildDoll() {
+    const GraphicsHolder* holder = GraphicsHolder::nearest(this);
+    auto sheet = holder ? holder->graphicsDataByName(actorSpriteSheet_) : nullptr;
+    sheet_ = AtlasSheet(sheet ? sheet->data() : nullptr,
+                        AtlasFile::load(AssetFiles(runtime_->assetDir).atlas(actorSpriteSheet_)),
+                        ratio_);
+    preview::AbstractActor::Pictures pictures;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        pictures[i] = spriteSheetDataByName(preview::AbstractActor::PICTURE_FRAMES[i]);
+    actor_ = std::make_unique<preview::AbstractActor>(*this, *engine_, std::move(pictures), scale_);
+}
+
+std::shared_ptr<platform::Bitmap> AbstractTable::spriteSheetDataByName(std::string_view name) {
+    auto canvas = sheet_.cut(name);
+    return canvas ? std::make_shared<platform::Bitmap>(std::move(canvas)) : nullptr;
+}
+
+void AbstractTable::start() {
+    if (running() || !built_)
+        return;
+    frames_ = runtime_->clock.onFrame([this] { frameStep(); });
+    inputs_.push_back(
+        listen(platform::ev::POINTER_DOWN, [this](platform::Event&) { pressed_ = true; }));
+    inputs_.push_back(
+        listen(platform::ev::POINTER_UP, [this](platform::Event&) { pressed_ = false; }));
+    inputs_.push_back(runtime_->stage.listen(platform::ev::POINTER_UP,
+                                             [this](platform::Event&) { pressed_ = false; }));
+    inputs_.push_back(listen(platform::ev::CLICK, [this](platform::Event&) {
+        if (actor_ && actor_->body())
+            actor_->body()->SetAwake(true);
+    }));
+    inputs_.push_back(runtime_->accelerometer.listen(platform::ev::ACCELEROMETER_UPDATE,
+                                                     [this](platform::Event& e) { onTilt(e); }));
+}
+
+void AbstractTable::pause() {
+    frames_.disconnect();
+    inputs_.clear();
+    stopTalk();
+}
+
+void AbstractTable::applyGravity() {
+    const double sideways = std::clamp(h_, -SIDEWAYS_LIMIT, SIDEWAYS_LIMIT);
+    if (b2World* world = engine_->world())
+        world->SetGravity(b2Vec2(static_cast<float>(-sideways), static_cast<float>(GRAVITY_DOWN)));
+}
+
+void AbstractTable::frameStep() {
+    applyGravity();
+    engine_->update();
+    if (actor_)
+        actor_->update();
+    if (mouseJointActive_)
+        dragStep();
+}
+
+b2Vec2 AbstractTable::pointerInWorld(double* distance) const {
+    const platform::Point local = globalToLocal(runtime_->pointer.position());
+    if (distance)
+        *distance = std::hypot(local.x, local.y);
+    return b2Vec2(static_cast<float>(local.x / Engine::PIXELS_PER_METRE),
+                  static_cast<float>(local.y / Engine::PIXELS_PER_METRE));
+}
+
+void AbstractTable::dragStep() {
+    double distance = 0;
+    const b2Vec2 point = pointerInWorld(&distance);
+    // A release over the carousel's arrows never reaches the stage: the pointer's own
+    // state tells that the press is over.
+    if (pressed_ && (!runtime_->pointer.pressed() ||
+                     distance > DRAG_REACH_SHARE * runtime_->stage.stageWidth()))
+        pressed_ = false;
+    if (pressed_ && !dragJoint_) {
+        if (b2Body* body = bodyAt(point))
+            grab(body, point);
+    }
+    if (!pressed_ && dragJoint_)
+        drop();
+    if (dragJoint_)
+        dragJoint_->SetTarget(point);
+}
+
+b2Body* AbstractTable::bodyAt(const b2Vec2& point) const {
+    struct Pick : b2QueryCallback {
+        b2Vec2 point;
+        b2Body* found = nullptr;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (fixture->GetBody()->GetType() == b2_staticBody)
+                return true;
+            if (!fixture->TestPoint(point))
+                return true;
+            found = fixture->GetBody();
+            return false;
+        }
+    } pick;
+    pick.point = point;
+    const b2Vec2 reach(static_cast<float>(PICK_HALF_SIDE), static_cast<float>(PICK_HALF_SIDE));
+    b2AABB box;
+    box.lowerBound = point - reach;
+    box.upperBound = point + reach;
+    engine_->world()->QueryAABB(&pick, box);
+    return pick.found;
+}
+
+void AbstractTable::grab(b2Body* body, const b2Vec2& point) {
+    dragJoint_ = engine_->createJoint().createDragJoint(
+        body, point, static_cast<float>(DRAG_FORCE_PER_KG * body->GetMass()));
+    body->SetAwake(true);
+    startTalk();
+    actor_->pressActor(true);
+}
+
+void AbstractTable::drop() {
+    engine_->world()->DestroyJoint(dragJoint_);
+    dragJoint_ = nullptr;
+    stopTalk();
+    actor_->pressActor(false);
+}
+
+void AbstractTable::setMouseJointActive(bool on) {
+    mouseJointActive_ = on;
+    if (!on && dragJoint_)
+        drop();
+}
+
+void AbstractTable::doShake(double x, double y) {
+    b2Body* torso = actor_ ? actor_->body() : nullptr;
+    if (!torso)
+        return;
+    const b2Vec2 impulse(static_cast<float>(-x * KICK_IMPULSE * scale_),
+                         static_cast<float>(y * KICK_IMPULSE * scale_));
+    torso->ApplyLinearImpulse(impulse, torso->GetWorldCenter(), true);
+}
+
+bool AbstractTable::talking() const {
+    return talkTimer_ && talkTimer_->running();
+}
+
+void AbstractTable::startTalk() {
+    talkTimer_->stop();
+    talkTimer_->setDelay(FIRST_TALK_MS);
+    talkTimer_->start();
+}
+
+void AbstractTable::stopTalk() {
+    if (talkTimer_)
+        talkTimer_->stop();
+}
+
+void AbstractTable::talk() {
+    if (!screamTablePress_.empty()) {
+        SoundEvent talk(SoundEvent::PLAY_SCREAM, screamTablePress_);
+        dispatch(talk);
+    }
+    talkTimer_->setDelay(TALK_LEAST_MS + std::floor(runtime_->random.random() * TALK_SPREAD_MS));
+    talkTimer_->start();
+}
+
+void AbstractTable::onTilt(platform::Event& e) {
+    const platform::Record reading = platform::asRecord(e.value());
+    const double x = platform::numberField(reading, "x");
+    const double y = platform::numberField(reading, "y");
+    h_ = TILT_PER_G * scale_ * x;
+    const double jolt = JOLT_G * scale_;
+    const double now = runtime_->clock.now();
+    if ((std::abs(x) >= jolt || std::abs(y) >= jolt) && now >= joltLockedUntil_) {
+        joltLockedUntil_ = now + JOLT_LOCK_MS;
+        doShake(x, y);
+    }
+}
+
+template <int INDEX>
+void PreviewTable<INDEX>::reconfigBitmaps() {
+    tableBack_ = PREVIEW_TABLE_BACK;
+    tableTitle_ = PREVIEW_TITLES[INDEX];
+    actorSpriteSheet_ = PREVIEW_SHEETS[INDEX];
+    screamTablePress_ = PREVIEW_TALKS[INDEX];
+}
+
+template class PreviewTable<0>;
+template class PreviewTable<1>;
+template class PreviewTable<2>;
+template class PreviewTable<3>;
+template class PreviewTable<4>;
+
+}  // namespace tantrum
