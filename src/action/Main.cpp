@@ -11,7 +11,7 @@ Main::Main() {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!started_)
             start();
-    });
+    }).release();
 }
 
 void Main::start() {

@@ -144,12 +144,16 @@ class TopBarTest : public ::testing::Test {
                                          {"NaviTitleHelpEN", 200, 40}}));
         runner.stage().addChild(screen);
         for (const char* name : {"PlaySound", "SwitchView", "TopBarClick"})
-            screen->addListener(name, [this](platform::Event& e) {
-                std::string value = platform::asText(e.value());
-                if (value.empty())
-                    value = platform::textField(platform::asRecord(e.value()), "view");
-                heard.push_back(e.name() + ":" + value);
-            });
+            screen
+                ->addListener(name,
+                              [this](platform::Event& e) {
+                                  std::string value = platform::asText(e.value());
+                                  if (value.empty())
+                                      value = platform::textField(platform::asRecord(e.value()),
+                                                                  "view");
+                                  heard.push_back(e.name() + ":" + value);
+                              })
+                .release();
     }
     std::shared_ptr<TopBar> addBar(const std::string& title) {
         auto bar = std::make_shared<TopBar>();

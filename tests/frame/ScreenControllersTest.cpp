@@ -151,8 +151,8 @@ TEST_F(ScreenControllersTest, EventsFromDeepWidgetsArePublishedAndStoppedAtTheSc
     outer->addChild(inner);
     selection->addChild(outer);
     int heardAbove = 0;
-    auto above =
-        selection->main()->listen(SoundEvent::PLAY_SCREAM, [&](platform::Event&) { ++heardAbove; });
+    auto above = selection->main()->addListener(SoundEvent::PLAY_SCREAM,
+                                                [&](platform::Event&) { ++heardAbove; });
     std::size_t mark = logSize();
 
     SoundEvent scream(SoundEvent::PLAY_SCREAM, std::string("TalkCalmBossPress"));

@@ -53,7 +53,7 @@ TEST_P(PrisonerScreenshot, HangsOnTheDungeonBackground) {
 
     auto actor = test::prisonerMakers()[static_cast<std::size_t>(index)](
         *screen, screen->engine().sharedWorld(), 2.0);
-    platform::Connection frames = runner.clock().onFrame([&] {
+    platform::Handle frames = runner.clock().onFrame([&] {
         screen->engine().update();
         actor->update();
     });

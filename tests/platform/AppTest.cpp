@@ -16,10 +16,12 @@ using namespace platform;
 TEST(AppLifeCycleTest, ExitRequestNotCancelledExitsWithStatusZero) {
     Application app;
     int requests = 0;
-    app.addListener(ev::EXITING, [&](Event& e) {
-        ++requests;
-        EXPECT_TRUE(e.cancelable());
-    });
+    app.addListener(ev::EXITING,
+                    [&](Event& e) {
+                        ++requests;
+                        EXPECT_TRUE(e.cancelable());
+                    })
+        .release();
     EXPECT_TRUE(app.requestExit());
     EXPECT_EQ(app.exitStatus(), 0);
     EXPECT_FALSE(app.requestExit());  // already exiting: no second request
@@ -28,7 +30,7 @@ TEST(AppLifeCycleTest, ExitRequestNotCancelledExitsWithStatusZero) {
 
 TEST(AppLifeCycleTest, CancelledExitRequestKeepsRunningUntilTheGameExits) {
     Application app;
-    app.addListener(ev::EXITING, [](Event& e) { e.preventDefault(); });
+    app.addListener(ev::EXITING, [](Event& e) { e.preventDefault(); }).release();
     EXPECT_FALSE(app.requestExit());
     EXPECT_FALSE(app.exitStatus());
     app.exit(4);
@@ -39,13 +41,13 @@ TEST(AppLifeCycleTest, CancelledExitRequestKeepsRunningUntilTheGameExits) {
 TEST(AppLifeCycleTest, KeyDownPreventDefaultKeepsTheBackKeyFromLeaving) {
     Application app;
     std::vector<std::string> keys;
-    ListenerId id = app.addListener(ev::KEY_DOWN, [&](Event& e) {
+    Handle listener = app.addListener(ev::KEY_DOWN, [&](Event& e) {
         keys.push_back(asText(e.value()));
         e.preventDefault();
     });
     EXPECT_TRUE(app.keyDown(KEY_BACK));
     EXPECT_FALSE(app.exitStatus());
-    app.removeListener(id);
+    listener.cancel();
     EXPECT_FALSE(app.keyDown("a"));  // no default action for other keys
     EXPECT_FALSE(app.exitStatus());
     EXPECT_FALSE(app.keyDown(KEY_BACK));  // not prevented: the system's back leaves
@@ -56,8 +58,8 @@ TEST(AppLifeCycleTest, KeyDownPreventDefaultKeepsTheBackKeyFromLeaving) {
 TEST(AppLifeCycleTest, ActivationEventsAndState) {
     Application app;
     std::vector<std::string> seen;
-    app.addListener(ev::ACTIVATE, [&](Event&) { seen.push_back("on"); });
-    app.addListener(ev::DEACTIVATE, [&](Event&) { seen.push_back("off"); });
+    app.addListener(ev::ACTIVATE, [&](Event&) { seen.push_back("on"); }).release();
+    app.addListener(ev::DEACTIVATE, [&](Event&) { seen.push_back("off"); }).release();
     EXPECT_TRUE(app.active());
     app.deactivate();
     EXPECT_FALSE(app.active());

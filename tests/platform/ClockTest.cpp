@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct Recorder {
     Clock clock;
     std::vector<std::string> events;
     std::vector<double> times;
+    std::vector<Handle> held;
 
     explicit Recorder(double fps = 30) : clock(fps) {}
     void note(const std::string& what) {
@@ -27,6 +29,8 @@ struct Recorder {
     std::function<void()> noter(const std::string& what) {
         return [this, what] { note(what); };
     }
+    /// Keeps the work scheduled for the rest of the test.
+    void hold(Handle h) { held.push_back(std::move(h)); }
 };
 
 }  // namespace
@@ -48,10 +52,10 @@ TEST(ClockTest, ThirtyFramesTakeExactlyOneSecond) {
 TEST(ClockTest, FramesAndTimersRunInTimeOrderWithTiesInSchedulingOrder) {
     Recorder r;
     auto frames = r.clock.onFrame(r.noter("frame"));
-    r.clock.setTimeout(100, r.noter("a"));  // due with frame 3 (100 ms), scheduled first
-    r.clock.setTimeout(50, r.noter("b"));
-    r.clock.setTimeout(100, r.noter("c"));
-    r.clock.setTimeout(10, [&] { r.clock.setTimeout(0, r.noter("nested")); });
+    r.hold(r.clock.after(100, r.noter("a")));  // due with frame 3 (100 ms), scheduled first
+    r.hold(r.clock.after(50, r.noter("b")));
+    r.hold(r.clock.after(100, r.noter("c")));
+    r.hold(r.clock.after(10, [&] { r.hold(r.clock.after(0, r.noter("nested"))); }));
     r.clock.advance(100);
     std::vector<std::string> want = {"nested", "frame", "b", "frame", "a", "c", "frame"};
     EXPECT_EQ(r.events, want);
@@ -66,7 +70,7 @@ TEST(ClockTest, TimerScheduledDuringAFrameForThatTimeRunsAfterIt) {
         r.note("frame");
         if (!once) {
             once = true;
-            r.clock.setTimeout(0, r.noter("timer"));
+            r.hold(r.clock.after(0, r.noter("timer")));
         }
     });
     r.clock.advance(1000.0 / 30);
@@ -75,32 +79,35 @@ TEST(ClockTest, TimerScheduledDuringAFrameForThatTimeRunsAfterIt) {
 
 TEST(ClockTest, CancelledTimerNeverFiresEvenFromACallbackDueAtTheSameTime) {
     Recorder r;
-    TimerId second = 0;
-    r.clock.setTimeout(40, [&] {
+    Handle second;
+    Handle first = r.clock.after(40, [&] {
         r.note("first");
-        r.clock.cancel(second);
+        second.cancel();
     });
-    second = r.clock.setTimeout(40, r.noter("second"));
-    TimerId third = r.clock.setTimeout(20, r.noter("third"));
-    EXPECT_TRUE(r.clock.pending(third));
-    r.clock.cancel(third);
-    EXPECT_FALSE(r.clock.pending(third));
-    r.clock.cancel(12345);  // unknown ids are ignored
+    second = r.clock.after(40, r.noter("second"));
+    Handle third = r.clock.after(20, r.noter("third"));
+    EXPECT_TRUE(third.active());
+    third.cancel();
+    EXPECT_FALSE(third.active());
+    third.cancel();  // twice: nothing
+    { Handle dropped = r.clock.after(30, r.noter("dropped")); }
     r.clock.advance(1000);
+    EXPECT_FALSE(first.active());  // a one-shot that has run is no longer scheduled
     EXPECT_EQ(r.events, (std::vector<std::string>{"first"}));
 }
 
 TEST(ClockTest, RepeatingTimerKeepsItsPeriodUntilCancelledFromInside) {
     Recorder r;
-    TimerId id = 0;
-    id = r.clock.setInterval(12, [&] {
+    Handle ticks;
+    ticks = r.clock.every(12, [&] {
         r.note("tick");
+        EXPECT_TRUE(ticks.active());
         if (r.events.size() == 5)
-            r.clock.cancel(id);
+            ticks.cancel();
     });
     r.clock.advance(1000);
     EXPECT_EQ(r.times, (std::vector<double>{12, 24, 36, 48, 60}));
-    EXPECT_FALSE(r.clock.pending(id));
+    EXPECT_FALSE(ticks.active());
 }
 
 TEST(ClockTest, FrameRateChangeTakesEffectFromNowAndBack) {
@@ -131,7 +138,7 @@ TEST(ClockTest, WithoutCatchUpLateFramesAreDroppedButTimersAllRun) {
     r.clock.setCatchUp(false);
     auto frames = r.clock.onFrame(r.noter("frame"));
     for (int i = 1; i <= 4; ++i)
-        r.clock.setTimeout(i * 100, r.noter("timer"));
+        r.hold(r.clock.after(i * 100, r.noter("timer")));
     r.clock.advanceTo(450);
     EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "frame"), 1);
     EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "timer"), 4);
@@ -143,18 +150,18 @@ TEST(ClockTest, WithoutCatchUpLateFramesAreDroppedButTimersAllRun) {
 TEST(ClockTest, FrameHandlersRunInOrderAndMayChangeTheListSafely) {
     Clock clock(30);
     std::vector<std::string> ran;
-    Connection second, added;
-    Connection first = clock.onFrame([&] {
+    Handle second, added;
+    Handle first = clock.onFrame([&] {
         ran.push_back("first");
-        second.disconnect();  // removed before its turn in this frame: skipped
-        if (!added.connected())
+        second.cancel();  // removed before its turn in this frame: skipped
+        if (!added.active())
             added = clock.onFrame([&] { ran.push_back("added"); });
     });
     second = clock.onFrame([&] { ran.push_back("second"); });
-    Connection self;
+    Handle self;
     self = clock.onFrame([&] {
         ran.push_back("self");
-        self.disconnect();
+        self.cancel();
     });
     clock.advance(1000.0 / 30);
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "self"}));
@@ -163,14 +170,35 @@ TEST(ClockTest, FrameHandlersRunInOrderAndMayChangeTheListSafely) {
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "added"}));
 }
 
-TEST(ClockTest, ConnectionOutlivingTheClockIsSafe) {
-    Connection c;
-    {
+TEST(ClockTest, HandlesOutlivingTheClockDoNothing) {
+    Handle frame, once, repeating;
+    ClockRef ref = [&] {
         Clock clock;
-        c = clock.onFrame([] {});
-    }
-    c.disconnect();
-    EXPECT_FALSE(c.connected());
+        frame = clock.onFrame([] {});
+        once = clock.after(100, [] {});
+        repeating = clock.every(100, [] {});
+        EXPECT_TRUE(frame.active() && once.active() && repeating.active());
+        return clock.ref();
+    }();
+    EXPECT_FALSE(frame.active());
+    EXPECT_FALSE(once.active());
+    EXPECT_FALSE(repeating.active());
+    frame.cancel();
+    Handle late = ref.after(10, [] {});  // nothing to schedule on
+    EXPECT_FALSE(late.active());
+}  // `once` and `repeating` go here, after the clock: nothing happens
+
+TEST(ClockTest, MovingAHandleKeepsTheWorkAndReleaseLetsItRun) {
+    Recorder r;
+    Handle a = r.clock.after(10, r.noter("moved"));
+    Handle b = std::move(a);
+    EXPECT_FALSE(a.active());
+    EXPECT_TRUE(b.active());
+    Handle c = r.clock.after(20, r.noter("replaced"));
+    c = r.clock.after(30, r.noter("replacement"));  // assigning cancels the old work
+    r.clock.after(40, r.noter("released")).release();
+    r.clock.advance(100);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"moved", "replacement", "released"}));
 }
 
 TEST(ClockTest, WallClockIsTheStartPlusVirtualTime) {
@@ -203,4 +231,21 @@ TEST(ClockTest, TimerObjectRestartsStopsAndCancelsOnDestruction) {
     hold.stop();
     clock.advance(1000);
     EXPECT_EQ(fired, 1);
+}
+
+TEST(ClockTest, TimerOutlivingItsClockNeitherFiresNorFails) {
+    int fired = 0;
+    std::unique_ptr<Timer> timer;
+    {
+        Clock clock;
+        timer = std::make_unique<Timer>(clock, 10, true, [&] { ++fired; });
+        timer->start();
+        EXPECT_TRUE(timer->running());
+    }
+    EXPECT_FALSE(timer->running());
+    timer->start();  // no clock: stays stopped
+    EXPECT_FALSE(timer->running());
+    timer->stop();
+    timer.reset();
+    EXPECT_EQ(fired, 0);
 }

@@ -28,8 +28,8 @@ struct Chain {
     /// Listener that notes "<who> <target>/<currentTarget>".
     void note(DisplayObject& on, const std::string& who, const std::string& name = "poke") {
         on.addListener(name, [this, who](Event& e) {
-            journal.push_back(who + " " + e.target()->name() + "/" + e.currentTarget()->name());
-        });
+              journal.push_back(who + " " + e.target()->name() + "/" + e.currentTarget()->name());
+          }).release();
     }
 };
 
@@ -53,7 +53,7 @@ TEST(DisplayEventTest, NonBubblingEventsStayOnTheTarget) {
 
 TEST(DisplayEventTest, StopPropagationLetsTheCurrentObjectFinish) {
     Chain c;
-    c.parent->addListener("poke", [](Event& e) { e.stopPropagation(); });
+    c.parent->addListener("poke", [](Event& e) { e.stopPropagation(); }).release();
     c.note(*c.parent, "p2");
     c.note(*c.stage, "s");
     c.child->dispatch("poke", 4.0);
@@ -64,8 +64,9 @@ TEST(DisplayEventTest, ValueTravelsWithTheEvent) {
     Chain c;
     double got = 0;
     std::string view;
-    c.stage->addListener("n", [&](Event& e) { got = asNumber(e.value()); });
-    c.stage->addListener("r", [&](Event& e) { view = textField(asRecord(e.value()), "view"); });
+    c.stage->addListener("n", [&](Event& e) { got = asNumber(e.value()); }).release();
+    c.stage->addListener("r", [&](Event& e) { view = textField(asRecord(e.value()), "view"); })
+        .release();
     c.child->dispatch("n", 2.5);
     c.child->dispatch("r", Record{{"view", std::string("ViewMenu")}});
     EXPECT_EQ(got, 2.5);
@@ -74,13 +75,13 @@ TEST(DisplayEventTest, ValueTravelsWithTheEvent) {
 
 TEST(DisplayEventTest, ListenersChangedDuringDispatch) {
     Chain c;
-    ListenerId second = 0, self = 0;
+    Handle second, self, added;
     int secondRuns = 0, selfRuns = 0, addedRuns = 0;
     self = c.child->addListener("poke", [&](Event&) {
         ++selfRuns;
-        c.child->removeListener(self);
-        c.child->removeListener(second);
-        c.child->addListener("poke", [&](Event&) { ++addedRuns; });
+        self.cancel();
+        second.cancel();
+        added = c.child->addListener("poke", [&](Event&) { ++addedRuns; });
     });
     second = c.child->addListener("poke", [&](Event&) { ++secondRuns; });
     c.child->dispatch("poke");
@@ -97,30 +98,42 @@ TEST(DisplayEventTest, AListenerMayDestroyItsOwnObject) {
     auto doomed = std::make_shared<Sprite>();
     stage->addChild(doomed);
     bool stageHeard = false;
-    stage->addListener("poke", [&](Event&) { stageHeard = true; });
-    doomed->addListener("poke", [&](Event&) {
-        stage->removeChild(doomed.get());
-        doomed.reset();
-    });
+    stage->addListener("poke", [&](Event&) { stageHeard = true; }).release();
+    doomed
+        ->addListener("poke",
+                      [&](Event&) {
+                          stage->removeChild(doomed.get());
+                          doomed.reset();
+                      })
+        .release();
     DisplayObject* raw = doomed.get();
     raw->dispatch("poke");
     EXPECT_TRUE(stageHeard);  // the path was fixed when the dispatch began
 }
 
-TEST(DisplayEventTest, ConnectionsRemoveTheirListenerAndOutliveTheSource) {
+TEST(DisplayEventTest, HandlesRemoveTheirListenerAndOutliveTheSource) {
     auto s = std::make_shared<Sprite>();
     int runs = 0;
-    Connection conn = s->listen("poke", [&](Event&) { ++runs; });
+    Handle handle = s->addListener("poke", [&](Event&) { ++runs; });
+    EXPECT_TRUE(handle.active());
     s->dispatch("poke");
-    conn.disconnect();
+    handle.cancel();
+    EXPECT_FALSE(handle.active());
     s->dispatch("poke");
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(s->hasListener("poke"));
-    Connection late = s->listen("poke", [&](Event&) { ++runs; });
+    {
+        Handle dropped = s->addListener("poke", [&](Event&) { ++runs; });
+    }
+    EXPECT_FALSE(s->hasListener("poke"));
+    s->addListener("poke", [&](Event&) { ++runs; }).release();  // lives with the sprite
+    s->dispatch("poke");
+    EXPECT_EQ(runs, 2);
+    Handle late = s->addListener("poke", [&](Event&) { ++runs; });
     s.reset();
-    late.disconnect();  // the source is gone: nothing happens
-    EXPECT_FALSE(late.connected());
-}
+    EXPECT_FALSE(late.active());  // the source is gone
+    late.cancel();                // and cancelling does nothing
+}  // nor does dropping it
 
 }  // namespace
 }  // namespace platform

@@ -15,9 +15,12 @@ namespace {
 std::shared_ptr<Sprite> journaling(const std::string& name, std::vector<std::string>& journal) {
     auto s = std::make_shared<Sprite>();
     s->setName(name);
-    s->addListener(ev::ADDED_TO_STAGE, [&journal, name](Event&) { journal.push_back("+" + name); });
-    s->addListener(ev::REMOVED_FROM_STAGE,
-                   [&journal, name](Event&) { journal.push_back("-" + name); });
+    s->addListener(ev::ADDED_TO_STAGE, [&journal, name](Event&) {
+         journal.push_back("+" + name);
+     }).release();
+    s->addListener(ev::REMOVED_FROM_STAGE, [&journal, name](Event&) {
+         journal.push_back("-" + name);
+     }).release();
     return s;
 }
 
@@ -59,11 +62,14 @@ TEST(DisplayTreeTest, ChildrenBuiltByAnAddedHandlerHearOfItOnce) {
     auto button = journaling("button", j), face = journaling("face", j);
     screen->addChild(holder);
     // Building on first add: the screen fills a holder it already has, and adds a new child.
-    screen->addListener(ev::ADDED_TO_STAGE, [&](Event&) {
-        holder->addChild(button);
-        screen->addChild(journaling("title", j));
-    });
-    button->addListener(ev::ADDED_TO_STAGE, [&](Event&) { button->addChild(face); });
+    screen
+        ->addListener(ev::ADDED_TO_STAGE,
+                      [&](Event&) {
+                          holder->addChild(button);
+                          screen->addChild(journaling("title", j));
+                      })
+        .release();
+    button->addListener(ev::ADDED_TO_STAGE, [&](Event&) { button->addChild(face); }).release();
     stage->addChild(screen);
     EXPECT_EQ(j, (Journal{"+screen", "+button", "+face", "+title", "+holder"}));
 }
@@ -75,7 +81,7 @@ TEST(DisplayTreeTest, ARemovedHandlerThatReaddsElsewhereKeepsStateConsistent) {
     stage->addChild(box);
     stage->addChild(other);
     box->addChild(keep);
-    box->addListener(ev::REMOVED_FROM_STAGE, [&](Event&) { other->addChild(keep); });
+    box->addListener(ev::REMOVED_FROM_STAGE, [&](Event&) { other->addChild(keep); }).release();
     j.clear();
     stage->removeChild(box.get());
     EXPECT_EQ(keep->stage(), stage.get());

@@ -33,11 +33,15 @@ struct StageEvents {
 
     explicit StageEvents(Stage& stage) {
         for (const char* name : {ev::POINTER_DOWN, ev::POINTER_MOVE, ev::POINTER_UP, ev::CLICK})
-            stage.addListener(name, [this, name](Event& e) {
-                names.push_back(name);
-                points.push_back(e.stagePoint);
-            });
-        stage.addListener(ev::SWIPE, [this](Event& e) { swipes.push_back(asNumber(e.value())); });
+            stage
+                .addListener(name,
+                             [this, name](Event& e) {
+                                 names.push_back(name);
+                                 points.push_back(e.stagePoint);
+                             })
+                .release();
+        stage.addListener(ev::SWIPE, [this](Event& e) { swipes.push_back(asNumber(e.value())); })
+            .release();
     }
     long count(const char* name) const { return std::count(names.begin(), names.end(), name); }
 };
@@ -59,8 +63,12 @@ TEST(HeadlessRunnerTest, DefaultsToTheDesignStageAtThirtyFramesWithASeededSource
 TEST(HeadlessRunnerTest, StageFrameRateGoesToTheClock) {
     RunOptions options;
     HeadlessRunner runner(options);
-    runner.app().addListener(ev::DEACTIVATE, [&](Event&) { runner.stage().setFrameRate(1); });
-    runner.app().addListener(ev::ACTIVATE, [&](Event&) { runner.stage().setFrameRate(30); });
+    runner.app()
+        .addListener(ev::DEACTIVATE, [&](Event&) { runner.stage().setFrameRate(1); })
+        .release();
+    runner.app()
+        .addListener(ev::ACTIVATE, [&](Event&) { runner.stage().setFrameRate(30); })
+        .release();
     runner.deactivate();
     EXPECT_EQ(runner.clock().frameRate(), 1);
     runner.advance(3000);
@@ -106,8 +114,9 @@ TEST(HeadlessRunnerTest, TiltReachesTheAccelerometer) {
     RunOptions options;
     HeadlessRunner runner(options);
     int readings = 0;
-    runner.runtime().accelerometer.addListener(ev::ACCELEROMETER_UPDATE,
-                                               [&](Event&) { ++readings; });
+    runner.runtime()
+        .accelerometer.addListener(ev::ACCELEROMETER_UPDATE, [&](Event&) { ++readings; })
+        .release();
     runner.tilt(-0.25, 0.5, 1);
     EXPECT_EQ(readings, 1);
     EXPECT_EQ(runner.runtime().accelerometer.last().x, -0.25);
@@ -118,10 +127,13 @@ TEST(HeadlessRunnerTest, TheGamesExitStopsTheRunAtOnce) {
     HeadlessRunner runner(options);
     int frames = 0;
     auto c = runner.clock().onFrame([&] { ++frames; });
-    runner.app().addListener(ev::EXITING, [&](Event& e) {
-        e.preventDefault();  // save, then exit 100 ms later
-        runner.clock().setTimeout(100, [&] { runner.app().exit(0); });
-    });
+    runner.app()
+        .addListener(ev::EXITING,
+                     [&](Event& e) {
+                         e.preventDefault();  // save, then exit 100 ms later
+                         runner.clock().after(100, [&] { runner.app().exit(0); }).release();
+                     })
+        .release();
     runner.exitRequest();
     EXPECT_FALSE(runner.exited());
     runner.advance(5000);

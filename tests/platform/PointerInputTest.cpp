@@ -55,10 +55,13 @@ struct PointerScene : ::testing::Test {
     }
     void listenAll(DisplayObject& obj) {
         for (const char* name : POINTER_EVENTS)
-            obj.addListener(name, [this, &obj, name](Event& e) {
-                journal.push_back(std::string(name) + " " + obj.name() + "@" + e.target()->name());
-                points.push_back(e.stagePoint);
-            });
+            obj.addListener(name,
+                            [this, &obj, name](Event& e) {
+                                journal.push_back(std::string(name) + " " + obj.name() + "@" +
+                                                  e.target()->name());
+                                points.push_back(e.stagePoint);
+                            })
+                .release();
     }
     /// The journal entries of one event name, emptied afterwards.
     Journal take(const char* name) {
@@ -109,14 +112,20 @@ TEST_F(PointerScene, ButtonWhoseFacesSwapStillGetsItsClick) {
     button->addChild(over);
     stage->addChild(button);
     int clicks = 0;
-    button->addListener(ev::POINTER_DOWN, [&](Event&) {
-        out->setVisible(false);
-        over->setVisible(true);
-    });
-    button->addListener(ev::CLICK, [&](Event& e) {
-        ++clicks;
-        EXPECT_EQ(e.target(), button.get());
-    });
+    button
+        ->addListener(ev::POINTER_DOWN,
+                      [&](Event&) {
+                          out->setVisible(false);
+                          over->setVisible(true);
+                      })
+        .release();
+    button
+        ->addListener(ev::CLICK,
+                      [&](Event& e) {
+                          ++clicks;
+                          EXPECT_EQ(e.target(), button.get());
+                      })
+        .release();
     input.down({310, 310});
     input.up({310, 310});
     EXPECT_EQ(clicks, 1);
@@ -177,7 +186,7 @@ TEST_F(PointerScene, SwipesOnlyInGestureModeOnTheDownTarget) {
 
     input.setSwipeEnabled(true);
     double seen = 0;
-    stage->addListener(ev::SWIPE, [&](Event& e) { seen = asNumber(e.value()); });
+    stage->addListener(ev::SWIPE, [&](Event& e) { seen = asNumber(e.value()); }).release();
     input.down({90, 50});
     clock.advance(100);
     input.move({60, 50});

@@ -135,17 +135,25 @@ TEST(ScriptRunTest, CommandsDriveTheRunnerAndStopAtTheGamesExit) {
     RunOptions options;
     HeadlessRunner runner(options);
     std::vector<std::string> seen;
-    runner.app().addListener(ev::KEY_DOWN, [&](Event& e) {
-        seen.push_back("key " + asText(e.value()));
-        e.preventDefault();
-        if (asText(e.value()) == "q")
-            runner.clock().setTimeout(100, [&] { runner.app().exit(7); });
-    });
-    runner.app().addListener(ev::DEACTIVATE, [&](Event&) { seen.push_back("deactivate"); });
-    runner.app().addListener(ev::EXITING, [&](Event& e) {
-        seen.push_back("exit request");
-        e.preventDefault();
-    });
+    runner.app()
+        .addListener(ev::KEY_DOWN,
+                     [&](Event& e) {
+                         seen.push_back("key " + asText(e.value()));
+                         e.preventDefault();
+                         if (asText(e.value()) == "q")
+                             runner.clock().after(100, [&] { runner.app().exit(7); }).release();
+                     })
+        .release();
+    runner.app()
+        .addListener(ev::DEACTIVATE, [&](Event&) { seen.push_back("deactivate"); })
+        .release();
+    runner.app()
+        .addListener(ev::EXITING,
+                     [&](Event& e) {
+                         seen.push_back("exit request");
+                         e.preventDefault();
+                     })
+        .release();
     runScript(runner,
               parse("key back\ndeactivate\nexit-request\nwait 50\nkey q\nwait 1000\nkey late\n"),
               std::nullopt);

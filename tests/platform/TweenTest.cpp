@@ -23,20 +23,24 @@ struct TweenFixture : ::testing::Test {
     std::shared_ptr<Sprite> sprite = std::make_shared<Sprite>();
     std::vector<std::string> calls;
 
-    TweenSpec timing(double duration, double delay = 0, Ease ease = Ease::Linear) {
+    std::vector<Handle> held;
+
+    TweenSpec timing(double durationMs, double delayMs = 0, Ease ease = Ease::Linear) {
         TweenSpec s;
-        s.duration = duration;
-        s.delay = delay;
+        s.durationMs = durationMs;
+        s.delayMs = delayMs;
         s.ease = ease;
         return s;
     }
-    TweenSpec recorded(const std::string& name, double duration, double delay = 0) {
-        TweenSpec s = timing(duration, delay, Ease::CubicInOut);
+    TweenSpec recorded(const std::string& name, double durationMs, double delayMs = 0) {
+        TweenSpec s = timing(durationMs, delayMs, Ease::CubicInOut);
         s.onStart = [this, name] { calls.push_back(name + " start"); };
         s.onUpdate = [this, name] { calls.push_back(name + " update"); };
         s.onComplete = [this, name] { calls.push_back(name + " complete"); };
         return s;
     }
+    /// Keeps a tween running for the rest of the test.
+    void hold(Handle h) { held.push_back(std::move(h)); }
 };
 
 const Ease ALL_CURVES[] = {Ease::Linear,   Ease::QuadIn,    Ease::QuadOut,    Ease::QuadInOut,
@@ -77,8 +81,8 @@ TEST_F(TweenFixture, EndValuesAreExactForEveryCurve) {
     for (Ease curve : ALL_CURVES) {
         sprite->setPosition(0.1, 7);
         sprite->setAlpha(1);
-        tweens.to(sprite, {{Prop::X, 0.3}, {Prop::Alpha, 0.7}, {Prop::Y, -3.3}},
-                  timing(0.75, 0, curve));
+        hold(tweens.to(sprite, {{Prop::X, 0.3}, {Prop::Alpha, 0.7}, {Prop::Y, -3.3}},
+                       timing(750, 0, curve)));
         clock.advance(1000);
         EXPECT_EQ(sprite->x(), 0.3);
         EXPECT_EQ(sprite->alpha(), 0.7);
@@ -89,7 +93,7 @@ TEST_F(TweenFixture, EndValuesAreExactForEveryCurve) {
 
 TEST_F(TweenFixture, StepsFollowTheCurveFrameByFrame) {
     sprite->setX(0);
-    tweens.to(sprite, {{Prop::X, 300}}, timing(0.3));
+    hold(tweens.to(sprite, {{Prop::X, 300}}, timing(300)));
     clock.advance(FRAME_MS);
     EXPECT_NEAR(sprite->x(), 300 * FRAME_MS / 300, 1e-3);
     clock.advance(4 * FRAME_MS);
@@ -98,7 +102,7 @@ TEST_F(TweenFixture, StepsFollowTheCurveFrameByFrame) {
 
 TEST_F(TweenFixture, DelayIsRespectedAndStartValuesAreTakenWhenItHasPassed) {
     sprite->setX(0);
-    tweens.to(sprite, {{Prop::X, 100}}, recorded("t", 0.5, 0.2));
+    hold(tweens.to(sprite, {{Prop::X, 100}}, recorded("t", 500, 200)));
     clock.advance(150);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(tweens.isTweening(sprite.get()));
@@ -117,7 +121,7 @@ TEST_F(TweenFixture, DelayIsRespectedAndStartValuesAreTakenWhenItHasPassed) {
 }
 
 TEST_F(TweenFixture, ZeroDurationEndsOnTheFirstFrameWithAllCallbacks) {
-    tweens.to(sprite, {{Prop::Rotation, 90}}, recorded("t", 0));
+    hold(tweens.to(sprite, {{Prop::Rotation, 90}}, recorded("t", 0)));
     clock.advance(FRAME_MS);
     EXPECT_EQ(sprite->rotation(), 90);
     EXPECT_EQ(calls, (std::vector<std::string>{"t start", "t update", "t complete"}));
@@ -125,13 +129,15 @@ TEST_F(TweenFixture, ZeroDurationEndsOnTheFirstFrameWithAllCallbacks) {
 
 TEST_F(TweenFixture, KilledTweenRunsNoCallbackAndANewOneTakesTheProperty) {
     sprite->setX(0);
-    TweenId id = tweens.to(sprite, {{Prop::X, 100}}, recorded("old", 0.5));
+    Handle old = tweens.to(sprite, {{Prop::X, 100}}, recorded("old", 500));
     clock.advance(100);
-    tweens.kill(id);
-    tweens.kill(id);  // twice: nothing
+    EXPECT_TRUE(old.active());
+    old.cancel();
+    old.cancel();  // twice: nothing
+    EXPECT_FALSE(old.active());
     calls.clear();
     double at = sprite->x();
-    tweens.to(sprite, {{Prop::X, -100}}, recorded("new", 0.5));
+    hold(tweens.to(sprite, {{Prop::X, -100}}, recorded("new", 500)));
     clock.advance(1000);
     EXPECT_EQ(sprite->x(), -100);
     EXPECT_LT(at, 100);
@@ -146,9 +152,9 @@ TEST_F(TweenFixture, SlideCancelledByANewSlideNeverCompletes) {
     bool hideFinished = false, showFinished = false;
     auto slide = [&](double to, bool& finished) {
         tweens.killTweensOf(sprite.get());
-        TweenSpec s = timing(0.75, 0, Ease::CubicInOut);
+        TweenSpec s = timing(750, 0, Ease::CubicInOut);
         s.onComplete = [&finished] { finished = true; };
-        tweens.to(sprite, {{Prop::X, to}}, s);
+        hold(tweens.to(sprite, {{Prop::X, to}}, s));
     };
     slide(-800, hideFinished);
     clock.advance(400);
@@ -162,10 +168,10 @@ TEST_F(TweenFixture, SlideCancelledByANewSlideNeverCompletes) {
 TEST_F(TweenFixture, KillFromAnotherTweensCallbackInTheSameFrame) {
     // The killer was created first, so it runs first in the frame where both are due.
     auto other = std::make_shared<Sprite>();
-    TweenSpec killer = timing(0.1);
+    TweenSpec killer = timing(100);
     killer.onUpdate = [&] { tweens.killTweensOf(other.get()); };
-    tweens.to(sprite, {{Prop::X, 10}}, killer);
-    tweens.to(other, {{Prop::Y, 10}}, recorded("victim", 0.1));
+    hold(tweens.to(sprite, {{Prop::X, 10}}, killer));
+    hold(tweens.to(other, {{Prop::Y, 10}}, recorded("victim", 100)));
     clock.advance(1000);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(other->y(), 0);
@@ -178,7 +184,7 @@ TEST_F(TweenFixture, CallbackKillingItsOwnTweenStopsTheRest) {
         calls.push_back("t start");
         tweens.killTweensOf(sprite.get());
     };
-    tweens.to(sprite, {{Prop::X, 50}}, s);
+    hold(tweens.to(sprite, {{Prop::X, 50}}, s));
     clock.advance(FRAME_MS);
     EXPECT_EQ(calls, (std::vector<std::string>{"t start"}));
     EXPECT_EQ(sprite->x(), 0);
@@ -186,9 +192,9 @@ TEST_F(TweenFixture, CallbackKillingItsOwnTweenStopsTheRest) {
 
 TEST_F(TweenFixture, TargetsAreHeldWeakly) {
     int updates = 0;
-    TweenSpec s = timing(1);
+    TweenSpec s = timing(1000);
     s.onUpdate = [&] { ++updates; };
-    tweens.to(sprite, {{Prop::X, 50}}, s);
+    hold(tweens.to(sprite, {{Prop::X, 50}}, s));
     std::weak_ptr<Sprite> weak = sprite;
     clock.advance(FRAME_MS);
     sprite.reset();
@@ -200,18 +206,18 @@ TEST_F(TweenFixture, TargetsAreHeldWeakly) {
 
 TEST_F(TweenFixture, ValueTweensCallTheSetterAndDieWithTheirOwner) {
     std::vector<double> seen;
-    tweens.value(
-        sprite, 10, 20, [&](double v) { seen.push_back(v); }, timing(0.1));
+    hold(tweens.value(
+        sprite, 10, 20, [&](double v) { seen.push_back(v); }, timing(100)));
     clock.advance(1000);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), 20);
     EXPECT_GT(seen.front(), 10);
 
     seen.clear();
-    tweens.value(
-        sprite, 0, 1, [&](double v) { seen.push_back(v); }, timing(1));
-    tweens.value(
-        nullptr, 0, 1, [&](double v) { seen.push_back(v + 100); }, timing(0.1));
+    hold(tweens.value(
+        sprite, 0, 1, [&](double v) { seen.push_back(v); }, timing(1000)));
+    hold(tweens.value(
+        nullptr, 0, 1, [&](double v) { seen.push_back(v + 100); }, timing(100)));
     tweens.killTweensOf(sprite.get());
     clock.advance(1000);
     ASSERT_FALSE(seen.empty());
@@ -223,10 +229,40 @@ TEST_F(TweenFixture, SlowFramesStillEndOnTime) {
     clock.setFrameRate(1);  // the background rate
     sprite->setX(0);
     bool done = false;
-    TweenSpec s = timing(0.75, 0, Ease::CubicInOut);
+    TweenSpec s = timing(750, 0, Ease::CubicInOut);
     s.onComplete = [&] { done = true; };
-    tweens.to(sprite, {{Prop::X, 80}}, s);
+    hold(tweens.to(sprite, {{Prop::X, 80}}, s));
     clock.advance(1000);
     EXPECT_TRUE(done);
     EXPECT_EQ(sprite->x(), 80);
+}
+
+TEST_F(TweenFixture, DroppingTheHandleKillsTheTweenAndItIsInactiveOnceDone) {
+    sprite->setX(0);
+    { Handle dropped = tweens.to(sprite, {{Prop::X, 100}}, recorded("dropped", 500)); }
+    EXPECT_FALSE(tweens.isTweening(sprite.get()));
+    Handle done = tweens.value(
+        sprite, 0, 1, [](double) {}, recorded("done", 100));
+    clock.advance(1000);
+    EXPECT_EQ(sprite->x(), 0);
+    EXPECT_EQ(calls.back(), "done complete");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "dropped start"), 0);
+    EXPECT_FALSE(done.active());
+}
+
+TEST(TweenManagerTest, HandlesOutlivingTheManagerDoNothing) {
+    Clock clock;
+    auto sprite = std::make_shared<Sprite>();
+    Handle handle;
+    {
+        Tweens tweens(clock);
+        TweenSpec s;
+        s.durationMs = 500;
+        handle = tweens.to(sprite, {{Prop::X, 100}}, s);
+        EXPECT_TRUE(handle.active());
+    }
+    EXPECT_FALSE(handle.active());
+    clock.advance(1000);  // no manager, no steps
+    EXPECT_EQ(sprite->x(), 0);
+    handle.cancel();
 }

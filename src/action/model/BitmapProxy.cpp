@@ -60,7 +60,7 @@ void BitmapProxy::finish() {
 }
 
 void BitmapProxy::after(double ms, std::function<void()> step) {
-    stage_.runtime().clock.setTimeout(ms, alive_.guard(std::move(step)));
+    nextStep_ = stage_.runtime().clock.after(ms, std::move(step));
 }
 
 }  // namespace tantrum

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "action/model/AliveToken.hpp"
 #include "action/model/Proxy.hpp"
 #include "action/model/vo/BitmapVO.hpp"
+#include "platform/Handle.hpp"
 
 namespace platform {
 class Stage;
@@ -52,7 +52,7 @@ class BitmapProxy : public Proxy {
     std::size_t bitmapCounter_ = 0;
     bool started_ = false;
     std::unique_ptr<ArtworkPipeline> pipeline_;
-    AliveToken alive_;
+    platform::Handle nextStep_;  ///< the one pending step; dropped with this proxy
 };
 
 }  // namespace tantrum

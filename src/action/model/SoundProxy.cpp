@@ -35,7 +35,16 @@ SoundProxy::SoundProxy(platform::Audio& audio, platform::Random& random,
         audio_.load(recording, files.sound(recording));
 }
 
-SoundProxy::~SoundProxy() = default;
+SoundProxy::~SoundProxy() {
+    // Every channel given an end handler is held here; taking the handlers back means no
+    // end notice reaches this proxy once it is gone.
+    for (auto& loop : loops_)
+        if (loop.channel)
+            loop.channel->onEnd(nullptr);
+    for (auto* channel : {&screamChannel_, &musicChannel_})
+        if (*channel)
+            (*channel)->onEnd(nullptr);
+}
 
 void SoundProxy::playSound(const std::string& identifier) {
     if (!soundsAllowed_)
@@ -80,7 +89,7 @@ void SoundProxy::startLoop(MachineLoop& loop) {
 void SoundProxy::playLoop(MachineLoop& loop) {
     loop.channel = audio_.play(std::string(loop.recording), loop.offsetMs, FULL_VOLUME);
     if (loop.channel)
-        loop.channel->onEnd(alive_.guard([this, &loop] { playLoop(loop); }));
+        loop.channel->onEnd([this, &loop] { playLoop(loop); });
 }
 
 void SoundProxy::stopLoop(MachineLoop& loop) {
@@ -124,7 +133,7 @@ void SoundProxy::playVoice(const std::string& recording, bool watched) {
     screamChannel_ = audio_.play(recording, 0, FULL_VOLUME);
     screaming_ = watched && screamChannel_;
     if (screaming_)
-        screamChannel_->onEnd(alive_.guard([this] { screaming_ = false; }));
+        screamChannel_->onEnd([this] { screaming_ = false; });
 }
 
 const std::string& SoundProxy::drawRecording(const SoundFamily& family) {
@@ -167,11 +176,11 @@ void SoundProxy::playMusic() {
     if (!musicChannel_)
         return;
     musicPlaying_ = true;
-    musicChannel_->onEnd(alive_.guard([this] {
+    musicChannel_->onEnd([this] {
         musicChannel_.reset();
         musicPlaying_ = false;
         playMusic();
-    }));
+    });
 }
 
 void SoundProxy::stopMusic() {

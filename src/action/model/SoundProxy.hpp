@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "action/model/AliveToken.hpp"
 #include "action/model/Proxy.hpp"
 #include "action/model/vo/SoundVO.hpp"
 
@@ -113,7 +112,6 @@ class SoundProxy : public Proxy {
     bool musicPlaying_ = false;
     int prevRandom_ = 0;
     double musicVolume_ = LOUD_MUSIC_VOLUME;
-    AliveToken alive_;
 };
 
 }  // namespace tantrum

@@ -115,13 +115,13 @@ void ApplicationMediator::setupKeyControl() {
     runtime_.stage.setFrameRate(ACTIVE_FRAME_RATE);
     auto& app = runtime_.app;
     appEvents_.push_back(
-        app.listen(platform::ev::KEY_DOWN, [this](platform::Event& e) { onBackPressed(e); }));
+        app.addListener(platform::ev::KEY_DOWN, [this](platform::Event& e) { onBackPressed(e); }));
     appEvents_.push_back(
-        app.listen(platform::ev::EXITING, [this](platform::Event& e) { onExitRequest(e); }));
+        app.addListener(platform::ev::EXITING, [this](platform::Event& e) { onExitRequest(e); }));
     appEvents_.push_back(
-        app.listen(platform::ev::ACTIVATE, [this](platform::Event&) { onActivate(); }));
+        app.addListener(platform::ev::ACTIVATE, [this](platform::Event&) { onActivate(); }));
     appEvents_.push_back(
-        app.listen(platform::ev::DEACTIVATE, [this](platform::Event&) { onDeactivate(); }));
+        app.addListener(platform::ev::DEACTIVATE, [this](platform::Event&) { onDeactivate(); }));
 }
 
 void ApplicationMediator::showView(const std::string& view) {
@@ -155,7 +155,6 @@ void ApplicationMediator::prepareInstances() {
 }
 
 void ApplicationMediator::lunchGame() {
-    lunchTimer_ = 0;
     publish(ViewEvent::SWITCH_VIEW, platform::Record{{"view", std::string(ViewEvent::VIEW_MENU)}});
 }
 
@@ -170,8 +169,7 @@ void ApplicationMediator::onBackPressed(platform::Event& e) {
         return;
     }
     // The back key on the splash does what the pending switch to the menu would do.
-    if (lunchTimer_ != 0)
-        runtime_.clock.cancel(std::exchange(lunchTimer_, 0));
+    lunchTimer_.cancel();
     showView(ViewEvent::VIEW_MENU);
 }
 
@@ -185,7 +183,7 @@ void ApplicationMediator::onExitPressed() {
         return;
     exiting_ = true;
     publish(SqlProxy::SAVE_ALL_DATA);
-    later(EXIT_DELAY_MS, &ApplicationMediator::doExitNow);
+    exitTimer_ = later(EXIT_DELAY_MS, &ApplicationMediator::doExitNow);
 }
 
 void ApplicationMediator::doExitNow() {
@@ -202,8 +200,8 @@ void ApplicationMediator::onDeactivate() {
     runtime_.stage.setFrameRate(BACKGROUND_FRAME_RATE);
 }
 
-platform::TimerId ApplicationMediator::later(double ms, void (ApplicationMediator::*fn)()) {
-    return runtime_.clock.setTimeout(ms, alive_.guard([this, fn] { (this->*fn)(); }));
+platform::Handle ApplicationMediator::later(double ms, void (ApplicationMediator::*fn)()) {
+    return runtime_.clock.after(ms, [this, fn] { (this->*fn)(); });
 }
 
 }  // namespace tantrum

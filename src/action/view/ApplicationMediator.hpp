@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "action/model/AliveToken.hpp"
 #include "action/view/Mediator.hpp"
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 #include "platform/time/Clock.hpp"
 
 namespace platform {
@@ -57,16 +56,16 @@ class ApplicationMediator : public Mediator {
     void onActivate();
     void onDeactivate();
     /// Runs `fn` after `ms` unless this controller is gone by then.
-    platform::TimerId later(double ms, void (ApplicationMediator::*fn)());
+    platform::Handle later(double ms, void (ApplicationMediator::*fn)());
 
     platform::DisplayObjectContainer* container_;
     platform::Runtime& runtime_;
     std::string currentView_;
     bool artworkReady_ = false;
-    platform::TimerId lunchTimer_ = 0;
+    platform::Handle lunchTimer_;
     bool exiting_ = false;  ///< saved, the run ends shortly
-    std::vector<platform::Connection> appEvents_;
-    AliveToken alive_;
+    platform::Handle exitTimer_;
+    std::vector<platform::Handle> appEvents_;
 };
 
 }  // namespace tantrum

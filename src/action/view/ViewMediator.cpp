@@ -41,7 +41,7 @@ void ViewMediator::onAttached() {
     if (auto* bitmaps = hub.findModel<BitmapProxy>(BitmapProxy::NAME))
         view_->setGraphicsData(bitmaps->bitmapVO().bitmapDataArray);
     for (const auto& name : forwardedEvents_) {
-        screenEvents_.push_back(view_->listen(name, [this](platform::Event& e) {
+        screenEvents_.push_back(view_->addListener(name, [this](platform::Event& e) {
             e.stopPropagation();
             onScreenEvent(e);
         }));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "action/view/Mediator.hpp"
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 
 namespace platform {
 class DisplayObjectContainer;
@@ -77,7 +77,7 @@ class ViewMediator : public Mediator {
     ScreenNotes notes_;
     std::vector<std::string> forwardedEvents_;
     std::shared_ptr<AbstractView> view_;
-    std::vector<platform::Connection> screenEvents_;
+    std::vector<platform::Handle> screenEvents_;
 };
 
 /// A controller of the screen class V: it takes V's single instance and handles V's Prepare

@@ -50,19 +50,12 @@ class FakeChannel : public Channel {
         record(FakeAudio::Kind::End, volume_);
         return std::exchange(onEnd_, nullptr);
     }
-    void setEndTimer(Clock* clock, TimerId id) { clock_ = clock, endTimer_ = id; }
-    /// Forgets the clock (the fake is going away; the clock may go before this channel).
-    void detach() {
-        cancelEndTimer();
-        clock_ = nullptr;
-    }
+    void setEndTimer(Handle timer) { endTimer_ = std::move(timer); }
+    /// Drops the end timer (the fake is going away).
+    void detach() { cancelEndTimer(); }
 
   private:
-    void cancelEndTimer() {
-        if (clock_ && endTimer_)
-            clock_->cancel(endTimer_);
-        endTimer_ = 0;
-    }
+    void cancelEndTimer() { endTimer_.cancel(); }
     void record(FakeAudio::Kind kind, double volume) {
         if (auto calls = calls_.lock())
             calls->push_back({kind, name_, 0, volume, number_});
@@ -74,8 +67,7 @@ class FakeChannel : public Channel {
     double volume_;
     bool playing_ = true;
     std::function<void()> onEnd_;
-    Clock* clock_ = nullptr;
-    TimerId endTimer_ = 0;
+    Handle endTimer_;
 };
 
 }  // namespace
@@ -133,11 +125,10 @@ std::shared_ptr<Channel> FakeAudio::play(const std::string& name, double offsetM
     impl_->calls->push_back({Kind::Play, name, offsetMs, volume, number});
     if (impl_->clock && rec.ends) {
         std::weak_ptr<Impl> weak = impl_;
-        TimerId id = impl_->clock->setTimeout(rec.lengthMs - offsetMs, [weak, number] {
+        channel->setEndTimer(impl_->clock->after(rec.lengthMs - offsetMs, [weak, number] {
             if (auto audio = weak.lock())
                 audio->end(number);
-        });
-        channel->setEndTimer(impl_->clock, id);
+        }));
     }
     return channel;
 }

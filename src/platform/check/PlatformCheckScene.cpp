@@ -36,7 +36,7 @@ constexpr std::uint32_t BLINK_COLOUR = 0xFFE0463C;
 
 constexpr const char* BEEP = "check-beep";
 constexpr double BEEP_VOLUME = 0.5;
-constexpr double TWEEN_SECONDS = 1.2;
+constexpr double TWEEN_MS = 1200;
 constexpr double BLINK_MS = 500;
 constexpr double ACTIVE_FPS = 30;
 constexpr double BACKGROUND_FPS = 1;
@@ -80,9 +80,9 @@ class PlatformCheckScene : public Sprite {
         s->setName(name);
         s->setPosition(x, y);
         s->addListener(ev::CLICK, [this, name](Event& e) {
-            rt_.log.line("Check click " + name);
-            e.stopPropagation();
-        });
+             rt_.log.line("Check click " + name);
+             e.stopPropagation();
+         }).release();
         addChild(s);
         return s;
     }
@@ -123,10 +123,13 @@ class PlatformCheckScene : public Sprite {
         auto shape = std::make_shared<Shape>();
         shape->fillRect({-size / 2, -size / 2, size, size}, DRAG_COLOUR);
         drag_->addChild(shape);
-        drag_->addListener(ev::POINTER_DOWN, [this](Event& e) {
-            dragging_ = true;
-            grab_ = {e.stagePoint.x - drag_->x(), e.stagePoint.y - drag_->y()};
-        });
+        drag_
+            ->addListener(ev::POINTER_DOWN,
+                          [this](Event& e) {
+                              dragging_ = true;
+                              grab_ = {e.stagePoint.x - drag_->x(), e.stagePoint.y - drag_->y()};
+                          })
+            .release();
     }
 
     void buildBeep() {
@@ -138,7 +141,8 @@ class PlatformCheckScene : public Sprite {
         auto shape = std::make_shared<Shape>();
         shape->fillCircle({0, 0}, unit_ * 0.8, BEEP_COLOUR);
         button->addChild(shape);
-        button->addListener(ev::CLICK, [this](Event&) { rt_.audio.play(BEEP, 0, BEEP_VOLUME); });
+        button->addListener(ev::CLICK, [this](Event&) { rt_.audio.play(BEEP, 0, BEEP_VOLUME); })
+            .release();
     }
 
     void buildTweenBall() {
@@ -157,10 +161,10 @@ class PlatformCheckScene : public Sprite {
     void swing(double x) {
         double back = x > w_ / 2 ? unit_ : w_ - unit_;
         TweenSpec timing;
-        timing.duration = TWEEN_SECONDS;
+        timing.durationMs = TWEEN_MS;
         timing.ease = Ease::SineInOut;
         timing.onComplete = [this, back] { swing(back); };
-        rt_.tweens.to(ball_, {{Prop::X, x}}, timing);
+        swingTween_ = rt_.tweens.to(ball_, {{Prop::X, x}}, timing);
     }
 
     void buildSwipeCounters() {
@@ -185,7 +189,7 @@ class PlatformCheckScene : public Sprite {
             tiltBars_.push_back(bar);
         }
         showTilt(rt_.accelerometer.last());
-        connections_.push_back(rt_.accelerometer.listen(
+        connections_.push_back(rt_.accelerometer.addListener(
             ev::ACCELEROMETER_UPDATE, [this](Event&) { showTilt(rt_.accelerometer.last()); }));
     }
 
@@ -222,16 +226,17 @@ class PlatformCheckScene : public Sprite {
 
     void listenToStage() {
         Stage& stage = rt_.stage;
-        connections_.push_back(stage.listen(ev::POINTER_MOVE, [this](Event& e) {
+        connections_.push_back(stage.addListener(ev::POINTER_MOVE, [this](Event& e) {
             if (dragging_)
                 drag_->setPosition(e.stagePoint.x - grab_.x, e.stagePoint.y - grab_.y);
         }));
-        connections_.push_back(stage.listen(ev::POINTER_UP, [this](Event&) { dragging_ = false; }));
-        connections_.push_back(stage.listen(ev::CLICK, [this](Event& e) {
+        connections_.push_back(
+            stage.addListener(ev::POINTER_UP, [this](Event&) { dragging_ = false; }));
+        connections_.push_back(stage.addListener(ev::CLICK, [this](Event& e) {
             if (e.target() == &rt_.stage)
                 rt_.log.line("Check click stage");
         }));
-        connections_.push_back(stage.listen(ev::SWIPE, [this](Event& e) {
+        connections_.push_back(stage.addListener(ev::SWIPE, [this](Event& e) {
             bool left = asNumber(e.value()) < 0;
             auto& counter = left ? swipeLeft_ : swipeRight_;
             counter->setValue(counter->value() + 1);
@@ -242,18 +247,18 @@ class PlatformCheckScene : public Sprite {
     void listenToApp() {
         Application& app = rt_.app;
         // Keys are logged and left to their default action: the back key leaves.
-        connections_.push_back(app.listen(
+        connections_.push_back(app.addListener(
             ev::KEY_DOWN, [this](Event& e) { rt_.log.line("Check key " + asText(e.value())); }));
-        connections_.push_back(app.listen(ev::ACTIVATE, [this](Event&) {
+        connections_.push_back(app.addListener(ev::ACTIVATE, [this](Event&) {
             rt_.log.line("Check activate");
             rt_.stage.setFrameRate(ACTIVE_FPS);
         }));
-        connections_.push_back(app.listen(ev::DEACTIVATE, [this](Event&) {
+        connections_.push_back(app.addListener(ev::DEACTIVATE, [this](Event&) {
             rt_.log.line("Check deactivate");
             rt_.stage.setFrameRate(BACKGROUND_FPS);
         }));
         connections_.push_back(
-            app.listen(ev::EXITING, [this](Event&) { rt_.log.line("Check exit request"); }));
+            app.addListener(ev::EXITING, [this](Event&) { rt_.log.line("Check exit request"); }));
     }
 
     Runtime& rt_;
@@ -265,7 +270,8 @@ class PlatformCheckScene : public Sprite {
     std::vector<std::shared_ptr<Shape>> tiltBars_;
     std::shared_ptr<Shape> blink_;
     std::unique_ptr<Timer> blinkTimer_;
-    std::vector<Connection> connections_;
+    std::vector<Handle> connections_;
+    Handle swingTween_;
 };
 
 }  // namespace

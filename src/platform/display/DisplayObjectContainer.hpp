@@ -14,7 +14,7 @@ namespace platform {
 /// ADDED_TO_STAGE / REMOVED_FROM_STAGE on every object of the moved subtree
 /// (parents before children), exactly once per arrival and departure, also when listeners
 /// change the tree meanwhile. REMOVED_FROM_STAGE comes after the subtree has left, so
-/// stage() is nullptr in its listeners (drop stage subscriptions through Connections).
+/// stage() is nullptr in its listeners (drop stage subscriptions through Handles).
 /// The tree must not change while it is drawn.
 class DisplayObjectContainer : public DisplayObject {
   public:

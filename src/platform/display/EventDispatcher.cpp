@@ -1,10 +1,11 @@
 #include "platform/display/EventDispatcher.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
-/// The listeners of one dispatcher; shared so that connections outlive it safely.
+/// The listeners of one dispatcher; shared so that handles outlive it safely.
 struct EventDispatcher::Table {
     /// A listener and whether it is still registered; a dispatch in progress holds it
     /// alive, so a listener that removes itself is not destroyed while it runs.
@@ -13,14 +14,19 @@ struct EventDispatcher::Table {
         bool removed = false;
     };
     struct Entry {
-        ListenerId id;
+        std::uint64_t id;
         std::string name;
         std::shared_ptr<Slot> slot;
     };
     std::vector<Entry> entries;
-    ListenerId nextId = 1;
+    std::uint64_t nextId = 1;
 
-    void remove(ListenerId id) {
+    bool contains(std::uint64_t id) const {
+        return std::any_of(entries.begin(), entries.end(),
+                           [id](const Entry& e) { return e.id == id; });
+    }
+
+    void remove(std::uint64_t id) {
         auto it = std::find_if(entries.begin(), entries.end(),
                                [id](const Entry& e) { return e.id == id; });
         if (it != entries.end()) {
@@ -34,24 +40,20 @@ EventDispatcher::EventDispatcher() : table_(std::make_shared<Table>()) {}
 
 EventDispatcher::~EventDispatcher() = default;
 
-ListenerId EventDispatcher::addListener(const std::string& name, Listener fn) {
-    ListenerId id = table_->nextId++;
+Handle EventDispatcher::addListener(const std::string& name, Listener fn) {
+    std::uint64_t id = table_->nextId++;
     table_->entries.push_back(
         {id, name, std::make_shared<Table::Slot>(Table::Slot{std::move(fn)})});
-    return id;
-}
-
-void EventDispatcher::removeListener(ListenerId id) {
-    table_->remove(id);
-}
-
-Connection EventDispatcher::listen(const std::string& name, Listener fn) {
-    ListenerId id = addListener(name, std::move(fn));
     std::weak_ptr<Table> weak = table_;
-    return Connection([weak, id] {
-        if (auto table = weak.lock())
-            table->remove(id);
-    });
+    return Handle(
+        [weak, id] {
+            if (auto table = weak.lock())
+                table->remove(id);
+        },
+        [weak, id] {
+            auto table = weak.lock();
+            return table && table->contains(id);
+        });
 }
 
 bool EventDispatcher::hasListener(const std::string& name) const {

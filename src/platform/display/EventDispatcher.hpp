@@ -1,23 +1,21 @@
 #pragma once
 // Something that keeps listeners by event name and runs them on dispatch.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 #include "platform/display/Event.hpp"
 
 namespace platform {
 
-using ListenerId = std::uint64_t;
 using Listener = std::function<void(Event&)>;
 
-/// Listener table with add/remove by token. Dispatch runs over a copy of the list,
-/// so a listener may add or remove listeners, itself included; a listener removed
-/// during a dispatch does not run afterwards in that dispatch.
+/// Listener table; each listener lives while its handle does. Dispatch runs over a copy of the
+/// list, so a listener may add or remove listeners, itself included; a listener removed during a
+/// dispatch does not run afterwards in that dispatch.
 class EventDispatcher {
   public:
     EventDispatcher();
@@ -25,12 +23,9 @@ class EventDispatcher {
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    /// Adds a listener for `name`; returns the token that removes it.
-    ListenerId addListener(const std::string& name, Listener fn);
-    /// Removes the listener of that token; unknown tokens are ignored.
-    void removeListener(ListenerId id);
-    /// Adds a listener and returns an RAII connection that removes it (safe after this dies).
-    Connection listen(const std::string& name, Listener fn);
+    /// Adds a listener for `name` that stays while the handle lives (safe after this dies).
+    /// A listener meant to live as long as this dispatcher releases its handle.
+    Handle addListener(const std::string& name, Listener fn);
     /// True when at least one listener for `name` is registered.
     bool hasListener(const std::string& name) const;
 

@@ -1,5 +1,6 @@
 #include "platform/time/Clock.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::int64_t DEFAULT_WALL_CLOCK_START = 1'700'000'000'000;
 constexpr double MIN_INTERVAL_MS = 1.0;
+
+using TimerId = std::uint64_t;
 
 /// A scheduled timer: when it is due, and for repeating ones the period.
 struct TimerEntry {
@@ -32,6 +35,11 @@ struct FrameHandlers {
     };
     std::vector<Entry> entries;
     std::uint64_t nextId = 1;
+
+    bool contains(std::uint64_t id) const {
+        return std::any_of(entries.begin(), entries.end(),
+                           [id](const Entry& e) { return e.id == id; });
+    }
 
     void remove(std::uint64_t id) {
         for (auto it = entries.begin(); it != entries.end(); ++it) {
@@ -82,6 +90,30 @@ struct Clock::Impl {
         std::uint64_t seq = nextSeq++;
         timers[id] = TimerEntry{due, seq, interval, std::move(fn)};
         order.emplace(due, seq, id);
+    }
+
+    /// Schedules `fn` `delay` from now (again every `interval` when that is positive).
+    Handle add(const std::weak_ptr<Impl>& self, double delay, double interval,
+               std::function<void()> fn) {
+        TimerId id = nextTimerId++;
+        schedule(id, now + delay, interval, std::make_shared<std::function<void()>>(std::move(fn)));
+        return Handle(
+            [self, id] {
+                if (auto impl = self.lock())
+                    impl->cancel(id);
+            },
+            [self, id] {
+                auto impl = self.lock();
+                return impl && impl->timers.count(id) != 0;
+            });
+    }
+
+    void cancel(TimerId id) {
+        auto it = timers.find(id);
+        if (it == timers.end())
+            return;
+        order.erase({it->second.due, it->second.seq, id});
+        timers.erase(it);
     }
 
     /// True when the next event up to `t` is the frame rather than a timer.
@@ -140,7 +172,7 @@ struct Clock::Impl {
 Clock::Clock(double frameRate) {
     if (!(frameRate > 0) || !std::isfinite(frameRate))
         throw std::invalid_argument("the frame rate must be a positive number");
-    impl_ = std::make_unique<Impl>(frameRate);
+    impl_ = std::make_shared<Impl>(frameRate);
 }
 
 Clock::~Clock() = default;
@@ -165,44 +197,50 @@ void Clock::useSystemWallClock(bool on) {
     impl_->systemWall = on;
 }
 
-TimerId Clock::setTimeout(double ms, std::function<void()> fn) {
+Handle Clock::after(double ms, std::function<void()> fn) {
+    return ref().after(ms, std::move(fn));
+}
+
+Handle Clock::every(double ms, std::function<void()> fn) {
+    return ref().every(ms, std::move(fn));
+}
+
+ClockRef Clock::ref() const {
+    return ClockRef(impl_);
+}
+
+Handle ClockRef::after(double ms, std::function<void()> fn) const {
+    auto impl = impl_.lock();
+    if (!impl)
+        return {};
     if (!(ms > 0))
         ms = 0;  // negative and NaN delays run at the next advance
-    TimerId id = impl_->nextTimerId++;
-    impl_->schedule(id, impl_->now + ms, 0, std::make_shared<std::function<void()>>(std::move(fn)));
-    return id;
+    return impl->add(impl_, ms, 0, std::move(fn));
 }
 
-TimerId Clock::setInterval(double ms, std::function<void()> fn) {
+Handle ClockRef::every(double ms, std::function<void()> fn) const {
+    auto impl = impl_.lock();
+    if (!impl)
+        return {};
     if (!(ms >= MIN_INTERVAL_MS))
         ms = MIN_INTERVAL_MS;
-    TimerId id = impl_->nextTimerId++;
-    impl_->schedule(id, impl_->now + ms, ms,
-                    std::make_shared<std::function<void()>>(std::move(fn)));
-    return id;
+    return impl->add(impl_, ms, ms, std::move(fn));
 }
 
-void Clock::cancel(TimerId id) {
-    auto it = impl_->timers.find(id);
-    if (it == impl_->timers.end())
-        return;
-    impl_->order.erase({it->second.due, it->second.seq, id});
-    impl_->timers.erase(it);
-}
-
-bool Clock::pending(TimerId id) const {
-    return impl_->timers.count(id) != 0;
-}
-
-Connection Clock::onFrame(std::function<void()> fn) {
+Handle Clock::onFrame(std::function<void()> fn) {
     auto& handlers = *impl_->handlers;
     std::uint64_t id = handlers.nextId++;
     handlers.entries.push_back({id, std::make_shared<std::function<void()>>(std::move(fn))});
     std::weak_ptr<FrameHandlers> weak = impl_->handlers;
-    return Connection([weak, id] {
-        if (auto h = weak.lock())
-            h->remove(id);
-    });
+    return Handle(
+        [weak, id] {
+            if (auto h = weak.lock())
+                h->remove(id);
+        },
+        [weak, id] {
+            auto h = weak.lock();
+            return h && h->contains(id);
+        });
 }
 
 void Clock::setFrameRate(double fps) {

@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 
 namespace platform {
 
-using TimerId = std::uint64_t;
+class ClockRef;
 
 /// Runs frames and timers strictly in time order; equal times run in the order they were
 /// scheduled. Frame k after a frame-rate change at time t0 is due at t0 + k * 1000 / fps
@@ -36,18 +36,16 @@ class Clock {
     /// Use the system's wall clock instead (window runs).
     void useSystemWallClock(bool on);
 
-    /// Runs `fn` once, `ms` from now (negative counts as 0: at the next advance).
-    TimerId setTimeout(double ms, std::function<void()> fn);
-    /// Runs `fn` every `ms` (at least 1) from now on until cancelled.
-    TimerId setInterval(double ms, std::function<void()> fn);
-    /// Cancels a timer; a cancelled timer never fires again. Unknown ids are ignored.
-    void cancel(TimerId id);
-    /// True while the timer is scheduled.
-    bool pending(TimerId id) const;
-
-    /// Calls `fn` on every frame event until the connection is dropped.
+    /// Runs `fn` once, `ms` from now (negative counts as 0: at the next advance), unless
+    /// the handle is dropped first.
+    Handle after(double ms, std::function<void()> fn);
+    /// Runs `fn` every `ms` (at least 1) from now on while the handle lives.
+    Handle every(double ms, std::function<void()> fn);
+    /// Calls `fn` on every frame event while the handle lives.
     /// Handlers run in the order they were added.
-    Connection onFrame(std::function<void()> fn);
+    Handle onFrame(std::function<void()> fn);
+    /// A weak reference for objects that schedule on this clock but may outlive it.
+    ClockRef ref() const;
     /// Changes the frame rate from now on (the next frame is due 1000 / fps from now).
     void setFrameRate(double fps);
     double frameRate() const;
@@ -66,8 +64,26 @@ class Clock {
     void setCatchUp(bool on);
 
   private:
+    friend class ClockRef;
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::shared_ptr<Impl> impl_;
+};
+
+/// A weak reference to a clock: schedules on it while the clock lives; once the clock
+/// is gone it schedules nothing and returns empty handles.
+class ClockRef {
+  public:
+    /// A reference to no clock: it schedules nothing.
+    ClockRef() = default;
+    /// Clock::after on the clock, or an empty handle when it is gone.
+    Handle after(double ms, std::function<void()> fn) const;
+    /// Clock::every on the clock, or an empty handle when it is gone.
+    Handle every(double ms, std::function<void()> fn) const;
+
+  private:
+    friend class Clock;
+    explicit ClockRef(std::weak_ptr<Clock::Impl> impl) : impl_(std::move(impl)) {}
+    std::weak_ptr<Clock::Impl> impl_;
 };
 
 }  // namespace platform

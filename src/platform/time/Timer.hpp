@@ -8,10 +8,12 @@
 namespace platform {
 
 /// Fires `fn` after `delayMs`, once or repeatedly, while started. Stopping or destroying
-/// it cancels the pending call, so it never fires into a destroyed owner.
+/// it cancels the pending call, so it never fires into a destroyed owner. It holds its
+/// clock weakly: a timer that outlives the clock never fires and stops harmlessly.
 class Timer {
   public:
-    Timer(Clock& clock, double delayMs, bool repeating, std::function<void()> fn);
+    /// A stopped timer on `clock`.
+    Timer(const Clock& clock, double delayMs, bool repeating, std::function<void()> fn);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -20,17 +22,18 @@ class Timer {
     void start();
     /// Stops; a pending call is cancelled.
     void stop();
+    /// True while a call is pending.
     bool running() const;
     double delay() const { return delayMs_; }
     /// Changes the delay; takes effect at the next start.
     void setDelay(double ms) { delayMs_ = ms; }
 
   private:
-    Clock& clock_;
+    ClockRef clock_;
     double delayMs_;
     bool repeating_;
     std::function<void()> fn_;
-    TimerId id_ = 0;
+    Handle pending_;
 };
 
 }  // namespace platform

@@ -11,8 +11,6 @@ namespace platform {
 
 namespace {
 
-constexpr double MS_PER_SECOND = 1000.0;
-
 template <typename Curve>
 double runCurve(double p) {
     return Curve::run(static_cast<float>(p), 0.0, 1.0);
@@ -86,6 +84,8 @@ void setProp(DisplayObject& o, Prop prop, double v) {
     }
 }
 
+using TweenId = std::uint64_t;
+
 /// One tween: what it animates, its timing, and where it stands.
 struct Tween {
     TweenId id;
@@ -129,16 +129,31 @@ struct Tweens::Impl {
     Clock& clock;
     TweenId nextId = 1;
     std::map<TweenId, std::shared_ptr<Tween>> tweens;  // by id: creation order
-    Connection frames;
+    Handle frames;
 
     explicit Impl(Clock& c) : clock(c) {}
 
-    TweenId add(std::shared_ptr<Tween> t) {
-        t->id = nextId++;
-        t->createdMs = clock.now();
-        TweenId id = t->id;
-        tweens.emplace(id, std::move(t));
-        return id;
+    static Handle add(const std::shared_ptr<Impl>& self, std::shared_ptr<Tween> t) {
+        TweenId id = self->nextId++;
+        t->id = id;
+        t->createdMs = self->clock.now();
+        self->tweens.emplace(id, std::move(t));
+        std::weak_ptr<Impl> weak = self;
+        return Handle(
+            [weak, id] {
+                if (auto impl = weak.lock())
+                    impl->kill(id);
+            },
+            [weak, id] {
+                auto impl = weak.lock();
+                return impl && impl->tweens.count(id) != 0;
+            });
+    }
+
+    void kill(TweenId id) {
+        auto it = tweens.find(id);
+        if (it != tweens.end())
+            kill(it);
     }
 
     void kill(std::map<TweenId, std::shared_ptr<Tween>>::iterator it) {
@@ -164,7 +179,7 @@ struct Tweens::Impl {
             finish(t);
             return;
         }
-        double elapsed = (now - t.createdMs) / MS_PER_SECOND - t.timing.delay;
+        double elapsed = now - t.createdMs - t.timing.delayMs;
         if (elapsed < 0)
             return;
         if (!t.started) {
@@ -177,7 +192,7 @@ struct Tweens::Impl {
             if (t.timing.onStart && !call(t, t.timing.onStart))
                 return;
         }
-        double p = t.timing.duration > 0 ? elapsed / t.timing.duration : 1.0;
+        double p = t.timing.durationMs > 0 ? elapsed / t.timing.durationMs : 1.0;
         bool end = p >= 1;
         t.apply(obj.get(), ease(t.timing.ease, p), end);
         if (t.timing.onUpdate && !call(t, t.timing.onUpdate))
@@ -204,14 +219,14 @@ struct Tweens::Impl {
     }
 };
 
-Tweens::Tweens(Clock& clock) : impl_(std::make_unique<Impl>(clock)) {
+Tweens::Tweens(Clock& clock) : impl_(std::make_shared<Impl>(clock)) {
     impl_->frames = clock.onFrame([impl = impl_.get()] { impl->step(); });
 }
 
 Tweens::~Tweens() = default;
 
-TweenId Tweens::to(const std::shared_ptr<DisplayObject>& target, std::vector<PropTarget> props,
-                   TweenSpec timing) {
+Handle Tweens::to(const std::shared_ptr<DisplayObject>& target, std::vector<PropTarget> props,
+                  TweenSpec timing) {
     if (!target)
         throw std::invalid_argument("a tween needs a target");
     auto t = std::make_shared<Tween>();
@@ -219,11 +234,11 @@ TweenId Tweens::to(const std::shared_ptr<DisplayObject>& target, std::vector<Pro
     t->key = target.get();
     t->props = std::move(props);
     t->timing = std::move(timing);
-    return impl_->add(std::move(t));
+    return Impl::add(impl_, std::move(t));
 }
 
-TweenId Tweens::value(const std::shared_ptr<DisplayObject>& owner, double from, double to,
-                      std::function<void(double)> set, TweenSpec timing) {
+Handle Tweens::value(const std::shared_ptr<DisplayObject>& owner, double from, double to,
+                     std::function<void(double)> set, TweenSpec timing) {
     if (!set)
         throw std::invalid_argument("a value tween needs a setter");
     auto t = std::make_shared<Tween>();
@@ -233,13 +248,7 @@ TweenId Tweens::value(const std::shared_ptr<DisplayObject>& owner, double from, 
     t->to = to;
     t->set = std::move(set);
     t->timing = std::move(timing);
-    return impl_->add(std::move(t));
-}
-
-void Tweens::kill(TweenId id) {
-    auto it = impl_->tweens.find(id);
-    if (it != impl_->tweens.end())
-        impl_->kill(it);
+    return Impl::add(impl_, std::move(t));
 }
 
 void Tweens::killTweensOf(const DisplayObject* target) {

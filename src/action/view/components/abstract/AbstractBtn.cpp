@@ -14,7 +14,7 @@ AbstractBtn::AbstractBtn() {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!built_)
             build();
-    });
+    }).release();
 }
 
 void AbstractBtn::build() {
@@ -26,9 +26,13 @@ void AbstractBtn::build() {
 }
 
 void AbstractBtn::addListeners() {
-    addListener(platform::ev::POINTER_DOWN, [this](platform::Event& e) { onPointerDown(e); });
-    addListener(platform::ev::POINTER_UP, [this](platform::Event& e) { onPointerUp(e); });
-    addListener(platform::ev::POINTER_OUT, [this](platform::Event& e) { onPointerOut(e); });
+    addListener(platform::ev::POINTER_DOWN, [this](platform::Event& e) {
+        onPointerDown(e);
+    }).release();
+    addListener(platform::ev::POINTER_UP, [this](platform::Event& e) { onPointerUp(e); }).release();
+    addListener(platform::ev::POINTER_OUT, [this](platform::Event& e) {
+        onPointerOut(e);
+    }).release();
 }
 
 void AbstractBtn::onPointerDown(platform::Event&) {

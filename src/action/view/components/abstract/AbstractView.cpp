@@ -13,7 +13,7 @@ AbstractView::AbstractView() {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!built())
             build();
-    });
+    }).release();
 }
 
 void AbstractView::build() {
@@ -82,7 +82,7 @@ void AbstractView::hideFinished() {
 }
 
 bool AbstractView::sliding() const {
-    return slide_ != 0;
+    return slide_.active();
 }
 
 void AbstractView::slideTo(double x, void (AbstractView::*finished)()) {
@@ -93,22 +93,18 @@ void AbstractView::slideTo(double x, void (AbstractView::*finished)()) {
     }
     std::weak_ptr<platform::DisplayObject> weak = weak_from_this();
     platform::TweenSpec spec;
-    spec.duration = SLIDE_SECONDS;
+    spec.durationMs = SLIDE_MS;
     spec.ease = SLIDE_EASE;
     spec.onComplete = [weak, finished] {
-        if (auto self = std::static_pointer_cast<AbstractView>(weak.lock())) {
-            self->slide_ = 0;
+        if (auto self = std::static_pointer_cast<AbstractView>(weak.lock()))
             ((*self).*finished)();
-        }
     };
     slide_ = screenStage_->runtime().tweens.to(shared_from_this(), {{platform::Prop::X, x}},
                                                std::move(spec));
 }
 
 void AbstractView::cancelSlide() {
-    if (slide_ != 0 && screenStage_)
-        screenStage_->runtime().tweens.kill(std::exchange(slide_, 0));
-    slide_ = 0;
+    slide_.cancel();
 }
 
 }  // namespace tantrum

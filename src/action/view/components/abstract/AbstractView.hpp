@@ -20,8 +20,8 @@ namespace tantrum {
 /// slide-in to the start of its next slide.
 class AbstractView : public platform::Sprite, public GraphicsHolder {
   public:
-    /// Seconds of a slide.
-    static constexpr double SLIDE_SECONDS = 0.75;
+    /// Milliseconds of a slide.
+    static constexpr double SLIDE_MS = 750;
     static constexpr platform::Ease SLIDE_EASE = platform::Ease::CubicInOut;
 
     AbstractView();
@@ -80,7 +80,7 @@ class AbstractView : public platform::Sprite, public GraphicsHolder {
 
     platform::DisplayObjectContainer* main_ = nullptr;
     platform::Stage* screenStage_ = nullptr;
-    platform::TweenId slide_ = 0;
+    platform::Handle slide_;
 };
 
 }  // namespace tantrum

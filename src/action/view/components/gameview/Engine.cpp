@@ -24,7 +24,7 @@ Engine::Engine() {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!ready())
             setUp();
-    });
+    }).release();
 }
 
 Engine::~Engine() {

@@ -24,8 +24,8 @@ TopBar::TopBar() {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!screen_)
             build();
-    });
-    addListener(BtnsEvent::TOP_BAR_CLICK, [this](platform::Event& e) { onHomeClick(e); });
+    }).release();
+    addListener(BtnsEvent::TOP_BAR_CLICK, [this](platform::Event& e) { onHomeClick(e); }).release();
 }
 
 double TopBar::barHeight() const {

@@ -25,7 +25,7 @@ TopBarTitleField::TopBarTitleField(std::string content) : content_(std::move(con
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!built_)
             build();
-    });
+    }).release();
 }
 
 std::string TopBarTitleField::titleImageOf(const std::string& key) {

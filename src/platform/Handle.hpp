@@ -1,0 +1,57 @@
+#pragma once
+// The one scoped handle on deferred work (a timer, a frame or event subscription, a
+// tween): dropping it cancels the work, so nothing fires into an object that is gone.
+
+#include <functional>
+#include <utility>
+
+namespace platform {
+
+/// Move-only owner of one piece of scheduled work. Destruction or `cancel()` cancels it.
+/// The service that issued it is held weakly: once the service is gone, cancelling does
+/// nothing and `active()` is false.
+class [[nodiscard]] Handle {
+  public:
+    /// An empty handle: not active, cancelling does nothing.
+    Handle() = default;
+    /// Issued by a service: `cancel` removes the work and `active` tells whether it is
+    /// still scheduled; both must be safe to run after the service died.
+    Handle(std::function<void()> cancel, std::function<bool()> active)
+        : cancel_(std::move(cancel)), active_(std::move(active)) {}
+    Handle(Handle&& other) noexcept
+        : cancel_(std::exchange(other.cancel_, nullptr)),
+          active_(std::exchange(other.active_, nullptr)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        if (this != &other) {
+            cancel();
+            cancel_ = std::exchange(other.cancel_, nullptr);
+            active_ = std::exchange(other.active_, nullptr);
+        }
+        return *this;
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() { cancel(); }
+
+    /// Cancels the work now (it never runs again); later calls do nothing.
+    void cancel() {
+        active_ = nullptr;
+        if (cancel_)
+            std::exchange(cancel_, nullptr)();
+    }
+    /// True while the work is scheduled or subscribed: false once cancelled, once a
+    /// one-shot timer or a tween has finished, and once the service is gone.
+    bool active() const { return active_ && active_(); }
+    /// Lets the work run on unowned: it ends on its own (a one-shot fires, a tween
+    /// completes, its target or the service goes). The handle becomes empty.
+    void release() {
+        cancel_ = nullptr;
+        active_ = nullptr;
+    }
+
+  private:
+    std::function<void()> cancel_;
+    std::function<bool()> active_;
+};
+
+}  // namespace platform
