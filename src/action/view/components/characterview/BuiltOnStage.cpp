@@ -8,7 +8,7 @@ BuiltOnStage::BuiltOnStage() {
             return;
         built_ = true;
         construct();
-    });
+    }).release();
 }
 
 }  // namespace tantrum

@@ -9,10 +9,10 @@
 namespace tantrum {
 
 void SwipeWatch::watch(platform::DisplayObject& on) {
-    connections_.push_back(
-        on.listen(platform::ev::POINTER_DOWN, [this](platform::Event& e) { onDown(e); }));
-    connections_.push_back(
-        on.listen(platform::ev::POINTER_MOVE, [this](platform::Event& e) { onMove(e); }));
+    listeners_.push_back(
+        on.addListener(platform::ev::POINTER_DOWN, [this](platform::Event& e) { onDown(e); }));
+    listeners_.push_back(
+        on.addListener(platform::ev::POINTER_MOVE, [this](platform::Event& e) { onMove(e); }));
 }
 
 platform::Stage* SwipeWatch::stageOf(const platform::Event& e) {

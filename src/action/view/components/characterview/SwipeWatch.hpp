@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 #include "platform/input/SwipeRecognizer.hpp"
 
 namespace platform {
@@ -35,7 +35,7 @@ class SwipeWatch {
     static platform::Stage* stageOf(const platform::Event& e);
 
     std::optional<platform::SwipeRecognizer> recognizer_;
-    std::vector<platform::Connection> connections_;
+    std::vector<platform::Handle> listeners_;
 };
 
 }  // namespace tantrum

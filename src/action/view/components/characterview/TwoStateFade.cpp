@@ -44,8 +44,8 @@ void TwoStateFade::goOut(Item& item) {
 }
 
 void TwoStateFade::restart(Item& item, double toAlpha, double toY, platform::TweenSpec spec) {
-    tweens_.kill(item.tween);
-    spec.duration = SECONDS;
+    item.tween.cancel();
+    spec.durationMs = DURATION_MS;
     spec.ease = EASE;
     item.tween = tweens_.to(
         item.object, {{platform::Prop::Alpha, toAlpha}, {platform::Prop::Y, toY}}, std::move(spec));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Handle.hpp"
 #include "platform/tween/Tweens.hpp"
 
 namespace platform {
@@ -16,11 +17,11 @@ namespace tantrum {
 /// Switching to a state brings its group in (alpha 0 and RISE px below its place, made
 /// visible when its animation starts, animated to alpha 1 at its place) and sends the
 /// other group out (to alpha 0 and RISE px above its place, hidden when its animation
-/// ends), over SECONDS on an exponential ease-out. A new switch cuts the running one
+/// ends), over DURATION_MS on an exponential ease-out. A new switch cuts the running one
 /// short. The places are where the objects stand when the groups are given.
 class TwoStateFade {
   public:
-    static constexpr double SECONDS = 0.6;
+    static constexpr double DURATION_MS = 600;
     static constexpr double RISE = 40;
     static constexpr platform::Ease EASE = platform::Ease::ExpoOut;
 
@@ -39,7 +40,7 @@ class TwoStateFade {
     struct Item {
         std::shared_ptr<platform::DisplayObject> object;
         double placeY;
-        platform::TweenId tween = 0;
+        platform::Handle tween;
     };
 
     void comeIn(Item& item);

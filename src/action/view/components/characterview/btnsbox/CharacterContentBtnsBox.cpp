@@ -15,7 +15,7 @@
 namespace tantrum {
 
 CharacterContentBtnsBox::CharacterContentBtnsBox() {
-    addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onBtnClick(e); });
+    addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onBtnClick(e); }).release();
 }
 
 CharacterContentBtnsBox::~CharacterContentBtnsBox() = default;

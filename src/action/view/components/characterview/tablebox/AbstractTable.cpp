@@ -17,7 +17,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
 #include "platform/input/PointerInput.hpp"
-#include "platform/time/Timer.hpp"
+#include "platform/time/Clock.hpp"
 
 namespace tantrum {
 
@@ -27,8 +27,8 @@ AbstractTable::AbstractTable() {
             construct();
         else
             start();
-    });
-    addListener(platform::ev::REMOVED_FROM_STAGE, [this](platform::Event&) { pause(); });
+    }).release();
+    addListener(platform::ev::REMOVED_FROM_STAGE, [this](platform::Event&) { pause(); }).release();
 }
 
 AbstractTable::~AbstractTable() = default;
@@ -42,8 +42,6 @@ void AbstractTable::construct() {
     buildPictures();
     buildWorld();
     buildDoll();
-    talkTimer_ = std::make_unique<platform::Timer>(runtime_->clock, FIRST_TALK_MS, false,
-                                                   [this] { talk(); });
     start();
 }
 
@@ -95,21 +93,21 @@ void AbstractTable::start() {
         return;
     frames_ = runtime_->clock.onFrame([this] { frameStep(); });
     inputs_.push_back(
-        listen(platform::ev::POINTER_DOWN, [this](platform::Event&) { pressed_ = true; }));
+        addListener(platform::ev::POINTER_DOWN, [this](platform::Event&) { pressed_ = true; }));
     inputs_.push_back(
-        listen(platform::ev::POINTER_UP, [this](platform::Event&) { pressed_ = false; }));
-    inputs_.push_back(runtime_->stage.listen(platform::ev::POINTER_UP,
+        addListener(platform::ev::POINTER_UP, [this](platform::Event&) { pressed_ = false; }));
+    inputs_.push_back(runtime_->stage.addListener(platform::ev::POINTER_UP,
                                              [this](platform::Event&) { pressed_ = false; }));
-    inputs_.push_back(listen(platform::ev::CLICK, [this](platform::Event&) {
+    inputs_.push_back(addListener(platform::ev::CLICK, [this](platform::Event&) {
         if (actor_ && actor_->body())
             actor_->body()->SetAwake(true);
     }));
-    inputs_.push_back(runtime_->accelerometer.listen(platform::ev::ACCELEROMETER_UPDATE,
+    inputs_.push_back(runtime_->accelerometer.addListener(platform::ev::ACCELEROMETER_UPDATE,
                                                      [this](platform::Event& e) { onTilt(e); }));
 }
 
 void AbstractTable::pause() {
-    frames_.disconnect();
+    frames_.cancel();
     inputs_.clear();
     stopTalk();
 }
@@ -208,18 +206,15 @@ void AbstractTable::doShake(double x, double y) {
 }
 
 bool AbstractTable::talking() const {
-    return talkTimer_ && talkTimer_->running();
+    return talk_.active();
 }
 
 void AbstractTable::startTalk() {
-    talkTimer_->stop();
-    talkTimer_->setDelay(FIRST_TALK_MS);
-    talkTimer_->start();
+    talk_ = runtime_->clock.after(FIRST_TALK_MS, [this] { talk(); });
 }
 
 void AbstractTable::stopTalk() {
-    if (talkTimer_)
-        talkTimer_->stop();
+    talk_.cancel();
 }
 
 void AbstractTable::talk() {
@@ -227,8 +222,8 @@ void AbstractTable::talk() {
         SoundEvent talk(SoundEvent::PLAY_SCREAM, screamTablePress_);
         dispatch(talk);
     }
-    talkTimer_->setDelay(TALK_LEAST_MS + std::floor(runtime_->random.random() * TALK_SPREAD_MS));
-    talkTimer_->start();
+    const double pause = TALK_LEAST_MS + std::floor(runtime_->random.random() * TALK_SPREAD_MS);
+    talk_ = runtime_->clock.after(pause, [this] { talk(); });
 }
 
 void AbstractTable::onTilt(platform::Event& e) {

@@ -9,13 +9,12 @@
 #include <string_view>
 
 #include "action/view/components/tools/AtlasSheet.hpp"
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace platform {
 class Bitmap;
 class Event;
-class Timer;
 struct Runtime;
 }  // namespace platform
 
@@ -85,7 +84,7 @@ class AbstractTable : public platform::Sprite {
     preview::AbstractActor* actor() const { return actor_.get(); }
     /// True once built; true while running (on the display tree after the build).
     bool built() const { return built_; }
-    bool running() const { return frames_.connected(); }
+    bool running() const { return frames_.active(); }
 
     /// The doll scale (2 x the screen ratio; 0 before the build).
     double dollScale() const { return scale_; }
@@ -151,9 +150,9 @@ class AbstractTable : public platform::Sprite {
     std::shared_ptr<Engine> engine_;
     std::unique_ptr<preview::AbstractActor> actor_;
     b2MouseJoint* dragJoint_ = nullptr;
-    std::unique_ptr<platform::Timer> talkTimer_;
-    platform::Connection frames_;
-    std::vector<platform::Connection> inputs_;
+    platform::Handle talk_;
+    platform::Handle frames_;
+    std::vector<platform::Handle> inputs_;
 };
 
 /// The preview table of prisoner `INDEX` (0 boss ... 4 mother).

@@ -69,12 +69,12 @@ void CharacterContentTableBox::placeArrows() {
 }
 
 void CharacterContentTableBox::listenToInput() {
-    addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onBtnClick(e); });
+    addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onBtnClick(e); }).release();
     swipe_ =
-        runtime_->stage.listen(platform::ev::SWIPE, [this](platform::Event& e) { onSwipe(e); });
+        runtime_->stage.addListener(platform::ev::SWIPE, [this](platform::Event& e) { onSwipe(e); });
     for (const char* name :
          {platform::ev::POINTER_DOWN, platform::ev::POINTER_MOVE, platform::ev::POINTER_UP})
-        stops_.push_back(listen(name, [](platform::Event& e) { e.stopPropagation(); }));
+        addListener(name, [](platform::Event& e) { e.stopPropagation(); }).release();
     // Gesture mode for the whole application, as touch input has only one mode.
     runtime_->pointer.setSwipeEnabled(true);
 }
@@ -140,21 +140,17 @@ void CharacterContentTableBox::loadTable() {
     old->setY(y);
 
     platform::TweenSpec out;
-    out.duration = ANIMATION_SECONDS;
+    out.durationMs = ANIMATION_MS;
     out.ease = SLIDE_EASE;
-    out.onComplete = [this] {
-        outgoing_ = 0;
-        killContainer();
-    };
+    out.onComplete = [this] { killContainer(); };
     tweenTo(outgoing_, old, {{platform::Prop::X, next ? -areaW_ / 2 : 1.5 * areaW_}},
             std::move(out));
 
     platform::TweenSpec in;
-    in.duration = ANIMATION_SECONDS;
+    in.durationMs = ANIMATION_MS;
     in.ease = SLIDE_EASE;
     AbstractTable* table = tables_[static_cast<std::size_t>(dataId_)].get();
     in.onStart = [this, table, direction = direction_] { shakeActor(*table, direction); };
-    in.onComplete = [this] { incoming_ = 0; };
     tweenTo(incoming_, incoming, {{platform::Prop::X, areaW_ / 2}}, std::move(in));
 }
 
@@ -180,8 +176,8 @@ void CharacterContentTableBox::killContainer() {
 }
 
 void CharacterContentTableBox::cutChangeShort() {
-    tweens().kill(std::exchange(outgoing_, 0));
-    tweens().kill(std::exchange(incoming_, 0));
+    outgoing_.cancel();
+    incoming_.cancel();
     while (slides_.size() > 1)
         killContainer();
 }
@@ -210,7 +206,7 @@ void CharacterContentTableBox::setState(int state) {
     onShow.setMouseJointActive(selected);
     auto spec = [] {
         platform::TweenSpec s;
-        s.duration = ANIMATION_SECONDS;
+        s.durationMs = ANIMATION_MS;
         s.ease = STATE_EASE;
         return s;
     };
@@ -231,11 +227,10 @@ void CharacterContentTableBox::setState(int state) {
             spec());
 }
 
-void CharacterContentTableBox::tweenTo(platform::TweenId& tween,
+void CharacterContentTableBox::tweenTo(platform::Handle& tween,
                                        const std::shared_ptr<platform::DisplayObject>& target,
                                        std::vector<platform::PropTarget> props,
                                        platform::TweenSpec spec) {
-    tweens().kill(tween);
     tween = tweens().to(target, std::move(props), std::move(spec));
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "action/view/components/characterview/BuiltOnStage.hpp"
-#include "platform/Connection.hpp"
+#include "platform/Handle.hpp"
 #include "platform/tween/Tweens.hpp"
 
 namespace platform {
@@ -40,7 +40,7 @@ class CharacterContentTableBox : public BuiltOnStage {
     static constexpr double BROWSING_SCALE = 1.0;
     static constexpr double SELECTED_SCALE = 1.1;
     /// Every animation of the carousel: a change of slide and a change of state.
-    static constexpr double ANIMATION_SECONDS = 0.6;
+    static constexpr double ANIMATION_MS = 600;
     static constexpr platform::Ease SLIDE_EASE = platform::Ease::CubicInOut;
     static constexpr platform::Ease STATE_EASE = platform::Ease::ExpoOut;
     /// The sideways part of the kick an incoming doll gets (towards where it came from).
@@ -91,7 +91,7 @@ class CharacterContentTableBox : public BuiltOnStage {
     void cutChangeShort();
     std::shared_ptr<platform::Sprite> addSlide(int prisoner);
     void dispatchSound(const char* identity);
-    void tweenTo(platform::TweenId& tween, const std::shared_ptr<platform::DisplayObject>& target,
+    void tweenTo(platform::Handle& tween, const std::shared_ptr<platform::DisplayObject>& target,
                  std::vector<platform::PropTarget> props, platform::TweenSpec spec);
     platform::Tweens& tweens() const;
 
@@ -107,10 +107,9 @@ class CharacterContentTableBox : public BuiltOnStage {
     std::optional<int> state_;
     double areaW_ = 0, areaH_ = 0;
     double leftArrowX_ = 0, rightArrowX_ = 0;
-    platform::Connection swipe_;
-    std::vector<platform::Connection> stops_;
-    platform::TweenId outgoing_ = 0, incoming_ = 0;
-    platform::TweenId slideState_ = 0, leftState_ = 0, rightState_ = 0;
+    platform::Handle swipe_;
+    platform::Handle outgoing_, incoming_;
+    platform::Handle slideState_, leftState_, rightState_;
 };
 
 }  // namespace tantrum
