@@ -44,7 +44,7 @@ void CharacterContentTableBox::construct() {
     platform::Stage& onStage = *stage();
     runtime_ = &onStage.runtime();
     areaW_ = onStage.stageWidth();
-    areaH_ = std::trunc(AREA_HEIGHT_SHARE * onStage.stageHeight());
+    areaH_ = AREA_HEIGHT_SHARE * onStage.stageHeight();
     area_ = std::make_shared<platform::Sprite>();
     area_->setMask(platform::Rect{0, 0, areaW_, areaH_});
     addChild(area_);
