@@ -41,7 +41,7 @@ struct Scene {
         screen->artwork.push_back(
             {sheet, std::make_shared<platform::Bitmap>(platform::BitmapData::loadPng(
                         AssetFiles(TANTRUM_ASSET_DIR).bitmap(sheet)))});
-        actor = std::make_unique<DungeonBoss>(*screen, screen->engine_->sharedWorld(), 2.0);
+        actor = std::make_unique<DungeonBoss>(*screen, *screen->engine_->world(), 2.0);
         for (int i = 0; i < 30; ++i)
             frame();
     }

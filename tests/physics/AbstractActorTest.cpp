@@ -334,7 +334,7 @@ TEST(AbstractActor, DestroyOrDroppingRemovesEverythingOnce) {
 TEST(AbstractActor, ABadAtlasOrAMissingSheetOrAForeignWorldLeavesNothingBehind) {
     test::DungeonRun run;
     const auto foreign = std::make_shared<b2World>(b2Vec2(0, 10));
-    EXPECT_THROW(test::prisonerMakers()[2](*run.screen, foreign, 2.0), std::logic_error);
+    EXPECT_THROW(test::prisonerMakers()[2](*run.screen, *foreign, 2.0), std::logic_error);
     EXPECT_EQ(foreign->GetBodyCount(), 0);
     std::filesystem::remove(AssetFiles(run.assets.dir()).atlas(DUNGEON_SHEETS[1]));
     EXPECT_THROW(run.prisoner(1), platform::AssetError);

@@ -28,8 +28,8 @@ int frameIndex(const std::string& name) {
 
 template <class Prisoner>
 PrisonerMaker maker() {
-    return [](PrisonerScreen& screen, std::shared_ptr<b2World> world, double scale) {
-        return std::make_unique<Prisoner>(screen, std::move(world), scale);
+    return [](PrisonerScreen& screen, b2World& world, double scale) {
+        return std::make_unique<Prisoner>(screen, world, scale);
     };
 }
 
@@ -139,8 +139,8 @@ double DungeonRun::ratio() {
 }
 
 std::unique_ptr<AbstractActor> DungeonRun::prisoner(int index) {
-    return prisonerMakers().at(static_cast<std::size_t>(index))(
-        *screen, screen->engine().sharedWorld(), 2 * ratio());
+    return prisonerMakers().at(static_cast<std::size_t>(index))(*screen, *screen->engine().world(),
+                                                                2 * ratio());
 }
 
 void DungeonRun::frame(AbstractActor& actor) {

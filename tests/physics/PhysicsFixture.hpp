@@ -71,8 +71,8 @@ class TestScreen : public platform::Sprite, public PrisonerScreen {
 };
 
 /// Makes prisoner `index` (0 boss ... 4 mother) on a screen.
-using PrisonerMaker = std::function<std::unique_ptr<AbstractActor>(
-    PrisonerScreen&, std::shared_ptr<b2World>, double)>;
+using PrisonerMaker =
+    std::function<std::unique_ptr<AbstractActor>(PrisonerScreen&, b2World&, double)>;
 /// The five prisoner classes by index.
 const std::vector<PrisonerMaker>& prisonerMakers();
 /// The class names by index ("Boss", ...).

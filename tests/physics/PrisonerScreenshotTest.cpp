@@ -52,7 +52,7 @@ TEST_P(PrisonerScreenshot, HangsOnTheDungeonBackground) {
     empty.draw(runner.stage());
 
     auto actor = test::prisonerMakers()[static_cast<std::size_t>(index)](
-        *screen, screen->engine().sharedWorld(), 2.0);
+        *screen, *screen->engine().world(), 2.0);
     platform::Handle frames = runner.clock().onFrame([&] {
         screen->engine().update();
         actor->update();

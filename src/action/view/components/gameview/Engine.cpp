@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "action/view/components/gameview/EngineDebugDraw.hpp"
+#include "action/view/components/gameview/EngineDestructionListener.hpp"
 #include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
@@ -18,6 +19,22 @@ constexpr double STEP_BASE = 22.0;
 constexpr double STEP_SLOPE = 8.0;
 constexpr double MIN_STEP_DIVISOR = 6.0;
 
+/// Stops at the first fixture of a body that is not static containing the point.
+class DynamicBodyQuery : public b2QueryCallback {
+  public:
+    explicit DynamicBodyQuery(const b2Vec2& point) : point_(point) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (fixture->GetBody()->GetType() == b2_staticBody || !fixture->TestPoint(point_))
+            return true;
+        found = fixture->GetBody();
+        return false;
+    }
+    b2Body* found = nullptr;
+
+  private:
+    b2Vec2 point_;
+};
+
 }  // namespace
 
 Engine::Engine() {
@@ -28,8 +45,12 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    if (world_)
-        world_->SetDebugDraw(nullptr);
+    if (!world_)
+        return;
+    world_->SetDebugDraw(nullptr);
+    world_->SetDestructionListener(nullptr);
+    drag_.bind(nullptr, nullptr);
+    world_.reset();  // frees every body and joint, the drag joint's too
 }
 
 double Engine::stepForRatio(double ratio) {
@@ -47,7 +68,22 @@ void Engine::setUp() {
     ground_ = world_->CreateBody(&groundDef);
     createElement_.setWorld(world_.get());
     createJoint_.setWorld(world_.get(), ground_);
+    drag_.bind(world_.get(), &createJoint_);
+    destructionListener_ = std::make_unique<EngineDestructionListener>(drag_);
+    world_->SetDestructionListener(destructionListener_.get());
     prepareDebugDraw();
+}
+
+b2Body* Engine::dynamicBodyAt(const b2Vec2& point) const {
+    if (!world_)
+        return nullptr;
+    DynamicBodyQuery query(point);
+    const b2Vec2 reach(DRAG_PICK_HALF_SIDE, DRAG_PICK_HALF_SIDE);
+    b2AABB box;
+    box.lowerBound = point - reach;
+    box.upperBound = point + reach;
+    world_->QueryAABB(&query, box);
+    return query.found;
 }
 
 void Engine::prepareDebugDraw() {

@@ -7,16 +7,20 @@
 
 #include "action/view/components/gameview/CreateElement.hpp"
 #include "action/view/components/gameview/CreateJoint.hpp"
+#include "action/view/components/gameview/DragJoint.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace tantrum {
 
 class EngineDebugDraw;
+class EngineDestructionListener;
 
-/// A display container owning one Box2D world (metres, seconds, radians, y down) and the two
-/// factories bound to it. It sets itself up when it is first on the stage; before that it
-/// has no world. Its first child is an empty layer, its last the debug view.
+/// A display container owning one Box2D world (metres, seconds, radians, y down), the two
+/// factories bound to it and the world's one drag joint. It sets itself up when it is first
+/// on the stage; before that it has no world. Its first child is an empty layer, its last
+/// the debug view. Whoever builds in the world borrows it (borrowWorld); everything in it
+/// goes with the engine.
 class Engine : public platform::Sprite {
   public:
     /// Display scale of the whole game: sprites, pointer and debug drawing.
@@ -25,6 +29,8 @@ class Engine : public platform::Sprite {
     static constexpr float GRAVITY_Y = 10.0f;
     static constexpr int VELOCITY_ITERATIONS = 8;
     static constexpr int POSITION_ITERATIONS = 4;
+    /// Half the side of the square searched for the body under the finger, in metres.
+    static constexpr float DRAG_PICK_HALF_SIDE = 0.001f;
 
     /// An engine without a world until it is first on the stage.
     Engine();
@@ -38,10 +44,19 @@ class Engine : public platform::Sprite {
     bool ready() const { return world_ != nullptr; }
     /// The world, or nullptr before set-up.
     b2World* world() const { return world_.get(); }
-    /// The world shared with whoever must keep it alive (the prisoner), or nullptr.
-    const std::shared_ptr<b2World>& sharedWorld() const { return world_; }
+    /// The world lent to whoever builds in it (the dolls): it expires with the engine, and
+    /// what was built in it goes with it. Empty before set-up.
+    std::weak_ptr<b2World> borrowWorld() const { return world_; }
     /// The static body without fixtures at the origin that drag joints pull from.
     b2Body* groundBody() const { return ground_; }
+    /// The finger's drag joint (unbound before set-up; cleared when the world destroys its
+    /// joint with the held body).
+    DragJoint& drag() { return drag_; }
+    const DragJoint& drag() const { return drag_; }
+    /// The first body that is not static whose shape contains `point` (metres), found among
+    /// the fixtures overlapping a square of +-DRAG_PICK_HALF_SIDE around it; nullptr when
+    /// there is none or before set-up.
+    b2Body* dynamicBodyAt(const b2Vec2& point) const;
     /// The empty layer added as first child (nullptr before set-up).
     const std::shared_ptr<platform::Sprite>& screen() const { return screen_; }
     /// The layer holding the debug drawing (nullptr before set-up).
@@ -77,6 +92,8 @@ class Engine : public platform::Sprite {
     std::unique_ptr<EngineDebugDraw> debugDrawer_;
     CreateElement createElement_;
     CreateJoint createJoint_;
+    DragJoint drag_;
+    std::unique_ptr<EngineDestructionListener> destructionListener_;
 };
 
 }  // namespace tantrum

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 #include "action/model/AssetFiles.hpp"
@@ -17,25 +16,6 @@ namespace tantrum {
 
 namespace {
 
-/// Metres per prisoner unit per unit of construction scale.
-constexpr double SIZE_PER_SCALE = 1.5;
-/// The design point that lands on the centre of the stage.
-constexpr double DESIGN_CENTRE_X = 5.04;
-constexpr double DESIGN_CENTRE_Y = 6.8;
-/// Material of the bodies, each multiplied by the size factor.
-constexpr double BODY_FRICTION = 0.4;
-constexpr double BODY_RESTITUTION = 0.3;
-constexpr double BODY_DENSITY = 1.0;
-/// The anchors: radius in units, material as is, and a mask that touches nothing.
-constexpr double ANCHOR_RADIUS = 0.2;
-constexpr float ANCHOR_FRICTION = 0.4f;
-constexpr float ANCHOR_RESTITUTION = 0.3f;
-constexpr float ANCHOR_DENSITY = 1.0f;
-constexpr uint16 ANCHOR_MASK = 2;
-/// How far, in units, a shackled limb slides either way along its own axis.
-constexpr double SHACKLE_TRAVEL = 0.2;
-/// The torso picture sits this many pixels below its body's centre (not scaled).
-constexpr double TORSO_PICTURE_DROP = 3.0;
 /// Shaking impulses per axis lie between these times the cube of the scale (N s).
 constexpr double SHAKE_LEAST = 100.0;
 constexpr double SHAKE_MOST = 200.0;
@@ -51,37 +31,30 @@ constexpr std::string_view HEAD_WORRIED = PRISONER_FACE_SUFFIXES[1];
 constexpr std::string_view HEAD_PRESSED = PRISONER_FACE_SUFFIXES[2];
 constexpr std::string_view HEAD_PRESSED_WORRIED = PRISONER_FACE_SUFFIXES[3];
 
-float radians(double degrees) {
-    return static_cast<float>(degrees * std::numbers::pi / 180.0);
-}
-
 float asFloat(double v) {
     return static_cast<float>(v);
 }
 
 }  // namespace
 
-AbstractActor::AbstractActor(PrisonerScreen& screen, std::shared_ptr<b2World> world, double scale,
+AbstractActor::AbstractActor(PrisonerScreen& screen, b2World& world, double scale,
                              std::string_view sheetName)
     : screen_(screen),
-      world_(std::move(world)),
       scale_(scale),
-      sizeFactor_(SIZE_PER_SCALE * scale),
+      sizeFactor_(DUNGEON_UNIT_PER_SCALE * scale),
       sheetName_(sheetName) {
     platform::Stage* stage = screen_.actorLayer().stage();
     if (!stage)
         throw std::logic_error("The prisoner's layer is not on the stage.");
-    if (!world_ || world_.get() != screen_.engine().world())
+    if (&world != screen_.engine().world())
         throw std::logic_error("The prisoner must live in its screen engine's world.");
     platform::Runtime& runtime = stage->runtime();
     loadSheet(runtime.assetDir);
-    stageCentre_ = b2Vec2(asFloat(stage->stageWidth() / 2.0 / Engine::PIXELS_PER_METRE),
-                          asFloat(stage->stageHeight() / 2.0 / Engine::PIXELS_PER_METRE));
     random_ = &runtime.random;
     constructTimer(runtime.clock);
     try {
-        constructBodies();
-        constructSprites();
+        constructDoll(b2Vec2(asFloat(stage->stageWidth() / 2.0 / Engine::PIXELS_PER_METRE),
+                             asFloat(stage->stageHeight() / 2.0 / Engine::PIXELS_PER_METRE)));
     } catch (...) {
         destroy();
         throw;
@@ -107,87 +80,21 @@ void AbstractActor::constructTimer(platform::Clock& clock) {
                                                       [this] { flickerTick(); });
 }
 
-b2Vec2 AbstractActor::worldPoint(double x, double y) const {
-    return stageCentre_ + b2Vec2(asFloat((x - DESIGN_CENTRE_X) * sizeFactor_),
-                                 asFloat((y - DESIGN_CENTRE_Y) * sizeFactor_));
-}
-
-b2Body* AbstractActor::makeBody(const BodyBlueprint& blueprint) const {
-    const CreateElement& factory = screen_.engine().createElement();
-    const b2Vec2 at = worldPoint(blueprint.x, blueprint.y);
-    const float k = asFloat(sizeFactor_);
-    const float friction = asFloat(BODY_FRICTION) * k;
-    const float restitution = asFloat(BODY_RESTITUTION) * k;
-    const float density = asFloat(BODY_DENSITY) * k;
-    if (blueprint.circle)
-        return factory.createDynamicCircle(at.x, at.y, asFloat(blueprint.halfWidth) * k, friction,
-                                           restitution, density);
-    return factory.createDynamicBox(
-        at.x, at.y, radians(blueprint.shapeAngle), asFloat(blueprint.halfWidth) * k,
-        asFloat(blueprint.halfHeight) * k, friction, restitution, density);
-}
-
-void AbstractActor::constructBodies() {
-    for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i)
-        parts_[i].body = makeBody(BODY_BLUEPRINTS[i]);
-    constructHinges();
-    constructAnchors();
-    constructShackles();
-}
-
-void AbstractActor::constructHinges() {
-    const CreateJoint& joints = screen_.engine().createJoint();
-    const float k = asFloat(sizeFactor_);
-    for (const HingeBlueprint& hinge : HINGE_BLUEPRINTS) {
-        const b2Vec2 anchor = bodyOf(hinge.anchorBody)->GetPosition() +
-                              k * b2Vec2(asFloat(hinge.dx), asFloat(hinge.dy));
-        joints.createRevoluteJoint(false, radians(hinge.lower), radians(hinge.upper), hinge.limited,
-                                   false, bodyOf(hinge.bodyA), bodyOf(hinge.bodyB), anchor);
+void AbstractActor::constructDoll(const b2Vec2& stageCentre) {
+    RagDollPictures pictures;
+    for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i) {
+        canvases_[i] =
+            sheet_.cut(prisonerFrameName(outfitMode_, damageMode_, BODY_BLUEPRINTS[i].suffix));
+        pictures[i] = {canvases_[i]};
     }
+    doll_ =
+        std::make_unique<RagDoll>(screen_.engine(), RagDollBlueprint::dungeon(stageCentre, scale_),
+                                  pictures, screen_.actorLayer(), screen_.actorInsertIndex());
 }
 
-void AbstractActor::constructAnchors() {
-    const CreateElement& factory = screen_.engine().createElement();
-    const float radius = asFloat(ANCHOR_RADIUS * sizeFactor_);
-    for (std::size_t i = 0; i < ACTOR_ANCHOR_COUNT; ++i) {
-        const b2Vec2 at = worldPoint(ANCHOR_BLUEPRINTS[i].x, ANCHOR_BLUEPRINTS[i].y);
-        anchors_[i] = factory.createStaticCircleFiltered(
-            at.x, at.y, radius, ANCHOR_FRICTION, ANCHOR_RESTITUTION, ANCHOR_DENSITY, ANCHOR_MASK);
-    }
-}
-
-void AbstractActor::constructShackles() {
-    const CreateJoint& joints = screen_.engine().createJoint();
-    const float travel = asFloat(SHACKLE_TRAVEL * sizeFactor_);
-    for (const ShackleBlueprint& shackle : SHACKLE_BLUEPRINTS) {
-        b2Body* anchor = anchorOf(shackle.anchor);
-        joints.createLineJoint(false, -travel, travel, true, false, bodyOf(shackle.limb), anchor,
-                               anchor->GetPosition(), b2Vec2(0.0f, 1.0f));
-    }
-}
-
-void AbstractActor::constructSprites() {
-    for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i)
-        makeSprite(static_cast<ActorPart>(i));
-    platform::DisplayObjectContainer& layer = screen_.actorLayer();
-    const std::size_t first = screen_.actorInsertIndex();
-    for (std::size_t i = 0; i < SPRITE_STACKING.size(); ++i)
-        layer.addChildAt(spriteOf(SPRITE_STACKING[i]), first + i);
-    spritesConstructed_ = true;
-    update();
-}
-
-void AbstractActor::makeSprite(ActorPart part) {
-    Part& p = parts_[index(part)];
-    p.canvas = sheet_.cut(
-        prisonerFrameName(outfitMode_, damageMode_, BODY_BLUEPRINTS[index(part)].suffix));
-    auto bitmap = std::make_shared<platform::Bitmap>(p.canvas, true, false);
-    if (p.canvas) {
-        const double drop = part == ActorPart::ACTOR_BODY ? TORSO_PICTURE_DROP : 0.0;
-        bitmap->setPosition(-p.canvas->width() / 2.0, -p.canvas->height() / 2.0 + drop);
-    }
-    p.sprite = std::make_shared<platform::Sprite>();
-    p.sprite->addChild(bitmap);
+const std::shared_ptr<platform::Sprite>& AbstractActor::spriteOf(ActorPart part) const {
+    static const std::shared_ptr<platform::Sprite> none;
+    return doll_ ? doll_->sprite(part) : none;
 }
 
 double AbstractActor::spriteRotationOf(ActorPart part) {
@@ -195,17 +102,8 @@ double AbstractActor::spriteRotationOf(ActorPart part) {
 }
 
 void AbstractActor::update() {
-    if (!spritesConstructed_)
-        return;
-    for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i) {
-        const Part& p = parts_[i];
-        if (!p.body || !p.sprite)
-            continue;
-        const b2Vec2 at = p.body->GetPosition();
-        p.sprite->setPosition(at.x * Engine::PIXELS_PER_METRE, at.y * Engine::PIXELS_PER_METRE);
-        p.sprite->setRotation(p.body->GetAngle() * 180.0 / std::numbers::pi +
-                              BODY_BLUEPRINTS[i].spriteRotation);
-    }
+    if (doll_)
+        doll_->update();
 }
 
 std::shared_ptr<platform::BitmapData> AbstractActor::spriteSheetDataByName(std::string_view name) {
@@ -215,7 +113,7 @@ std::shared_ptr<platform::BitmapData> AbstractActor::spriteSheetDataByName(std::
 // ---- looks ----
 
 bool AbstractActor::canDraw() const {
-    return spritesConstructed_ && !killedNow_ && !destroyed_;
+    return doll_ && !killedNow_ && !destroyed_;
 }
 
 std::string_view AbstractActor::headSuffix() const {
@@ -349,30 +247,18 @@ void AbstractActor::stopTimers() {
         flickerTimer_->stop();
 }
 
-void AbstractActor::releasePicture(Part& part) {
-    if (part.canvas)
-        part.canvas->release();
-    if (part.sprite)
-        part.sprite->removeFromParent();
-    part.canvas = nullptr;
-    part.sprite = nullptr;
-}
-
-void AbstractActor::destroyAnchor(ActorAnchor anchor) {
-    b2Body*& body = anchors_[static_cast<std::size_t>(anchor)];
-    if (body)
-        world_->DestroyBody(body);
-    body = nullptr;
+void AbstractActor::releaseCanvas(ActorPart part) {
+    auto& canvas = canvases_[index(part)];
+    if (canvas)
+        canvas->release();
+    canvas = nullptr;
 }
 
 void AbstractActor::killPart(const KillBlueprint& kill) {
-    Part& p = parts_[index(kill.part)];
-    releasePicture(p);
-    if (p.body)
-        world_->DestroyBody(p.body);
-    p.body = nullptr;
+    releaseCanvas(kill.part);
+    doll_->tearOff(kill.part);
     if (kill.anchor)
-        destroyAnchor(*kill.anchor);
+        doll_->destroyAnchor(*kill.anchor);
 }
 
 std::vector<int> AbstractActor::doKill() {
@@ -388,8 +274,8 @@ std::vector<int> AbstractActor::doKill() {
             numbers.push_back(number);
     }
     numbers.push_back(HEAD_PART_NUMBER);
-    destroyAnchor(ActorAnchor::SOLID_BL);
-    destroyAnchor(ActorAnchor::SOLID_BR);
+    doll_->destroyAnchor(ActorAnchor::SOLID_BL);
+    doll_->destroyAnchor(ActorAnchor::SOLID_BR);
     for (int number : numbers)
         killPart(KILL_BLUEPRINTS[static_cast<std::size_t>(number)]);
     screen_.showBlood(numbers);
@@ -400,15 +286,10 @@ void AbstractActor::destroy() {
     if (destroyed_)
         return;
     stopTimers();
-    for (Part& p : parts_)
-        releasePicture(p);
-    for (Part& p : parts_) {
-        if (p.body)
-            world_->DestroyBody(p.body);
-        p.body = nullptr;
-    }
-    for (std::size_t i = 0; i < ACTOR_ANCHOR_COUNT; ++i)
-        destroyAnchor(static_cast<ActorAnchor>(i));
+    for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i)
+        releaseCanvas(static_cast<ActorPart>(i));
+    if (doll_)
+        doll_->destroy();
     destroyed_ = true;
 }
 

@@ -14,6 +14,7 @@
 #include "action/view/components/gameview/actors/ActorBlueprint.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
+#include "action/view/components/gameview/actors/RagDoll.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/time/Timer.hpp"
@@ -26,9 +27,9 @@ class Random;
 namespace tantrum {
 
 /// Base of the five dungeon prisoners, which differ only in their sheet. Builds itself on
-/// construction: timers, bodies, hinges, anchors, shackles, then the sprites, stacked in
-/// the screen's actor layer. The world must be the screen engine's; the prisoner shares it,
-/// so it stays valid as long as the prisoner. Destroying the object destroys the prisoner.
+/// construction: timers, then its RagDoll (bodies, hinges, anchors, shackles, sprites
+/// stacked in the screen's actor layer). The world must be the screen engine's; the
+/// prisoner borrows it (RagDoll). Destroying the object destroys the prisoner.
 class AbstractActor {
   public:
     /// The tool whose work makes the prisoner flicker to its skeleton.
@@ -85,19 +86,17 @@ class AbstractActor {
         return spriteOf(ActorPart::HEAD_BODY);
     }
     /// A body, its sprite and canvas, or nullptr once killed or destroyed.
-    b2Body* bodyOf(ActorPart part) const { return parts_[index(part)].body; }
-    const std::shared_ptr<platform::Sprite>& spriteOf(ActorPart part) const {
-        return parts_[index(part)].sprite;
-    }
+    b2Body* bodyOf(ActorPart part) const { return doll_ ? doll_->body(part) : nullptr; }
+    const std::shared_ptr<platform::Sprite>& spriteOf(ActorPart part) const;
     const std::shared_ptr<platform::BitmapData>& canvasOf(ActorPart part) const {
-        return parts_[index(part)].canvas;
+        return canvases_[index(part)];
     }
     /// The sprite's rotation offset in degrees.
     static double spriteRotationOf(ActorPart part);
     /// An anchor body, or nullptr once destroyed.
-    b2Body* anchorOf(ActorAnchor anchor) const {
-        return anchors_[static_cast<std::size_t>(anchor)];
-    }
+    b2Body* anchorOf(ActorAnchor anchor) const { return doll_ ? doll_->anchor(anchor) : nullptr; }
+    /// The doll the prisoner is built on (nullptr only while construction fails).
+    const RagDoll* ragDoll() const { return doll_.get(); }
 
     /// "Dressed" or "UnDressed"; "Damage0" to "Damage2".
     const std::string& outfitMode() const { return outfitMode_; }
@@ -127,30 +126,14 @@ class AbstractActor {
     /// dungeon passes 2 x the screen ratio). Throws platform::AssetError when the atlas file
     /// is bad, std::logic_error when the sheet is not prepared, the layer is not on the
     /// stage or `world` is not the screen engine's; nothing is left behind then.
-    AbstractActor(PrisonerScreen& screen, std::shared_ptr<b2World> world, double scale,
-                  std::string_view sheetName);
+    AbstractActor(PrisonerScreen& screen, b2World& world, double scale, std::string_view sheetName);
 
   private:
-    /// One body with its picture: the sprite holds one bitmap showing the canvas. All
-    /// three are nullptr once the part is killed or the prisoner destroyed.
-    struct Part {
-        b2Body* body = nullptr;
-        std::shared_ptr<platform::BitmapData> canvas;
-        std::shared_ptr<platform::Sprite> sprite;
-    };
-
     static std::size_t index(ActorPart part) { return static_cast<std::size_t>(part); }
 
     void loadSheet(const std::filesystem::path& assetDir);
     void constructTimer(platform::Clock& clock);
-    void constructBodies();
-    void constructHinges();
-    void constructAnchors();
-    void constructShackles();
-    void constructSprites();
-    b2Vec2 worldPoint(double x, double y) const;
-    b2Body* makeBody(const BodyBlueprint& blueprint) const;
-    void makeSprite(ActorPart part);
+    void constructDoll(const b2Vec2& stageCentre);
 
     bool canDraw() const;
     std::string frameName(ActorPart part) const;
@@ -164,22 +147,20 @@ class AbstractActor {
     /// randomNumber(a, b), then minus or plus with equal chance.
     double randomSigned(double a, double b) const;
     void stopTimers();
-    void releasePicture(Part& part);
-    void destroyAnchor(ActorAnchor anchor);
+    void releaseCanvas(ActorPart part);
     void killPart(const KillBlueprint& kill);
 
     PrisonerScreen& screen_;
-    std::shared_ptr<b2World> world_;
     double scale_;
     double sizeFactor_;
     std::string sheetName_;
     AtlasSheet sheet_;
-    b2Vec2 stageCentre_{0.0f, 0.0f};
     platform::Random* random_ = nullptr;
     std::unique_ptr<platform::Timer> shakeTimer_;
     std::unique_ptr<platform::Timer> flickerTimer_;
-    std::array<Part, ACTOR_PART_COUNT> parts_;
-    std::array<b2Body*, ACTOR_ANCHOR_COUNT> anchors_{};
+    /// The canvases the doll's sprites show, by ActorPart; nullptr once released.
+    std::array<std::shared_ptr<platform::BitmapData>, ACTOR_PART_COUNT> canvases_;
+    std::unique_ptr<RagDoll> doll_;
 
     std::string outfitMode_{PRISONER_OUTFITS[0]};
     std::string damageMode_{PRISONER_DAMAGES[0]};
@@ -187,7 +168,6 @@ class AbstractActor {
     bool pressedNow_ = false;
     bool deadNow_ = false;
     bool killedNow_ = false;
-    bool spritesConstructed_ = false;
     bool destroyed_ = false;
 };
 

@@ -90,8 +90,15 @@ inline constexpr std::array<BodyBlueprint, ACTOR_PART_COUNT> BODY_BLUEPRINTS = {
     {false, 6.5, 8.6, 0, 0.2, 0.3, "FootR", 0},
 }};
 
+inline constexpr std::size_t ACTOR_HINGE_COUNT = 13;
+/// The two wrists among the hinges: the hand at the screen's right on the right lower arm,
+/// and the one at the left on the left lower arm. Their limits come from the doll's
+/// blueprint (the dungeon's and the preview's differ); the table holds zeros there.
+inline constexpr std::size_t RIGHT_WRIST_HINGE = 5;
+inline constexpr std::size_t LEFT_WRIST_HINGE = 6;
+
 /// In the order they are made.
-inline constexpr std::array<HingeBlueprint, 13> HINGE_BLUEPRINTS = {{
+inline constexpr std::array<HingeBlueprint, ACTOR_HINGE_COUNT> HINGE_BLUEPRINTS = {{
     {ActorPart::HEAD_BODY, ActorPart::ACTOR_BODY, ActorPart::ACTOR_BODY, 0, -0.9, true, -40, 40},
     {ActorPart::ACTOR_BODY, ActorPart::ARM_L_BODY_T, ActorPart::ACTOR_BODY, -0.6, -0.6, true, -90,
      0},
@@ -100,10 +107,8 @@ inline constexpr std::array<HingeBlueprint, 13> HINGE_BLUEPRINTS = {{
      0, 0},
     {ActorPart::ARM_R_BODY_T, ActorPart::ARM_R_BODY_B, ActorPart::ARM_R_BODY_T, 0.35, -0.2, false,
      0, 0},
-    {ActorPart::ARM_L_BODY_F, ActorPart::ARM_R_BODY_B, ActorPart::ARM_L_BODY_F, 0, 0.2, true, -60,
-     20},
-    {ActorPart::ARM_R_BODY_F, ActorPart::ARM_L_BODY_B, ActorPart::ARM_R_BODY_F, 0, 0.2, true, 20,
-     60},
+    {ActorPart::ARM_L_BODY_F, ActorPart::ARM_R_BODY_B, ActorPart::ARM_L_BODY_F, 0, 0.2, true, 0, 0},
+    {ActorPart::ARM_R_BODY_F, ActorPart::ARM_L_BODY_B, ActorPart::ARM_R_BODY_F, 0, 0.2, true, 0, 0},
     {ActorPart::ACTOR_BODY, ActorPart::LEG_L_BODY_T, ActorPart::ACTOR_BODY, -0.4, 0.8, true, -50,
      60},
     {ActorPart::ACTOR_BODY, ActorPart::LEG_R_BODY_T, ActorPart::ACTOR_BODY, 0.4, 0.8, true, -60,
@@ -134,7 +139,7 @@ inline constexpr std::array<ShackleBlueprint, ACTOR_ANCHOR_COUNT> SHACKLE_BLUEPR
     {ActorPart::LEG_R_BODY_B, ActorAnchor::SOLID_BL},
 }};
 
-/// The sprites back to front.
+/// The dungeon's sprites back to front.
 inline constexpr std::array<ActorPart, ACTOR_PART_COUNT> SPRITE_STACKING = {
     ActorPart::ARM_L_BODY_T, ActorPart::ARM_R_BODY_T, ActorPart::LEG_L_BODY_T,
     ActorPart::LEG_R_BODY_T, ActorPart::ARM_L_BODY_F, ActorPart::ARM_R_BODY_F,

@@ -16,8 +16,8 @@ class DungeonPrisoner : public AbstractActor {
     static constexpr std::string_view SHEET = DUNGEON_SHEETS[INDEX];
 
     /// Builds the prisoner on `screen` in its engine's `world` at scale `scale`.
-    DungeonPrisoner(PrisonerScreen& screen, std::shared_ptr<b2World> world, double scale)
-        : AbstractActor(screen, std::move(world), scale, SHEET) {}
+    DungeonPrisoner(PrisonerScreen& screen, b2World& world, double scale)
+        : AbstractActor(screen, world, scale, SHEET) {}
 };
 
 }  // namespace tantrum
