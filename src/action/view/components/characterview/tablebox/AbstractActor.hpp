@@ -8,8 +8,12 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/display/Bitmap.hpp"
-#include "platform/display/Sprite.hpp"
+#include "action/view/components/gameview/actors/RagDoll.hpp"
+#include "platform/display/BitmapData.hpp"
+
+namespace platform {
+class DisplayObjectContainer;
+}
 
 namespace tantrum {
 
@@ -17,9 +21,9 @@ class Engine;
 
 namespace preview {
 
-/// The doll of one preview table: fourteen bodies hanging by four pegs, centred on the
-/// table's origin at the doll scale, and fourteen sprites in the table that follow them.
-/// A different class from the dungeon's prisoner of the same name.
+/// The doll of one preview table: the shared rag doll built from the preview blueprint,
+/// centred on the table's origin at the doll scale, its fourteen sprites above everything
+/// else in the table. A different class from the dungeon's prisoner of the same name.
 class AbstractActor {
   public:
     static constexpr std::size_t PICTURE_COUNT = 15;
@@ -29,15 +33,21 @@ class AbstractActor {
         "ActorArmTopL",    "ActorArmTopR",     "ActorLegTopL", "ActorLegTopR",    "ActorLegBottomL",
         "ActorLegBottomR", "ActorHandR",       "ActorHandL",   "ActorFootL",      "ActorFootR",
     };
-    using Pictures = std::array<std::shared_ptr<platform::Bitmap>, PICTURE_COUNT>;
+    /// The body each picture goes on, in the same order; the first two are the head's.
+    static constexpr std::array<ActorPart, PICTURE_COUNT> PICTURE_PARTS = {
+        ActorPart::HEAD_BODY,    ActorPart::HEAD_BODY,    ActorPart::ACTOR_BODY,
+        ActorPart::ARM_L_BODY_B, ActorPart::ARM_R_BODY_B, ActorPart::ARM_L_BODY_T,
+        ActorPart::ARM_R_BODY_T, ActorPart::LEG_L_BODY_T, ActorPart::LEG_R_BODY_T,
+        ActorPart::LEG_L_BODY_B, ActorPart::LEG_R_BODY_B, ActorPart::ARM_L_BODY_F,
+        ActorPart::ARM_R_BODY_F, ActorPart::LEG_L_BODY_F, ActorPart::LEG_R_BODY_F,
+    };
+    using Pictures = std::array<std::shared_ptr<platform::BitmapData>, PICTURE_COUNT>;
 
-    /// Builds the doll in `engine`'s world (set up, on the stage) and adds its sprites to
-    /// `table`, above everything there. A missing picture leaves its sprite empty.
-    AbstractActor(platform::DisplayObjectContainer& table, Engine& engine, Pictures pictures,
+    /// Builds the doll at doll scale `scale` in `engine`'s world (set up) and adds its
+    /// sprites to `table`, above everything there; the head's sprite holds the normal head
+    /// below the pressed one. A missing picture leaves its bitmap empty.
+    AbstractActor(platform::DisplayObjectContainer& table, Engine& engine, const Pictures& pictures,
                   double scale);
-    ~AbstractActor();
-    AbstractActor(const AbstractActor&) = delete;
-    AbstractActor& operator=(const AbstractActor&) = delete;
 
     /// Moves every sprite to its body (30 pixels per metre, body angle plus the part's
     /// picture rotation offset).
@@ -45,11 +55,14 @@ class AbstractActor {
     /// true shows the pressed head and hides the normal one; false the reverse.
     void pressActor(bool pressed);
     /// The torso body.
-    b2Body* body() const;
+    b2Body* body() const { return doll_.body(ActorPart::ACTOR_BODY); }
+    /// The doll's bodies, anchors (the pegs) and sprites.
+    const RagDoll& doll() const { return doll_; }
 
   private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    static RagDollPictures byPart(const Pictures& pictures);
+
+    RagDoll doll_;
 };
 
 }  // namespace preview

@@ -80,12 +80,15 @@ void AbstractTable::buildDoll() {
     preview::AbstractActor::Pictures pictures;
     for (std::size_t i = 0; i < pictures.size(); ++i)
         pictures[i] = spriteSheetDataByName(preview::AbstractActor::PICTURE_FRAMES[i]);
-    actor_ = std::make_unique<preview::AbstractActor>(*this, *engine_, std::move(pictures), scale_);
+    actor_ = std::make_unique<preview::AbstractActor>(*this, *engine_, pictures, scale_);
 }
 
-std::shared_ptr<platform::Bitmap> AbstractTable::spriteSheetDataByName(std::string_view name) {
-    auto canvas = sheet_.cut(name);
-    return canvas ? std::make_shared<platform::Bitmap>(std::move(canvas)) : nullptr;
+std::shared_ptr<platform::BitmapData> AbstractTable::spriteSheetDataByName(std::string_view name) {
+    return sheet_.cut(name);
+}
+
+b2MouseJoint* AbstractTable::dragJoint() const {
+    return engine_ ? engine_->drag().joint() : nullptr;
 }
 
 void AbstractTable::start() {
@@ -97,13 +100,13 @@ void AbstractTable::start() {
     inputs_.push_back(
         addListener(platform::ev::POINTER_UP, [this](platform::Event&) { pressed_ = false; }));
     inputs_.push_back(runtime_->stage.addListener(platform::ev::POINTER_UP,
-                                             [this](platform::Event&) { pressed_ = false; }));
+                                                  [this](platform::Event&) { pressed_ = false; }));
     inputs_.push_back(addListener(platform::ev::CLICK, [this](platform::Event&) {
         if (actor_ && actor_->body())
             actor_->body()->SetAwake(true);
     }));
-    inputs_.push_back(runtime_->accelerometer.addListener(platform::ev::ACCELEROMETER_UPDATE,
-                                                     [this](platform::Event& e) { onTilt(e); }));
+    inputs_.push_back(runtime_->accelerometer.addListener(
+        platform::ev::ACCELEROMETER_UPDATE, [this](platform::Event& e) { onTilt(e); }));
 }
 
 void AbstractTable::pause() {
@@ -143,56 +146,32 @@ void AbstractTable::dragStep() {
     if (pressed_ && (!runtime_->pointer.pressed() ||
                      distance > DRAG_REACH_SHARE * runtime_->stage.stageWidth()))
         pressed_ = false;
-    if (pressed_ && !dragJoint_) {
-        if (b2Body* body = bodyAt(point))
+    DragJoint& drag = engine_->drag();
+    if (pressed_ && !drag.held()) {
+        if (b2Body* body = engine_->dynamicBodyAt(point))
             grab(body, point);
     }
-    if (!pressed_ && dragJoint_)
+    if (!pressed_ && drag.held())
         drop();
-    if (dragJoint_)
-        dragJoint_->SetTarget(point);
-}
-
-b2Body* AbstractTable::bodyAt(const b2Vec2& point) const {
-    struct Pick : b2QueryCallback {
-        b2Vec2 point;
-        b2Body* found = nullptr;
-        bool ReportFixture(b2Fixture* fixture) override {
-            if (fixture->GetBody()->GetType() == b2_staticBody)
-                return true;
-            if (!fixture->TestPoint(point))
-                return true;
-            found = fixture->GetBody();
-            return false;
-        }
-    } pick;
-    pick.point = point;
-    const b2Vec2 reach(static_cast<float>(PICK_HALF_SIDE), static_cast<float>(PICK_HALF_SIDE));
-    b2AABB box;
-    box.lowerBound = point - reach;
-    box.upperBound = point + reach;
-    engine_->world()->QueryAABB(&pick, box);
-    return pick.found;
+    drag.moveTo(point);
 }
 
 void AbstractTable::grab(b2Body* body, const b2Vec2& point) {
-    dragJoint_ = engine_->createJoint().createDragJoint(
-        body, point, static_cast<float>(DRAG_FORCE_PER_KG * body->GetMass()));
-    body->SetAwake(true);
+    if (!engine_->drag().grab(body, point))
+        return;
     startTalk();
     actor_->pressActor(true);
 }
 
 void AbstractTable::drop() {
-    engine_->world()->DestroyJoint(dragJoint_);
-    dragJoint_ = nullptr;
+    engine_->drag().release();
     stopTalk();
     actor_->pressActor(false);
 }
 
 void AbstractTable::setMouseJointActive(bool on) {
     mouseJointActive_ = on;
-    if (!on && dragJoint_)
+    if (!on && engine_ && engine_->drag().held())
         drop();
 }
 

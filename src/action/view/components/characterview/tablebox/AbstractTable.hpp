@@ -45,10 +45,6 @@ class AbstractTable : public platform::Sprite {
     /// A held doll is dropped once the pointer is farther than this share of the stage
     /// width from the table's centre.
     static constexpr double DRAG_REACH_SHARE = 0.4;
-    /// The drag joint's maximum force per kilogram of the grabbed body.
-    static constexpr double DRAG_FORCE_PER_KG = 300;
-    /// Half the side of the square searched for a body under the pointer, in world units.
-    static constexpr double PICK_HALF_SIDE = 0.001;
     /// doShake(x, y) gives the torso the impulse (-x, y) times this times the doll scale.
     static constexpr double KICK_IMPULSE = 300;
     /// Talk while held: the first request after FIRST_TALK_MS, then every TALK_LEAST_MS
@@ -73,9 +69,9 @@ class AbstractTable : public platform::Sprite {
     /// Kicks the doll: the impulse (-x, y) x KICK_IMPULSE x doll scale on the torso at its
     /// centre of mass. Nothing before the doll exists.
     void doShake(double x, double y);
-    /// A new bitmap holding the named frame cut out of the prepared sprite sheet, or
-    /// nullptr when the atlas has no such name (or before the build).
-    std::shared_ptr<platform::Bitmap> spriteSheetDataByName(std::string_view name);
+    /// A new transparent bitmap holding the named frame cut out of the prepared sprite
+    /// sheet, or nullptr when the atlas has no such name (or before the build).
+    std::shared_ptr<platform::BitmapData> spriteSheetDataByName(std::string_view name);
 
     /// The prisoner identifier (the carousel index).
     virtual int prisoner() const = 0;
@@ -93,7 +89,7 @@ class AbstractTable : public platform::Sprite {
     /// The pointer is pressed on the table.
     bool pressed() const { return pressed_; }
     /// The drag joint holding a grabbed body, or nullptr.
-    b2MouseJoint* dragJoint() const { return dragJoint_; }
+    b2MouseJoint* dragJoint() const;
     /// True while a talk is pending (the doll is held).
     bool talking() const;
     /// The artwork and talk reconfigBitmaps chose.
@@ -128,7 +124,6 @@ class AbstractTable : public platform::Sprite {
     void applyGravity();
     void dragStep();
     b2Vec2 pointerInWorld(double* distance) const;
-    b2Body* bodyAt(const b2Vec2& point) const;
     void grab(b2Body* body, const b2Vec2& point);
     void drop();
     void startTalk();
@@ -149,7 +144,6 @@ class AbstractTable : public platform::Sprite {
     std::shared_ptr<platform::Bitmap> namePlate_;
     std::shared_ptr<Engine> engine_;
     std::unique_ptr<preview::AbstractActor> actor_;
-    b2MouseJoint* dragJoint_ = nullptr;
     platform::Handle talk_;
     platform::Handle frames_;
     std::vector<platform::Handle> inputs_;

@@ -70,8 +70,8 @@ void CharacterContentTableBox::placeArrows() {
 
 void CharacterContentTableBox::listenToInput() {
     addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onBtnClick(e); }).release();
-    swipe_ =
-        runtime_->stage.addListener(platform::ev::SWIPE, [this](platform::Event& e) { onSwipe(e); });
+    swipe_ = runtime_->stage.addListener(platform::ev::SWIPE,
+                                         [this](platform::Event& e) { onSwipe(e); });
     for (const char* name :
          {platform::ev::POINTER_DOWN, platform::ev::POINTER_MOVE, platform::ev::POINTER_UP})
         addListener(name, [](platform::Event& e) { e.stopPropagation(); }).release();
