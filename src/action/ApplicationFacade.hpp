@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "action/Notification.hpp"
+#include "action/NotificationNames.hpp"
 #include "action/controller/Command.hpp"
 #include "action/model/Proxy.hpp"
 #include "action/view/Mediator.hpp"
@@ -27,7 +28,7 @@ namespace tantrum {
 /// ever removed during a run.
 class ApplicationFacade {
   public:
-    static constexpr const char* STARTUP = "ApplicationFacadeStartUp";
+    static constexpr const char* STARTUP = names::APPLICATION_FACADE_STARTUP;
 
     /// The single hub, created (with its command bindings) on first use.
     static ApplicationFacade& getInstance();

@@ -78,9 +78,4 @@ std::vector<std::string> NoteRecorder::names() const {
     return heard;
 }
 
-void attachIdleController(const std::string& name) {
-    ApplicationFacade::getInstance().registerController(
-        std::make_shared<NoteRecorder>(std::vector<std::string>{}, name));
-}
-
 }  // namespace tantrum::test

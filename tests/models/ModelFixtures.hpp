@@ -51,7 +51,4 @@ class NoteRecorder : public Mediator {
     std::vector<std::string> names_;
 };
 
-/// A registered controller of the given name that handles nothing.
-void attachIdleController(const std::string& name);
-
 }  // namespace tantrum::test

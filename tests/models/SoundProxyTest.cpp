@@ -280,7 +280,7 @@ TEST_F(SoundProxyTest, MusicWaitsForTheMenuControllerAndForPermission) {
     sound->playMusic();
     EXPECT_TRUE(audio.calls().empty()) << "no menu controller yet";
 
-    test::attachIdleController(SoundProxy::MENU_MEDIATOR);
+    sound->onMenuRegistered();
     sound->allowMusic(0);
     sound->playMusic();
     EXPECT_TRUE(audio.calls().empty()) << "music not allowed";
@@ -295,7 +295,7 @@ TEST_F(SoundProxyTest, MusicWaitsForTheMenuControllerAndForPermission) {
 }
 
 TEST_F(SoundProxyTest, MusicFollowsItsSwitchVolumeAndEnd) {
-    test::attachIdleController(SoundProxy::MENU_MEDIATOR);
+    sound->onMenuRegistered();
     sound->quietMusic();
     sound->allowMusic(1);
     EXPECT_EQ(calls(Kind::Play).back().volume, 0.04) << "music starts at the last volume set";

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "action/ScreenParams.hpp"
 #include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/actors/DungeonBoss.hpp"
 #include "action/view/components/gameview/actors/DungeonBoyfriend.hpp"
@@ -11,7 +12,6 @@
 #include "action/view/components/gameview/actors/DungeonMother.hpp"
 #include "action/view/components/gameview/actors/DungeonTeacher.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum::test {

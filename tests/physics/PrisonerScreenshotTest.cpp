@@ -9,7 +9,7 @@
 #include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/render/SoftwareCanvas.hpp"
 #include "platform/time/Clock.hpp"
 
 namespace tantrum {

@@ -1,9 +1,9 @@
 #include "action/model/BitmapProxy.hpp"
 
+#include "action/ScreenParams.hpp"
 #include "action/events/CustomEvent.hpp"
 #include "action/model/ArtworkPipeline.hpp"
 #include "action/model/SqlProxy.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"

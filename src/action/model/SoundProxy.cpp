@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include "action/ApplicationFacade.hpp"
 #include "action/events/SoundEvent.hpp"
 #include "action/model/AssetFiles.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
@@ -168,8 +167,7 @@ int SoundProxy::randomIndex(int count) {
 }
 
 void SoundProxy::playMusic() {
-    if (musicPlaying_ || !musicAllowed_ ||
-        !ApplicationFacade::getInstance().hasController(MENU_MEDIATOR))
+    if (musicPlaying_ || !musicAllowed_ || !menuRegistered_)
         return;
     stopMusic();
     musicChannel_ = audio_.play(std::string(MUSIC_RECORDING), 0, musicVolume_);

@@ -13,7 +13,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
 #include "platform/input/PointerInput.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/render/SoftwareCanvas.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Tweens.hpp"
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/TitledView.hpp"
 
 namespace tantrum {
@@ -11,9 +12,9 @@ namespace tantrum {
 class CreditsView : public TitledView {
   public:
     static constexpr const char* NAME = "CreditsView";
-    static constexpr const char* PREPARE = "CreditsViewPrepare";
-    static constexpr const char* SHOW = "CreditsViewShow";
-    static constexpr const char* HIDE = "CreditsViewHide";
+    static constexpr const char* PREPARE = names::CREDITS_VIEW_PREPARE;
+    static constexpr const char* SHOW = names::CREDITS_VIEW_SHOW;
+    static constexpr const char* HIDE = names::CREDITS_VIEW_HIDE;
 
     /// The single credits screen of the run.
     static std::shared_ptr<CreditsView> getInstance();

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/TitledView.hpp"
 
 namespace tantrum {
@@ -11,9 +12,9 @@ namespace tantrum {
 class HelpView : public TitledView {
   public:
     static constexpr const char* NAME = "HelpView";
-    static constexpr const char* PREPARE = "HelpViewPrepare";
-    static constexpr const char* SHOW = "HelpViewShow";
-    static constexpr const char* HIDE = "HelpViewHide";
+    static constexpr const char* PREPARE = names::HELP_VIEW_PREPARE;
+    static constexpr const char* SHOW = names::HELP_VIEW_SHOW;
+    static constexpr const char* HIDE = names::HELP_VIEW_HIDE;
 
     /// The single help screen of the run.
     static std::shared_ptr<HelpView> getInstance();

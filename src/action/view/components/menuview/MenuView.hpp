@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/AbstractView.hpp"
 
 namespace platform {
@@ -16,9 +17,9 @@ namespace tantrum {
 class MenuView : public AbstractView {
   public:
     static constexpr const char* NAME = "MenuView";
-    static constexpr const char* PREPARE = "MenuViewPrepare";
-    static constexpr const char* SHOW = "MenuViewShow";
-    static constexpr const char* HIDE = "MenuViewHide";
+    static constexpr const char* PREPARE = names::MENU_VIEW_PREPARE;
+    static constexpr const char* SHOW = names::MENU_VIEW_SHOW;
+    static constexpr const char* HIDE = names::MENU_VIEW_HIDE;
 
     static constexpr const char* BACK = "MenuViewBack";
 

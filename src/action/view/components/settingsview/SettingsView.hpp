@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/TitledView.hpp"
 #include "platform/Value.hpp"
 
@@ -13,10 +14,10 @@ namespace tantrum {
 class SettingsView : public TitledView {
   public:
     static constexpr const char* NAME = "SettingsView";
-    static constexpr const char* PREPARE = "SettingsViewPrepare";
-    static constexpr const char* SHOW = "SettingsViewShow";
-    static constexpr const char* HIDE = "SettingsViewHide";
-    static constexpr const char* SET_SETTINGS = "SettingsViewSetSettings";
+    static constexpr const char* PREPARE = names::SETTINGS_VIEW_PREPARE;
+    static constexpr const char* SHOW = names::SETTINGS_VIEW_SHOW;
+    static constexpr const char* HIDE = names::SETTINGS_VIEW_HIDE;
+    static constexpr const char* SET_SETTINGS = names::SETTINGS_VIEW_SET_SETTINGS;
 
     /// The single settings screen of the run.
     static std::shared_ptr<SettingsView> getInstance();

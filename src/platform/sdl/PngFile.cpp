@@ -1,4 +1,4 @@
-#include "platform/display/PngFile.hpp"
+#include "platform/sdl/PngFile.hpp"
 
 #include <mutex>
 #include <stdexcept>

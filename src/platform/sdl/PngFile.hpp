@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/display/SdlHandles.hpp"
+#include "platform/sdl/SdlHandles.hpp"
 
 namespace platform {
 
