@@ -9,7 +9,7 @@
 #include "action/view/components/characterview/CharacterContentQuestionBox.hpp"
 #include "action/view/components/characterview/btnsbox/CharacterContentBtnsBox.hpp"
 #include "action/view/components/characterview/tablebox/CharacterContentTableBox.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
+#include "action/ScreenParams.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
 

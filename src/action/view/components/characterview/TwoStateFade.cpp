@@ -7,9 +7,9 @@ namespace tantrum {
 TwoStateFade::TwoStateFade(platform::Tweens& tweens, const Group& stateZero, const Group& stateOne)
     : tweens_(tweens) {
     for (const auto& object : stateZero)
-        stateZero_.push_back({object, object->y()});
+        stateZero_.push_back({object, object->y(), {}});
     for (const auto& object : stateOne)
-        stateOne_.push_back({object, object->y()});
+        stateOne_.push_back({object, object->y(), {}});
 }
 
 void TwoStateFade::show(int state) {

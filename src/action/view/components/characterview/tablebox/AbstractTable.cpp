@@ -10,7 +10,7 @@
 #include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/tools/AtlasFile.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
+#include "action/ScreenParams.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
