@@ -348,6 +348,20 @@ TEST_F(CharacterCarouselTest, LeavingStopsTheTalkAndPausesTheTableOnShow) {
     EXPECT_TRUE(tablesOnStage().empty());
 }
 
+TEST_F(CharacterCarouselTest, PointerEventsOnTheCarouselGoNoFurther) {
+    startToSelection();
+    int heardOnStage = 0;
+    std::vector<platform::Handle> listeners;
+    for (const char* name :
+         {platform::ev::POINTER_DOWN, platform::ev::POINTER_MOVE, platform::ev::POINTER_UP})
+        listeners.push_back(
+            run().stage().addListener(name, [&](platform::Event&) { ++heardOnStage; }));
+    run().drag(400, 640, 420, 660, 100);  // on the boss's table
+    EXPECT_EQ(heardOnStage, 0);
+    run().tap(400, 1250);  // on the background below the buttons
+    EXPECT_EQ(heardOnStage, 2);
+}
+
 TEST_F(CharacterCarouselTest, ArrowsStillWorkWhileTheScreenSlidesOut) {
     startToSelection();
     publish("SwitchView", platform::Record{{"view", std::string("ViewMenu")}});

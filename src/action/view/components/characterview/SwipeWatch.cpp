@@ -13,6 +13,8 @@ void SwipeWatch::watch(platform::DisplayObject& on) {
         on.addListener(platform::ev::POINTER_DOWN, [this](platform::Event& e) { onDown(e); }));
     listeners_.push_back(
         on.addListener(platform::ev::POINTER_MOVE, [this](platform::Event& e) { onMove(e); }));
+    listeners_.push_back(
+        on.addListener(platform::ev::POINTER_UP, [this](platform::Event& e) { onUp(e); }));
 }
 
 platform::Stage* SwipeWatch::stageOf(const platform::Event& e) {
@@ -32,6 +34,12 @@ void SwipeWatch::onMove(platform::Event& e) {
     platform::Stage* stage = stageOf(e);
     if (recognizer_ && stage && stage->runtime().pointer.pressed())
         recognizer_->move(e.stagePoint, stage->runtime().clock.now());
+}
+
+void SwipeWatch::onUp(platform::Event& e) {
+    platform::Stage* stage = stageOf(e);
+    if (recognizer_ && stage)
+        recognizer_->up(e.stagePoint, stage->runtime().clock.now());
 }
 
 bool SwipeWatch::endsSwipe(const platform::Event& up) const {

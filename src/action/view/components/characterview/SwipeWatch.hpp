@@ -21,8 +21,9 @@ namespace tantrum {
 /// the platform decides, whether a release would be taken as a swipe.
 class SwipeWatch {
   public:
-    /// Follows the pointer downs and moves that are dispatched on `on` or bubble to it;
-    /// for as long as this watch lives.
+    /// Follows the pointer downs, moves and ups that are dispatched on `on` or bubble to
+    /// it, for as long as this watch lives. An up ends the press it follows (after the
+    /// buttons below `on` have asked about it).
     void watch(platform::DisplayObject& on);
     /// True when the pointer release `up` (being dispatched now) ends a swipe that the
     /// platform will report, swipe recognition being on.
@@ -31,6 +32,7 @@ class SwipeWatch {
   private:
     void onDown(platform::Event& e);
     void onMove(platform::Event& e);
+    void onUp(platform::Event& e);
     /// The stage of the object whose listeners run, or nullptr.
     static platform::Stage* stageOf(const platform::Event& e);
 
