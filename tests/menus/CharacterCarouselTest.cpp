@@ -16,6 +16,7 @@
 #include "action/view/components/characterview/tablebox/CharacterContentNaviLeftBtn.hpp"
 #include "action/view/components/characterview/tablebox/CharacterContentNaviRightBtn.hpp"
 #include "action/view/components/characterview/tablebox/CharacterContentTableBox.hpp"
+#include "action/view/components/gameview/GameView.hpp"
 #include "action/view/components/navigation/TopBar.hpp"
 #include "action/view/components/navigation/TopBarHomeBtn.hpp"
 #include "platform/display/Stage.hpp"
@@ -248,6 +249,7 @@ TEST_F(CharacterCarouselTest, SelectUnselectAndStartPublishTheChoice) {
     EXPECT_EQ(*(time + 1), "Sent SwitchView");
     EXPECT_EQ(currentView(), "ViewGame");
     EXPECT_EQ(heardTexts("StopScream").size(), 1u);
+    EXPECT_EQ(GameView::getInstance()->prisonerCharacter(), 1);  // the teacher, as chosen
 }
 
 TEST_F(CharacterCarouselTest, SelectionButtonsAreIgnoredDuringASlideChange) {
