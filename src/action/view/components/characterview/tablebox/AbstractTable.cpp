@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "action/ScreenParams.hpp"
 #include "action/events/SoundEvent.hpp"
 #include "action/model/AssetFiles.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
@@ -10,7 +11,6 @@
 #include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/tools/AtlasFile.hpp"
-#include "action/ScreenParams.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
@@ -130,17 +130,15 @@ void AbstractTable::frameStep() {
         dragStep();
 }
 
-b2Vec2 AbstractTable::pointerInWorld(double* distance) const {
+AbstractTable::PointerPlace AbstractTable::pointerPlace() const {
     const platform::Point local = globalToLocal(runtime_->pointer.position());
-    if (distance)
-        *distance = std::hypot(local.x, local.y);
-    return b2Vec2(static_cast<float>(local.x / Engine::PIXELS_PER_METRE),
-                  static_cast<float>(local.y / Engine::PIXELS_PER_METRE));
+    return {b2Vec2(static_cast<float>(local.x / Engine::PIXELS_PER_METRE),
+                   static_cast<float>(local.y / Engine::PIXELS_PER_METRE)),
+            std::hypot(local.x, local.y)};
 }
 
 void AbstractTable::dragStep() {
-    double distance = 0;
-    const b2Vec2 point = pointerInWorld(&distance);
+    const auto [point, distance] = pointerPlace();
     // A release over the carousel's arrows never reaches the stage: the pointer's own
     // state tells that the press is over.
     if (pressed_ && (!runtime_->pointer.pressed() ||

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "action/view/components/tools/AtlasSheet.hpp"
 #include "platform/Handle.hpp"
@@ -123,7 +124,13 @@ class AbstractTable : public platform::Sprite {
     void frameStep();
     void applyGravity();
     void dragStep();
-    b2Vec2 pointerInWorld(double* distance) const;
+    /// The pointer in world units, and its distance from the table's centre in the
+    /// table's own pixels.
+    struct PointerPlace {
+        b2Vec2 world;
+        double distance;
+    };
+    PointerPlace pointerPlace() const;
     void grab(b2Body* body, const b2Vec2& point);
     void drop();
     void startTalk();
@@ -155,6 +162,7 @@ class PreviewTable : public AbstractTable {
   public:
     static constexpr int PRISONER = INDEX;
 
+    /// INDEX.
     int prisoner() const override { return INDEX; }
 
   protected:
