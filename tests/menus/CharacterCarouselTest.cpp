@@ -350,6 +350,26 @@ TEST_F(CharacterCarouselTest, LeavingStopsTheTalkAndPausesTheTableOnShow) {
     EXPECT_TRUE(tablesOnStage().empty());
 }
 
+TEST_F(CharacterCarouselTest, ShowDuringAChangeCutsItShortAndReplacesTheSlide) {
+    startToSelection();
+    publish("CharacterViewSetPrisoner", platform::Record{{"prisoner", 3.0}});
+    publish("SwitchView", platform::Record{{"view", std::string("ViewMenu")}});
+    run().advance(100);
+    tapRight();  // the arrows still work while the screen slides out
+    ASSERT_TRUE(tableBox().block());
+    publish("SwitchView", platform::Record{{"view", std::string("ViewCharacter")}});
+
+    auto& box = tableBox();
+    ASSERT_EQ(box.slides().size(), 1u);
+    EXPECT_EQ(box.dataId(), 3);
+    EXPECT_FALSE(box.block());
+    EXPECT_EQ(tablesOnStage(), std::vector<int>{3});
+    run().advance(SLIDE_MS);  // the cut change never comes back
+    ASSERT_EQ(box.slides().size(), 1u);
+    EXPECT_EQ(box.slides()[0]->x(), 400);
+    EXPECT_EQ(table(3).parent(), box.slides()[0].get());
+}
+
 TEST_F(CharacterCarouselTest, PointerEventsOnTheCarouselGoNoFurther) {
     startToSelection();
     int heardOnStage = 0;
