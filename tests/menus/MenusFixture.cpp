@@ -40,6 +40,7 @@ void MenusFixture::TearDown() {
 
 void MenusFixture::kill() {
     ApplicationFacade::resetInstances();
+    log_.reset();
     runner_.reset();
 }
 
@@ -53,6 +54,7 @@ platform::HeadlessRunner& MenusFixture::start(int width, int height,
     options.dataDir = std::move(dataDir);
     options.assetDir = TANTRUM_ASSET_DIR;
     runner_ = std::make_unique<platform::HeadlessRunner>(options);
+    log_ = std::make_unique<platform::test::LogRecorder>(runner_->log());
     Main::boot(runner_->runtime());
     notes_ = std::make_shared<std::vector<Notification>>();
     ApplicationFacade::getInstance().registerController(std::make_shared<NoteRecorder>(notes_));
@@ -82,12 +84,12 @@ void MenusFixture::tapOn(const platform::DisplayObject& object) {
 }
 
 std::vector<std::string> MenusFixture::logFrom(std::size_t from) const {
-    const auto& lines = runner_->log().lines();
+    const auto& lines = log_->lines();
     return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
 }
 
 std::size_t MenusFixture::logSize() const {
-    return runner_->log().lines().size();
+    return log_->lines().size();
 }
 
 std::vector<Notification> MenusFixture::notes(const std::string& name) const {

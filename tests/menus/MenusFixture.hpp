@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "action/Notification.hpp"
+#include "platform/LogRecorder.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Geometry.hpp"
 
@@ -71,6 +72,7 @@ class MenusFixture : public ::testing::Test {
 
   private:
     std::unique_ptr<platform::HeadlessRunner> runner_;
+    std::unique_ptr<platform::test::LogRecorder> log_;  ///< goes before the runner
     std::shared_ptr<std::vector<Notification>> notes_;
 };
 

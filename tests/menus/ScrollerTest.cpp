@@ -11,6 +11,7 @@
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/creditsview/CreditsContent.hpp"
 #include "action/view/components/helpview/HelpContent.hpp"
+#include "platform/LogRecorder.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/app/Storage.hpp"
@@ -31,6 +32,7 @@ class ScrollerTest : public ::testing::Test {
 
     void SetUp() override {
         runner_ = std::make_unique<platform::HeadlessRunner>(platform::RunOptions{});
+        log_ = std::make_unique<platform::test::LogRecorder>(runner_->log());
         scene_ = std::make_shared<ScrollerScene>();
         scene_->setGraphicsData(std::make_shared<PreparedBitmapList>());
         runner_->stage().addChild(scene_);
@@ -39,6 +41,7 @@ class ScrollerTest : public ::testing::Test {
     }
     void TearDown() override {
         scene_.reset();
+        log_.reset();
         runner_.reset();
     }
 
@@ -81,6 +84,7 @@ class ScrollerTest : public ::testing::Test {
 
     static constexpr double FRAME_MS = 1000.0 / 30;
     std::unique_ptr<platform::HeadlessRunner> runner_;
+    std::unique_ptr<platform::test::LogRecorder> log_;  ///< goes before the runner
     std::shared_ptr<ScrollerScene> scene_;
 };
 
@@ -238,7 +242,7 @@ TEST_F(CreditsLinkTest, AreaSpansThePageFrom045To053OfTheStageHeightAndIsInvisib
 TEST_F(CreditsLinkTest, TapOpensTheSiteOnceAndHeadlessRunsLogIt) {
     runner_->tap(400, TOP + 600);
     EXPECT_EQ(opened(), std::vector<std::string>{"https://tantrum.example.org"});
-    EXPECT_EQ(runner_->log().lines().back(), "Open URL https://tantrum.example.org");
+    EXPECT_EQ(log_->lines().back(), "Open URL https://tantrum.example.org");
     runner_->tap(400, TOP + 560);  // just above the area
     runner_->tap(400, TOP + 690);  // just below it
     EXPECT_EQ(opened().size(), 1u);

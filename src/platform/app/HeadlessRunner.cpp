@@ -80,6 +80,7 @@ struct HeadlessRunner::Impl {
                   accelerometer, storage, log,    pointer, o.assetDir} {
         log.setTimePrefix(o.logTime);
         log.setQuiet(o.quiet);
+        log.setBodies(o.logBodies);
         stage->setRuntime(&runtime);
         stage->setFrameRateHook([this](double fps) { clock.setFrameRate(fps); });
     }
