@@ -11,7 +11,6 @@
 #include "action/view/components/characterview/CharacterView.hpp"
 #include "action/view/components/characterview/tablebox/AbstractTable.hpp"
 #include "action/view/components/characterview/tablebox/CharacterContentTableBox.hpp"
-#include "platform/app/DebugLog.hpp"
 #include "platform/app/RunOptions.hpp"
 #include "platform/display/DisplayObject.hpp"
 
@@ -19,6 +18,7 @@ namespace tantrum::testing {
 
 void SelectionFixture::TearDown() {
     listeners_.clear();
+    log_.reset();
     ApplicationFacade::resetInstances();
     runner_.reset();
 }
@@ -32,6 +32,7 @@ platform::HeadlessRunner& SelectionFixture::startToMenu(
     options.seed = 7;
     options.dataDir = dataDir;
     runner_ = std::make_unique<platform::HeadlessRunner>(options);
+    log_ = std::make_unique<platform::test::LogRecorder>(runner_->log());
     Main::boot(runner_->runtime());
     runner_->advance(TO_MENU_MS);
     listenToScreen();
@@ -116,12 +117,12 @@ std::vector<double> SelectionFixture::heardNumbers(const std::string& name) cons
 }
 
 std::vector<std::string> SelectionFixture::logFrom(std::size_t from) const {
-    const auto& lines = runner_->log().lines();
+    const auto& lines = log_->lines();
     return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
 }
 
 std::size_t SelectionFixture::logSize() const {
-    return runner_->log().lines().size();
+    return log_->lines().size();
 }
 
 }  // namespace tantrum::testing

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Handle.hpp"
+#include "platform/LogRecorder.hpp"
 #include "platform/Value.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Geometry.hpp"
@@ -92,6 +93,7 @@ class SelectionFixture : public ::testing::Test {
     void listenToScreen();
 
     std::unique_ptr<platform::HeadlessRunner> runner_;
+    std::unique_ptr<platform::test::LogRecorder> log_;  ///< goes before the runner
     std::shared_ptr<std::vector<HeardEvent>> heard_ = std::make_shared<std::vector<HeardEvent>>();
     std::vector<platform::Handle> listeners_;
 };

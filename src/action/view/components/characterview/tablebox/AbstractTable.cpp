@@ -5,12 +5,10 @@
 
 #include "action/ScreenParams.hpp"
 #include "action/events/SoundEvent.hpp"
-#include "action/model/AssetFiles.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/characterview/tablebox/AbstractActor.hpp"
 #include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
 #include "action/view/components/gameview/Engine.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
@@ -72,11 +70,9 @@ void AbstractTable::buildWorld() {
 }
 
 void AbstractTable::buildDoll() {
-    const GraphicsHolder* holder = GraphicsHolder::nearest(this);
-    auto sheet = holder ? holder->graphicsDataByName(actorSpriteSheet_) : nullptr;
-    sheet_ = AtlasSheet(sheet ? sheet->data() : nullptr,
-                        AtlasFile::load(AssetFiles(runtime_->assetDir).atlas(actorSpriteSheet_)),
-                        ratio_);
+    // The sheets are prepared at the screen ratio, and their atlases were read at the start.
+    if (const GraphicsHolder* holder = GraphicsHolder::nearest(this))
+        sheet_ = holder->sheetByName(actorSpriteSheet_, ratio_);
     preview::AbstractActor::Pictures pictures;
     for (std::size_t i = 0; i < pictures.size(); ++i)
         pictures[i] = spriteSheetDataByName(preview::AbstractActor::PICTURE_FRAMES[i]);

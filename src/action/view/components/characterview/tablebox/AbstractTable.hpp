@@ -105,8 +105,8 @@ class AbstractTable : public platform::Sprite {
   protected:
     AbstractTable();
 
-    /// Sets tableBack_, tableTitle_, actorSpriteSheet_ (whose atlas file gives the frames)
-    /// and screamTablePress_. Runs once, at the start of the build.
+    /// Sets tableBack_, tableTitle_, actorSpriteSheet_ (whose atlas gives the frames) and
+    /// screamTablePress_. Runs once, at the start of the build.
     virtual void reconfigBitmaps() = 0;
 
     std::string tableBack_;
