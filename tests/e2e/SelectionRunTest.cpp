@@ -66,8 +66,8 @@ class SelectionRunTest : public ::testing::Test {
     e2e::BinaryRun play(const std::string& script, const fs::path& shots) {
         fs::create_directories(shots);
         return e2e::BinaryRun::start(
-            shots, {"--headless", "--seed", "5", "--data-dir", dataDir.string(), "--script",
-                    e2e::script(script).string(), "--shots", shots.string()});
+            shots, {"--headless", "--log-bodies", "--seed", "5", "--data-dir", dataDir.string(),
+                    "--script", e2e::script(script).string(), "--shots", shots.string()});
     }
     static std::shared_ptr<platform::BitmapData> shot(const fs::path& file) {
         return platform::BitmapData::loadPng(file);
@@ -81,22 +81,31 @@ TEST_F(SelectionRunTest, GirlfriendChosenByTapsIsPlayedSavedAndFoundAgainSelecte
     ASSERT_EQ(first.status, 0) << first.errors;
     EXPECT_EQ(first.errors, "");
     const Lines& log = first.lines;
-    const std::size_t shown = find(log, "Sent CharacterViewShow");
+    const std::size_t shown =
+        find(log, R"(Sent CharacterViewShow {"transition":"transitionLeft"})");
     ASSERT_LT(shown, log.size()) << "the prisoner button did not lead to the selection";
+    EXPECT_EQ(log[shown + 1], R"(Sent CharacterViewSetPrisoner {"prisoner":-1})");
     // Select publishes the girlfriend and stamps the time; start stamps it again and
     // switches to the dungeon, which is shown.
-    const std::size_t chosen = find(log, "Sent CharacterViewSetPrisoner", shown + 2);
-    ASSERT_LT(chosen, log.size());
-    EXPECT_EQ(log[chosen + 1], "Sent SetTime");
-    const std::size_t toGame = find(log, "Sent SetTime", chosen + 2);
+    const std::size_t chosen = find(log, R"(Sent CharacterViewSetPrisoner {"prisoner":2})", shown);
+    ASSERT_LT(chosen + 1, log.size());
+    EXPECT_EQ(log[chosen + 1].rfind("Sent SetTime {", 0), 0u);
+    std::size_t toGame = chosen + 2;
+    while (toGame < log.size() && log[toGame].rfind("Sent SetTime {", 0) != 0)
+        ++toGame;
     ASSERT_LT(toGame + 1, log.size());
-    EXPECT_EQ(log[toGame + 1], "Sent SwitchView");
-    EXPECT_LT(find(log, "Sent GameViewShow", toGame), log.size());
+    EXPECT_EQ(log[toGame + 1], R"(Sent SwitchView {"view":"ViewGame"})");
+    EXPECT_LT(find(log, R"(Sent GameViewShow {"transition":"transitionLeft"})", chosen),
+              log.size());
     EXPECT_EQ(storedPrisoner(dataDir / SqlProxy::DATABASE_FILE), "2");
 
     const e2e::BinaryRun second = play("selection-reopen.txt", dir / "second");
     ASSERT_EQ(second.status, 0) << second.errors;
-    ASSERT_LT(find(second.lines, "Sent CharacterViewShow"), second.lines.size());
+    const std::size_t reshown =
+        find(second.lines, R"(Sent CharacterViewShow {"transition":"transitionLeft"})");
+    ASSERT_LT(reshown + 1, second.lines.size());
+    // Shown with her stored, the screen publishes her again, selected.
+    EXPECT_EQ(second.lines[reshown + 1], R"(Sent CharacterViewSetPrisoner {"prisoner":2})");
     const auto browsing = shot(dir / "first" / "selection-first.png");
     const auto girlfriend = shot(dir / "first" / "selection-girlfriend.png");
     const auto selected = shot(dir / "first" / "selection-selected.png");
