@@ -286,22 +286,39 @@ class Generator:
                 self.press(nodes[0])
                 self.selected = True
                 self.wait(self.r.uniform(0, 700))
+        selects = L.find("ViewCharacter", "CharacterContentSelectBtn")
+
+        def in_place(nodes):
+            """The selected state's buttons, listed while faded out above their place: at
+            the select button's height."""
+            if nodes and selects:
+                n = nodes[0]
+                return [type(n)(n.state, n.id, n.parent, n.cls, n.visible, n.x, selects[0].y,
+                                n.w, n.h)]
+            return nodes
+
         def unselect():
-            nodes = L.find("ViewCharacter", "CharacterContentUnselectBtn")
+            nodes = in_place(L.find("ViewCharacter", "CharacterContentUnselectBtn"))
             if nodes:
                 self.press(nodes[0])
                 self.selected = False
                 self.wait(self.r.uniform(0, 700))
         def start():
-            nodes = L.find("ViewCharacter", "CharacterContentStartGameBtn")
+            nodes = in_place(L.find("ViewCharacter", "CharacterContentStartGameBtn"))
             if nodes:
                 self.press(nodes[0])
                 if self.selected:
                     self.screen = "game"
                     self.after_switch()
+        tables = [n for n in L.states.get("ViewCharacter", [])
+                  if n.short.startswith("PreviewTable") and n.w > 0]
+
         def doll():
-            x, y = self.W / 2 + self.r.uniform(-0.2, 0.2) * self.W, \
-                self.H * self.r.uniform(0.3, 0.6)
+            if tables:
+                x, y = self.point_in(tables[0], 0.25)
+            else:
+                x, y = self.W / 2 + self.r.uniform(-0.2, 0.2) * self.W, \
+                    self.H * self.r.uniform(0.3, 0.6)
             self.pointer("down", x, y)
             for _ in range(self.r.randint(1, 8)):
                 self.wait(self.r.uniform(0, 200))
