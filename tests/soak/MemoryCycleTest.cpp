@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "action/ApplicationFacade.hpp"
 #include "action/Main.hpp"
 #include "action/NotificationNames.hpp"
+#include "platform/app/DebugLog.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -36,12 +38,7 @@ namespace {
 
 namespace n = names;
 
-#ifdef TANTRUM_ASAN
-// Each cycle costs far more under the sanitizer; a few hundred show the same flatness.
-constexpr int CYCLES = 200;
-#else
 constexpr int CYCLES = 1000;
-#endif
 constexpr int WARM_UP = 50;
 constexpr long FLAT_BYTES = 1L << 20;
 constexpr double TO_MENU_MS = 3100;
@@ -88,8 +85,16 @@ class MemoryCycles : public ::testing::Test {
         options.seed = 7;
         options.quiet = true;
         runner_ = std::make_unique<platform::HeadlessRunner>(options);
+        runner_->log().setBodies(true);
+        runner_->log().setSink([this](const std::string& text, double) { ++lines_[text]; });
         Main::boot(runner_->runtime());
         runner_->advance(TO_MENU_MS);
+        // Silence: the headless runner's audio fake keeps every channel it ever made (a
+        // record for tests, about half a kilobyte per sound), which would hide the game's
+        // own memory under the harness's.
+        ApplicationFacade::getInstance().publish(
+            n::SETTINGS_VIEW_SET_SETTINGS,
+            platform::Record{{"sounds", 0.0}, {"screams", 0.0}, {"music", 0.0}});
     }
     void TearDown() override { finish(); }
 
@@ -100,10 +105,21 @@ class MemoryCycles : public ::testing::Test {
     }
 
     platform::HeadlessRunner& run() { return *runner_; }
+    /// How often the debug log has had this line (with its body) so far.
+    int logged(const std::string& text) const {
+        auto it = lines_.find(text);
+        return it == lines_.end() ? 0 : it->second;
+    }
 
     void switchTo(const char* view) {
         ApplicationFacade::getInstance().publish(n::SWITCH_VIEW, platform::Record{{"view", view}});
         runner_->advance(SWITCH_MS);
+    }
+
+    /// Stores the prisoner the dungeon builds at its next show, as the selection does.
+    void choosePrisoner(int prisoner) {
+        ApplicationFacade::getInstance().publish(n::CHARACTER_VIEW_SET_PRISONER,
+                                                 platform::Record{{"prisoner", double(prisoner)}});
     }
 
     /// A tap at the centre of the object's bounds on the stage.
@@ -124,9 +140,13 @@ class MemoryCycles : public ::testing::Test {
 
   private:
     std::unique_ptr<platform::HeadlessRunner> runner_;
+    std::map<std::string, int> lines_;
 };
 
 TEST_F(MemoryCycles, DungeonShowsAndHidesStayFlat) {
+    // A prisoner chosen before the first show, or the dungeon asks for one in a dialog that
+    // stays (over the panel) until its OK is pressed.
+    choosePrisoner(0);
     switchTo(n::VIEW_GAME);
     auto selectors = findAll(run().stage(), "LowerBarSelectorBtn");
     switchTo(n::VIEW_MENU);
@@ -134,6 +154,8 @@ TEST_F(MemoryCycles, DungeonShowsAndHidesStayFlat) {
         GTEST_SKIP() << "the dungeon's control panel is not built";
     std::sort(selectors.begin(), selectors.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
     const double w = run().stage().stageWidth(), h = run().stage().stageHeight();
+    const int shows = logged("Sent GameViewShow {\"transition\":\"transitionLeft\"}");
+    const int taps = logged("Sent PlaySound \"BtnMetalicSound\"");
 
     auto samples = sample(CYCLES, [&](int i) {
         ApplicationFacade::getInstance().publish(
@@ -148,6 +170,9 @@ TEST_F(MemoryCycles, DungeonShowsAndHidesStayFlat) {
         switchTo(n::VIEW_MENU);
     });
     describe("dungeon cycles", samples);
+    // Every cycle showed the dungeon, and every cycle with a tool chose it on the panel.
+    EXPECT_EQ(logged("Sent GameViewShow {\"transition\":\"transitionLeft\"}") - shows, CYCLES);
+    EXPECT_EQ(logged("Sent PlaySound \"BtnMetalicSound\"") - taps, CYCLES / 4);
     EXPECT_LE(growthAfterWarmUp(samples), FLAT_BYTES);
 }
 
@@ -163,6 +188,7 @@ TEST_F(MemoryCycles, CarouselSlidesStayFlat) {
         run().advance(SLIDE_CHANGE_MS);
     });
     describe("carousel slides", samples);
+    EXPECT_EQ(logged("Sent PlaySound \"TableChangeSound\""), CYCLES);
     EXPECT_LE(growthAfterWarmUp(samples), FLAT_BYTES);
 }
 
