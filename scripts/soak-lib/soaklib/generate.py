@@ -217,10 +217,33 @@ class Generator:
             self.wait(700)
         self.screen = "menu"
 
+    def stray(self):
+        """A lone pointer event: a press never released, a release never pressed, a move."""
+        self.pointer(self.r.choice(["down", "up", "move"]), *self.anywhere())
+
+    def back_storm(self):
+        for _ in range(self.r.randint(2, 6)):
+            self.s.add("key back")
+            self.wait(self.r.choice([0, 0, 33, 100, 400]))
+        self.resync()
+
+    def odd_life_cycle(self):
+        self.s.add(self.r.choice(["activate", "deactivate"]))
+
     def common(self):
         return [(3, self.random_tap), (1.5, self.back), (0.4, self.other_key), (1.5, self.tilt),
                 (0.6, self.life_cycle), (2, self.some_wait), (1, self.random_drag),
-                (0.6, self.swipe), (0.8, self.resync)]
+                (0.6, self.swipe), (0.8, self.resync), (0.8, self.stray), (0.3, self.back_storm),
+                (0.2, self.odd_life_cycle)]
+
+    def leave_while_held(self):
+        """Sometimes the back key comes while the finger is still down (the game must let go
+        of what it holds as the screen leaves)."""
+        if self.r.random() < 0.08:
+            self.s.add("key back")
+            self.screen = "menu"
+            return True
+        return False
 
     def home(self, state):
         def go():
@@ -326,6 +349,8 @@ class Generator:
                 y += self.r.uniform(-80, 80)
                 self.pointer("move", x, y)
             self.wait(self.r.uniform(0, 300))
+            if self.leave_while_held():
+                self.wait(self.r.uniform(0, SLIDE_MS + 300))
             self.pointer("up", x, y)
         return [(4, navi("CharacterContentNaviLeftBtn")), (4, navi("CharacterContentNaviRightBtn")),
                 (3, self.swipe), (3, select), (2, unselect), (2.5, start), (3, doll),
@@ -364,6 +389,8 @@ class Generator:
                 self.wait(ms / (steps + 1))
                 self.pointer("move", x + self.r.uniform(-30, 30), y + self.r.uniform(-30, 30))
             self.wait(ms / (steps + 1))
+            if self.leave_while_held():
+                self.wait(self.r.uniform(0, SLIDE_MS + 300))
             if self.r.random() < 0.1:  # released outside the torture area
                 self.pointer("up", x, self.r.uniform(0, self.bar_bottom))
             else:
