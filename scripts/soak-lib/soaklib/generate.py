@@ -58,6 +58,10 @@ class Generator:
         self.has_dialog = bool(layout.states.get("ExitDialog")) and bool(
             layout.find("ExitDialog", "SettingsOffBtn"))
         self.menu_buttons = sorted(layout.find("menu", "MenuViewMenuBtn"), key=lambda n: n.y)
+        # A third of the scripts dwell on one screen, the way one player might.
+        self.menu_weights = list(MENU_WEIGHTS)
+        if rng.random() < 0.33:
+            self.menu_weights[rng.randrange(len(MENU_WEIGHTS))] *= 8
         parts = layout.prisoner_parts()
         self.prisoner = parts
         # The panel's top edge is its background picture's (its selectors and menus rise
@@ -270,7 +274,7 @@ class Generator:
             if not self.menu_buttons:
                 return self.random_tap()
             count = len(self.menu_buttons)
-            weights = MENU_WEIGHTS[:count] + [1] * (count - len(MENU_WEIGHTS))
+            weights = self.menu_weights[:count] + [1] * (count - len(self.menu_weights))
             i = self.r.choices(range(count), weights)[0]
             self.press(self.menu_buttons[i])
             if i < len(MENU_TARGETS):
