@@ -467,8 +467,10 @@ class Generator:
         L = self.L
         def drag_content():
             nodes = L.find(state, content_cls)
-            x = self.r.uniform(0.1, 0.9) * self.W
-            y = self.r.uniform(self.bar_bottom, self.H)
+            if nodes and nodes[0].w > 0 and nodes[0].h > 0:
+                x, y = self.point_in(nodes[0], 0.05)
+            else:
+                x, y = self.r.uniform(0.1, 0.9) * self.W, self.r.uniform(self.bar_bottom, self.H)
             self.pointer("down", x, y)
             fast = self.r.random() < 0.5
             for _ in range(self.r.randint(1, 10)):
@@ -477,7 +479,6 @@ class Generator:
                 y += self.r.uniform(-0.6, 0.6) * self.H if fast else self.r.uniform(-60, 60)
                 self.pointer("move", x, y)
             self.pointer("up", x, y)
-            del nodes
         def link():
             content = L.find(state, content_cls)
             if not content:
@@ -531,6 +532,11 @@ class Generator:
             if p > 0.9:
                 self.s.add("deactivate")
             self.s.add("exit-request")
+        # Input in the 100 ms before the exit: a second request, keys, presses.
+        for _ in range(self.r.choice([0, 0, 1, 3])):
+            self.wait(self.r.uniform(0, 30))
+            self.pick([(1, lambda: self.s.add("exit-request")), (1, self.random_tap),
+                       (1, lambda: self.s.add("key back")), (0.5, self.odd_life_cycle)])
         self.wait(300)
 
 
