@@ -115,8 +115,11 @@ def prime(target, data, state, work, timeout):
     result = launch(target, [target.binary, "--headless", "--quiet", "--assets", target.assets,
                              "--data-dir", data, "--script", script], work, timeout)
     if result[0] == 0 and not result[2]:
+        path = os.path.join(data, DATABASE)
+        if not os.path.exists(path):
+            return 1, "the priming run saved no state\n", False
         prisoner, health, clothes, sounds, screams, music = state
-        with sqlite3.connect(os.path.join(data, DATABASE)) as db:
+        with sqlite3.connect(path) as db:
             db.execute("UPDATE prisoner SET current = ?, health = ?, clothes = ? WHERE id = 0",
                        (prisoner, health, clothes))
             db.execute("UPDATE settings SET sounds = ?, screams = ?, music = ? WHERE id = 0",

@@ -34,8 +34,22 @@ def ddmin(lines, fails, deadline):
     return lines
 
 
+def merge_waits(lines):
+    """Runs of wait lines as one wait of the same total time."""
+    out = []
+    for line in lines:
+        if line.startswith("wait ") and out and out[-1].startswith("wait "):
+            total = float(out[-1].split()[1]) + float(line.split()[1])
+            out[-1] = f"wait {total:g}"
+        else:
+            out.append(line)
+    return out
+
+
 def shrink(lines, fails, budget_s=1800):
     """`fails(lines)` says whether those lines still fail the same way."""
     deadline = time.time() + budget_s
     lines = shortest_prefix(list(lines), fails)
-    return ddmin(lines, fails, deadline)
+    lines = ddmin(lines, fails, deadline)
+    merged = merge_waits(lines)
+    return merged if len(merged) < len(lines) and fails(merged) else lines
