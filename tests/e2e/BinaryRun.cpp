@@ -35,9 +35,15 @@ std::string readAll(const std::filesystem::path& file) {
 }  // namespace
 
 BinaryRun BinaryRun::start(const std::filesystem::path& dir, const std::vector<std::string>& args) {
+    return startProgram(TANTRUM_BINARY, dir, args);
+}
+
+BinaryRun BinaryRun::startProgram(const std::filesystem::path& program,
+                                  const std::filesystem::path& dir,
+                                  const std::vector<std::string>& args) {
     const auto out = dir / "stdout.txt", err = dir / "stderr.txt";
     std::string command = "SDL_AUDIODRIVER=dummy ";
-    command.append(shellWord(TANTRUM_BINARY));
+    command.append(shellWord(program.string()));
     for (const auto& word : args)
         command.append(" ").append(shellWord(word));
     command.append(" </dev/null >").append(shellWord(out.string()));

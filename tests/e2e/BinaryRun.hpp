@@ -16,6 +16,10 @@ struct BinaryRun {
     /// Runs TANTRUM_BINARY with `args` (the audio device left out), its standard output and
     /// error written to files in `dir`, which must exist.
     static BinaryRun start(const std::filesystem::path& dir, const std::vector<std::string>& args);
+    /// The same for another copy of the program (an installed one).
+    static BinaryRun startProgram(const std::filesystem::path& program,
+                                  const std::filesystem::path& dir,
+                                  const std::vector<std::string>& args);
 };
 
 /// A fresh, empty directory for one test's files under the test output directory.
