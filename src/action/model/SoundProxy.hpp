@@ -49,7 +49,7 @@ class SoundProxy : public Proxy {
     /// Told once the main menu's controller is registered: the music may start from now on.
     void onMenuRegistered() { menuRegistered_ = true; }
     /// Starts the music from its beginning unless it plays, is not allowed, or the main
-    /// menu's controller is not registered yet. It starts again at its end.
+    /// menu's controller is not registered yet. It loops from its beginning until stopped.
     void playMusic();
     /// Stops the music.
     void stopMusic();
@@ -86,7 +86,6 @@ class SoundProxy : public Proxy {
     void playEffect(const std::string& identifier);
     MachineLoop* loopOf(const std::string& command);
     void startLoop(MachineLoop& loop);
-    void playLoop(MachineLoop& loop);
     void stopLoop(MachineLoop& loop);
     void setMusicVolume(double volume);
     void stopVoice();

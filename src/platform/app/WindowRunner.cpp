@@ -132,6 +132,7 @@ struct WindowRunner::Impl {
         clock.useSystemWallClock(true);
         log.setTimePrefix(o.logTime);
         log.setQuiet(o.quiet);
+        log.setBodies(o.logBodies);
 
         int w = 0, h = 0, ww = 0, wh = 0;
         SDL_GetRendererOutputSize(sdlRenderer.get(), &w, &h);

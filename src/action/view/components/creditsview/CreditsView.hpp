@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "action/NotificationNames.hpp"
-#include "action/view/components/abstract/TitledView.hpp"
+#include "action/view/components/abstract/ScrollerView.hpp"
 
 namespace tantrum {
 
-/// A screen of fixed artwork under a top bar titled "Credits".
-class CreditsView : public TitledView {
+/// The credits page that scrolls under the finger, below a top bar titled "Credits".
+class CreditsView : public ScrollerView {
   public:
     static constexpr const char* NAME = "CreditsView";
     static constexpr const char* PREPARE = names::CREDITS_VIEW_PREPARE;
@@ -19,7 +19,10 @@ class CreditsView : public TitledView {
     /// The single credits screen of the run.
     static std::shared_ptr<CreditsView> getInstance();
 
-    CreditsView() : TitledView(NAME) {}
+    CreditsView() : ScrollerView(NAME) {}
+
+  protected:
+    std::shared_ptr<AbstractScroller> makeContent() override;
 };
 
 }  // namespace tantrum

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "action/NotificationNames.hpp"
-#include "action/view/components/abstract/TitledView.hpp"
+#include "action/view/components/abstract/ScrollerView.hpp"
 
 namespace tantrum {
 
-/// A screen of fixed artwork under a top bar titled "Help".
-class HelpView : public TitledView {
+/// The help page that scrolls under the finger, below a top bar titled "Help".
+class HelpView : public ScrollerView {
   public:
     static constexpr const char* NAME = "HelpView";
     static constexpr const char* PREPARE = names::HELP_VIEW_PREPARE;
@@ -19,7 +19,10 @@ class HelpView : public TitledView {
     /// The single help screen of the run.
     static std::shared_ptr<HelpView> getInstance();
 
-    HelpView() : TitledView(NAME) {}
+    HelpView() : ScrollerView(NAME) {}
+
+  protected:
+    std::shared_ptr<AbstractScroller> makeContent() override;
 };
 
 }  // namespace tantrum
