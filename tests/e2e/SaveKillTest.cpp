@@ -120,6 +120,17 @@ struct KillPlan {
     std::optional<Micros> before, after;
 };
 
+/// The test's environment with the audio device left out.
+std::vector<char*> environment() {
+    // posix_spawn only reads the strings.
+    std::vector<char*> env = {const_cast<char*>("SDL_AUDIODRIVER=dummy")};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "SDL_AUDIODRIVER=", std::strlen("SDL_AUDIODRIVER=")) != 0)
+            env.push_back(*e);
+    env.push_back(nullptr);
+    return env;
+}
+
 /// One run of the game binary whose standard output comes through a pipe.
 class GameProcess {
   public:
@@ -141,13 +152,7 @@ class GameProcess {
         for (auto& word : words)
             argv.push_back(word.data());
         argv.push_back(nullptr);
-        std::vector<char*> env;
-        std::string audio = "SDL_AUDIODRIVER=dummy";
-        env.push_back(audio.data());
-        for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0)
-                env.push_back(*e);
-        env.push_back(nullptr);
+        std::vector<char*> env = environment();
         started_ = SteadyClock::now();
         const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), env.data());
         posix_spawn_file_actions_destroy(&actions);
