@@ -279,7 +279,7 @@ class SaveKillTest : public ::testing::Test {
             std::vector<std::string>{"--headless", "--seed", "5", "--data-dir", data.string(),
                                      "--script", script("save-kill-settings.txt").string()},
             dir / "stderr.txt");
-        return process_->run(plan, db.string() + "-journal");
+        return process_->run(plan, journal());
     }
 
     /// What the file holds now, read as the next start would (which rolls back a
@@ -289,6 +289,31 @@ class SaveKillTest : public ::testing::Test {
         integrity = file.rows("PRAGMA integrity_check");
         return {file.rows("SELECT id, sounds, screams, music FROM settings"),
                 file.rows("SELECT id, current, health, clothes, time FROM prisoner")};
+    }
+
+    fs::path journal() const { return db.string() + "-journal"; }
+    /// Keeps the file and journal of a save cut inside its transaction.
+    void keepCut() {
+        fs::create_directories(dir / "cut");
+        fs::copy_file(db, dir / "cut" / "db");
+        fs::copy_file(journal(), dir / "cut" / "journal");
+    }
+    /// The game itself, started on a save cut inside its transaction, finds the old record
+    /// without a word of complaint and leaves no journal behind.
+    void expectTheGameRollsTheCutSaveBack() {
+        fs::remove(db);
+        fs::copy_file(dir / "cut" / "db", db);
+        fs::copy_file(dir / "cut" / "journal", journal(), fs::copy_options::overwrite_existing);
+        fs::create_directories(dir / "next-start");
+        const BinaryRun next = BinaryRun::start(
+            dir / "next-start", {"--headless", "--quiet", "--data-dir", data.string(), "--script",
+                                 script("persist-kill.txt").string()});
+        EXPECT_EQ(next.status, 0) << next.errors;
+        EXPECT_EQ(next.errors, "");
+        EXPECT_FALSE(fs::exists(journal()));
+        std::string integrity;
+        EXPECT_EQ(stored(integrity), OLD);
+        EXPECT_EQ(integrity, "ok");
     }
 
     fs::path dir, data, db, pristine;
@@ -342,8 +367,10 @@ TEST_F(SaveKillTest, EveryKillLeavesAWholeFileWithTheOldOrTheNewRecord) {
     int journals = 0, olds = 0, news = 0, killed = 0;
     for (std::size_t i = 0; i < plans.size(); ++i) {
         killed += play(plans[i]).killed ? 1 : 0;
-        if (fs::exists(db.string() + "-journal"))
-            ++journals;
+        if (fs::exists(journal())) {
+            if (journals++ == 0)
+                keepCut();
+        }
         std::string integrity;
         const Stored now = stored(integrity);
         EXPECT_EQ(integrity, "ok") << "kill " << i;
@@ -360,6 +387,8 @@ TEST_F(SaveKillTest, EveryKillLeavesAWholeFileWithTheOldOrTheNewRecord) {
               << " of them inside the save's transaction (a journal was left); " << olds
               << " files kept the old record, " << news << " hold the new one\n";
     EXPECT_GT(olds, 0) << "no kill came before the save";
+    if (journals > 0)
+        expectTheGameRollsTheCutSaveBack();
     EXPECT_GT(news, 0) << "no kill came after the save";
 }
 
