@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -53,6 +55,9 @@ constexpr Micros WATCH_INTERVAL(20);
 constexpr double AFTER_SPAN = 1.2;
 constexpr unsigned SEED = 13;
 constexpr const char* SAVE_LINE = "Sent SqlProxySaveAllData";
+/// The first bytes of a complete rollback journal.
+constexpr std::array<unsigned char, 8> JOURNAL_MAGIC = {0xd9, 0xd5, 0x05, 0xf9,
+                                                        0x20, 0xa1, 0x63, 0xd7};
 
 /// The file's two rows, as text, settings first.
 struct Stored {
@@ -292,6 +297,14 @@ class SaveKillTest : public ::testing::Test {
     }
 
     fs::path journal() const { return db.string() + "-journal"; }
+    /// The journal is complete: SQLite writes its header's magic number last, and the next
+    /// opening rolls a file back from such a journal only.
+    bool hotJournal() const {
+        std::ifstream in(journal(), std::ios::binary);
+        std::array<unsigned char, JOURNAL_MAGIC.size()> start{};
+        in.read(reinterpret_cast<char*>(start.data()), static_cast<std::streamsize>(start.size()));
+        return in && start == JOURNAL_MAGIC;
+    }
     /// Keeps the file and journal of a save cut inside its transaction.
     void keepCut() {
         fs::create_directories(dir / "cut");
@@ -364,11 +377,12 @@ TEST_F(SaveKillTest, EveryKillLeavesAWholeFileWithTheOldOrTheNewRecord) {
          spread(KILLS - KILLS_BEFORE_THE_SAVE - KILLS_IN_THE_TRANSACTION, afterSpan, random))
         plans.push_back({std::nullopt, at});
 
-    int journals = 0, olds = 0, news = 0, killed = 0;
+    int journals = 0, hot = 0, olds = 0, news = 0, killed = 0;
     for (std::size_t i = 0; i < plans.size(); ++i) {
         killed += play(plans[i]).killed ? 1 : 0;
         if (fs::exists(journal())) {
-            if (journals++ == 0)
+            ++journals;
+            if (hotJournal() && hot++ == 0)
                 keepCut();
         }
         std::string integrity;
@@ -384,10 +398,12 @@ TEST_F(SaveKillTest, EveryKillLeavesAWholeFileWithTheOldOrTheNewRecord) {
               << KILLS - KILLS_BEFORE_THE_SAVE - KILLS_IN_THE_TRANSACTION << " over "
               << afterSpan.count() / 1000.0 << " ms from the save's start; " << killed
               << " killed a running game, " << journals
-              << " of them inside the save's transaction (a journal was left); " << olds
-              << " files kept the old record, " << news << " hold the new one\n";
+              << " of them inside the save's transaction (a journal was left), " << hot
+              << " of those once the journal was complete (a hot journal, the file being "
+                 "rewritten); "
+              << olds << " files kept the old record, " << news << " hold the new one\n";
     EXPECT_GT(olds, 0) << "no kill came before the save";
-    if (journals > 0)
+    if (hot > 0)
         expectTheGameRollsTheCutSaveBack();
     EXPECT_GT(news, 0) << "no kill came after the save";
 }
