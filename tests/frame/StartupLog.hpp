@@ -41,10 +41,12 @@ inline const std::vector<TimedLine>& startupLog() {
         {1200, "Sent AllowMusic"},
         {2200, "Sent SwitchView"},
         {2200, "Sent GameViewHide"},
+        {2200, "Sent StopScream"},
         {2200, "Sent SplashViewHide"},
         {2200, "Sent SettingsViewHide"},
         {2200, "Sent CreditsViewHide"},
         {2200, "Sent CharacterViewHide"},
+        {2200, "Sent StopScream"},  // the selection screen's hide silences its dolls
         {2200, "Sent HelpViewHide"},
         {2200, "Sent MenuViewShow"},
         {2200, "Sent PlayMusic"},
