@@ -67,8 +67,8 @@ struct Stored {
 
 /// The record before the run: every switch on, the girlfriend at health 40.
 const Stored OLD = {"0 1 1 1", "0 2 40.0 1 1700000012345.0"};
-/// The record the script saves: every switch off, the same prisoner.
-const Stored NEW = {"0 0 0 0", OLD.prisoner};
+/// The record the script saves: every switch off, no prisoner, the time of giving her up.
+const Stored NEW = {"0 0 0 0", "0 -1 -1.0 -1 1700000006000.0"};
 
 /// A small sqlite3 connection that throws on any error.
 class Db {
@@ -282,7 +282,7 @@ class SaveKillTest : public ::testing::Test {
         fs::copy_file(pristine, db);
         process_ = std::make_unique<GameProcess>(
             std::vector<std::string>{"--headless", "--seed", "5", "--data-dir", data.string(),
-                                     "--script", script("save-kill-settings.txt").string()},
+                                     "--script", script("save-kill.txt").string()},
             dir / "stderr.txt");
         return process_->run(plan, journal());
     }
@@ -358,7 +358,7 @@ TEST_F(SaveKillTest, EveryKillLeavesAWholeFileWithTheOldOrTheNewRecord) {
         ASSERT_EQ(outcome.status, 0) << "an unkilled run failed";
         ASSERT_TRUE(outcome.sawSave) << "an unkilled run did not save";
         std::string integrity;
-        ASSERT_EQ(stored(integrity), NEW) << "the script's run does not save the new switches";
+        ASSERT_EQ(stored(integrity), NEW) << "the script's run does not save the new record";
         toSave.push_back(process_->toSave());
         toCommit.push_back(process_->saveToCommit());
         toEnd.push_back(process_->saveToEnd());
