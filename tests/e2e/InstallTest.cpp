@@ -100,5 +100,15 @@ TEST_F(InstallTest, AMissingInstalledAssetIsNamedAtItsInstalledPlace) {
     EXPECT_NE(run.errors.find(gone.lexically_normal().string()), std::string::npos) << run.errors;
 }
 
+TEST_F(InstallTest, AnAssetsDirectoryBesideTheProgramComesFirst) {
+    const auto beside = prefix / "bin" / "assets";
+    fs::create_directories(beside);
+
+    const BinaryRun run = runInstalled("beside");
+
+    EXPECT_EQ(run.status, 3) << run.errors;
+    EXPECT_NE(run.errors.find((beside / "bitmaps").string()), std::string::npos) << run.errors;
+}
+
 }  // namespace
 }  // namespace tantrum::e2e
