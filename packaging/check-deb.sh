@@ -18,8 +18,12 @@ done
 for kind in bitmaps/.*\\.png atlases/.*\\.json sounds/.*\\.wav; do
     echo "$(grep -c "^./usr/share/tantrum/$kind\$" "$scratch/contents.txt") $kind"
 done >"$scratch/counts.txt"
-grep -qx '80 bitmaps/.*\\.png' "$scratch/counts.txt" && grep -qx '230 sounds/.*\\.wav' "$scratch/counts.txt" ||
-    { cat "$scratch/counts.txt"; echo "the package lacks assets"; exit 1; }
+if ! grep -qx '80 bitmaps/.*\\.png' "$scratch/counts.txt" ||
+    ! grep -qx '230 sounds/.*\\.wav' "$scratch/counts.txt"; then
+    cat "$scratch/counts.txt"
+    echo "the package lacks assets"
+    exit 1
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 libpixman-1-0; do
     [[ $depends == *"$library"* ]] || { echo "the package does not depend on $library: $depends"; exit 1; }
