@@ -14,7 +14,7 @@
 #include "platform/Errors.hpp"
 #include "platform/display/PixelColor.hpp"
 #include "platform/display/PngDecoder.hpp"
-#include "platform/display/PngFile.hpp"
+#include "platform/sdl/PngFile.hpp"
 
 namespace platform {
 

@@ -57,9 +57,6 @@ class BitmapData {
     const std::uint32_t* pixels() const;
     int stride() const;
 
-    /// For the renderer and tests of the platform layer only: the pixman image.
-    void* nativeImage() const { return image_; }
-
   private:
     struct Adopted {};
     /// Wraps w x h pixels from std::malloc, rows w x 4 bytes apart; frees them on release.
