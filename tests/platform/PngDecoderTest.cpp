@@ -15,7 +15,7 @@
 #include "TestDirectory.hpp"
 #include "platform/Errors.hpp"
 #include "platform/display/BitmapData.hpp"
-#include "platform/display/PngFile.hpp"
+#include "platform/sdl/PngFile.hpp"
 
 namespace platform {
 namespace {
@@ -89,7 +89,7 @@ fs::path writePng(const fs::path& file, const Encoding& e) {
     return file;
 }
 
-/// The pixels as the general decoder gives them: SDL_image, then SDL's premultiplication.
+/// The pixels as the general decoder gives them, premultiplied as SDL does it.
 std::vector<std::uint32_t> referencePixels(const fs::path& file) {
     sdl::SurfacePtr s = PngFile::read(file);
     std::vector<std::uint32_t> out(std::size_t(s->w) * s->h);

@@ -110,7 +110,7 @@ BitmapData::~BitmapData() {
 
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::filesystem::path& file) {
     // The artwork's kind of file is decoded straight into place; anything else, and every
-    // failure, goes through SDL_image, which also words the error.
+    // failure, goes through the general decoder, which also words the error.
     if (auto decoded = PngDecoder::decode(file, MAX_SIDE))
         return std::shared_ptr<BitmapData>(
             new BitmapData(Adopted{}, decoded->width, decoded->height, decoded->pixels.release()));

@@ -13,7 +13,7 @@ namespace platform {
 /// the screenshots write) in one pass: the image stream is inflated whole by libdeflate, the
 /// rows are unfiltered and turned into premultiplied ARGB32 in place, colour rounded down
 /// as SDL's premultiplication rounds it. Any other file, and any damaged one, is declined so
-/// that the general decoder can take it or report it. Safe to use from several threads.
+/// that the general decoder (PngFile) can take it or report it. Safe to use from several threads.
 class PngDecoder {
   public:
     struct FreeDeleter {
