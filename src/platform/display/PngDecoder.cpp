@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -129,22 +130,29 @@ std::uint32_t div255(std::uint32_t x) {
     return (x + 1 + (x >> 8)) >> 8;
 }
 
-/// One unfiltered row as premultiplied ARGB32. `out` may start at or before `in`: each pixel
-/// is read whole before its slot is written.
+/// Straight RGBA bytes as premultiplied ARGB32 words. Without branches (div255(c * 255) is
+/// c, div255(c * 0) is 0), so that the compiler can work on several pixels at once.
+void premultiplyRgba(const std::uint8_t* __restrict in, std::uint32_t* __restrict out, int count) {
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t r = in[4 * x], g = in[4 * x + 1], b = in[4 * x + 2], a = in[4 * x + 3];
+        out[x] = a << 24 | div255(r * a) << 16 | div255(g * a) << 8 | div255(b * a);
+    }
+}
+
+/// One unfiltered row as premultiplied ARGB32. `out` may start at or before `in` (in-place
+/// conversion): pixels go through a small buffer, each run read whole before it is written.
 void convertRow(const std::uint8_t* in, std::uint32_t* out, int width, int channels) {
     if (channels == 3) {
         for (int x = 0; x < width; ++x, in += 3)
             out[x] = 0xFF000000u | std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2];
         return;
     }
-    for (int x = 0; x < width; ++x, in += 4) {
-        const std::uint32_t r = in[0], g = in[1], b = in[2], a = in[3];
-        if (a == 0xFF)
-            out[x] = 0xFF000000u | r << 16 | g << 8 | b;
-        else if (a == 0)
-            out[x] = 0;
-        else
-            out[x] = a << 24 | div255(r * a) << 16 | div255(g * a) << 8 | div255(b * a);
+    constexpr int RUN = 256;
+    std::uint8_t run[RUN * 4];
+    for (int x = 0; x < width; x += RUN) {
+        const int n = std::min(RUN, width - x);
+        std::memcpy(run, in + std::size_t(x) * 4, std::size_t(n) * 4);
+        premultiplyRgba(run, out + x, n);
     }
 }
 
