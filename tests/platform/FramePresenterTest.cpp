@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "TestDirectory.hpp"
+#include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
@@ -198,6 +200,29 @@ TEST_F(PresenterFixture, PresentDrawsEvenWhenNothingChanged) {
     presenter.present();
     EXPECT_FALSE(presenter.presentIfChanged()) << "present() took the change along";
     EXPECT_EQ(drawn, 3);
+}
+
+TEST(HeadlessShotTest, ShotsFollowChangesAndRepeatAnUnchangedStage) {
+    RunOptions options;
+    options.width = 40, options.height = 30;
+    options.quiet = true;
+    HeadlessRunner runner(options);
+    auto pixels = std::make_shared<BitmapData>(10, 10, 0xFFFF0000);
+    auto bitmap = std::make_shared<Bitmap>(pixels);
+    runner.stage().addChild(bitmap);
+    const auto dir = testfiles::freshDir("headless-shots");
+    auto shotPixel = [&](const std::string& name, int x, int y) {
+        runner.shot(dir / name);
+        return BitmapData::loadPng(dir / name)->getPixel(x, y);
+    };
+    EXPECT_EQ(shotPixel("first.png", 5, 5), 0xFFFF0000u);
+    bitmap->setX(20);
+    EXPECT_EQ(shotPixel("moved.png", 5, 5), 0xFF000000u);
+    EXPECT_EQ(shotPixel("moved-again.png", 25, 5), 0xFFFF0000u);
+    pixels->fillRect({0, 0, 10, 10}, 0xFF0000FF);
+    runner.advance(100);
+    EXPECT_EQ(shotPixel("recoloured.png", 25, 5), 0xFF0000FFu);
+    EXPECT_EQ(shotPixel("unchanged.png", 25, 5), 0xFF0000FFu);
 }
 
 }  // namespace
