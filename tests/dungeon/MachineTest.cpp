@@ -232,8 +232,9 @@ TEST_F(MachineTest, ContainersWithoutFramesStayInvisible) {
         machine(index).left().update();
         for (int other : {0, 1, 2, 5}) {
             for (const auto& c : machine(other).containers()) {
-                if (c->frames().empty())
+                if (c->frames().empty()) {
                     EXPECT_FALSE(c->back()->visible()) << index << " " << other;
+                }
             }
         }
     }
