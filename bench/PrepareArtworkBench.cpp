@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#include "action/ScreenParams.hpp"
 #include "action/model/ArtworkPipeline.hpp"
 #include "action/model/AssetFiles.hpp"
 #include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/model/vo/BitmapVO.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "action/model/vo/PreparedBitmap.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/actors/DungeonBoss.hpp"
+#include "action/view/components/tools/AtlasFile.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -24,6 +25,9 @@ class BenchScreen : public platform::Sprite, public PrisonerScreen {
     std::shared_ptr<platform::Bitmap> graphicsDataByName(const std::string& id) const override {
         return findPrepared(&artwork, id);
     }
+    std::shared_ptr<const Atlas> atlasByName(const std::string& id) const override {
+        return findPreparedAtlas(&artwork, id);
+    }
     platform::DisplayObjectContainer& actorLayer() override { return *this; }
     std::size_t actorInsertIndex() const override { return 0; }
     void showBlood(const std::vector<int>&) override {}
@@ -38,9 +42,11 @@ struct Scene {
         runner.stage().addChild(screen);
         screen->addChild(screen->engine_);
         const auto sheet = std::string(DungeonBoss::SHEET);
+        const AssetFiles files(TANTRUM_ASSET_DIR);
         screen->artwork.push_back(
-            {sheet, std::make_shared<platform::Bitmap>(platform::BitmapData::loadPng(
-                        AssetFiles(TANTRUM_ASSET_DIR).bitmap(sheet)))});
+            {sheet,
+             std::make_shared<platform::Bitmap>(platform::BitmapData::loadPng(files.bitmap(sheet))),
+             std::make_shared<const Atlas>(AtlasFile::load(files.atlas(sheet)))});
         actor = std::make_unique<DungeonBoss>(*screen, *screen->engine_->world(), 2.0);
         for (int i = 0; i < 30; ++i)
             frame();

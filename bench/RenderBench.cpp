@@ -8,7 +8,7 @@
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/render/SoftwareCanvas.hpp"
 
 namespace {
 

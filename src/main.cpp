@@ -89,6 +89,8 @@ void declareFlags(CLI::App& app, CommandLine& cl) {
            "Seed of the random source (default: the clock)")
         ->type_name("N");
     app.add_flag("--log-time", o.logTime, "Prefix debug lines with the milliseconds since start");
+    app.add_flag("--log-bodies", o.logBodies,
+                 "Add each notification's body to its debug line as compact JSON");
     app.add_flag("--quiet", o.quiet, "Write no debug log");
     auto* headless =
         app.add_flag("--headless", cl.headless, "Run on virtual time without a window");

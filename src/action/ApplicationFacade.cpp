@@ -1,5 +1,7 @@
 #include "action/ApplicationFacade.hpp"
 
+#include <cmath>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "action/controller/DataCommand.hpp"
@@ -21,6 +23,39 @@ std::unique_ptr<ApplicationFacade>& hubSlot() {
 std::vector<std::function<void()>>& resetList() {
     static std::vector<std::function<void()>> resets;
     return resets;
+}
+
+/// Whole numbers as integers (1, not 1.0); NaN and infinities have no JSON form and are
+/// written as null.
+nlohmann::json numberJson(double value) {
+    constexpr double EXACT_INTEGERS = 9007199254740992.0;  // 2^53
+    if (std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < EXACT_INTEGERS)
+        return static_cast<long long>(value);
+    return value;
+}
+
+nlohmann::json scalarJson(const platform::Scalar& value) {
+    if (const double* number = std::get_if<double>(&value))
+        return numberJson(*number);
+    return std::get<std::string>(value);
+}
+
+/// The body as compact JSON, or nothing for no body (and for a display object, which has
+/// no JSON form).
+std::string bodyJson(const platform::Value& body) {
+    nlohmann::json json;
+    if (const double* number = std::get_if<double>(&body))
+        json = numberJson(*number);
+    else if (const std::string* text = std::get_if<std::string>(&body))
+        json = *text;
+    else if (const platform::Record* record = std::get_if<platform::Record>(&body)) {
+        json = nlohmann::json::object();
+        for (const auto& [key, value] : *record)
+            json[key] = scalarJson(value);
+    } else
+        return {};
+    // Texts that are not UTF-8 are logged with replacement characters rather than refused.
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -56,7 +91,7 @@ void ApplicationFacade::startup(platform::DisplayObjectContainer* entry) {
 
 void ApplicationFacade::publish(const std::string& name, platform::Value body, std::string type) {
     if (log_)
-        log_->line("Sent " + name);
+        log_->line(logLine(name, body));
     const Notification note{name, std::move(body), std::move(type)};
 
     // The receivers are fixed now: whatever registers during the delivery misses it.
@@ -71,6 +106,16 @@ void ApplicationFacade::publish(const std::string& name, platform::Value body, s
         factory()->run(note);
     for (const auto& receiver : receivers)
         receiver->handle(note);
+}
+
+std::string ApplicationFacade::logLine(const std::string& name, const platform::Value& body) const {
+    std::string line = "Sent " + name;
+    if (log_->bodies()) {
+        const std::string json = bodyJson(body);
+        if (!json.empty())
+            line.append(" ").append(json);
+    }
+    return line;
 }
 
 void ApplicationFacade::bindCommand(const std::string& name,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "action/Notification.hpp"
+#include "action/NotificationNames.hpp"
 #include "action/controller/Command.hpp"
 #include "action/model/Proxy.hpp"
 #include "action/view/Mediator.hpp"
@@ -27,7 +28,7 @@ namespace tantrum {
 /// ever removed during a run.
 class ApplicationFacade {
   public:
-    static constexpr const char* STARTUP = "ApplicationFacadeStartUp";
+    static constexpr const char* STARTUP = names::APPLICATION_FACADE_STARTUP;
 
     /// The single hub, created (with its command bindings) on first use.
     static ApplicationFacade& getInstance();
@@ -37,7 +38,9 @@ class ApplicationFacade {
     /// Registers a reset function run by resetInstances (the screens' single instances).
     static void onReset(std::function<void()> reset);
 
-    /// Where the "Sent ..." lines go (none: not logged).
+    /// Where the "Sent <name>" lines go (none: not logged); when the log asks for bodies, a
+    /// line carries the body after the name as compact JSON ("Sent SwitchView
+    /// {"view":"ViewMenu"}"), nothing for no body.
     void setDebugLog(platform::DebugLog* log) { log_ = log; }
 
     /// Publishes STARTUP with the entry object as body.
@@ -67,6 +70,7 @@ class ApplicationFacade {
 
   private:
     ApplicationFacade();
+    std::string logLine(const std::string& name, const platform::Value& body) const;
     platform::DebugLog* log_ = nullptr;
     std::map<std::string, std::function<std::unique_ptr<Command>()>> commands_;
     std::map<std::string, std::shared_ptr<Proxy>> models_;

@@ -2,12 +2,13 @@
 
 #include "action/ApplicationFacade.hpp"
 #include "action/model/AssetFiles.hpp"
+#include "action/view/components/tools/AtlasCatalogue.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum {
 
-Main::Main() {
+Main::Main(std::shared_ptr<const AtlasLibrary> atlases) : atlases_(std::move(atlases)) {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!started_)
             start();
@@ -22,8 +23,10 @@ void Main::start() {
 }
 
 std::shared_ptr<Main> Main::boot(platform::Runtime& runtime) {
-    AssetFiles(runtime.assetDir).check();
-    auto entry = std::make_shared<Main>();
+    const AssetFiles files(runtime.assetDir);
+    files.check();
+    auto entry =
+        std::make_shared<Main>(std::make_shared<const AtlasLibrary>(AtlasCatalogue::load(files)));
     runtime.stage.addChild(entry);
     return entry;
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "action/model/vo/AtlasFrame.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace platform {
@@ -14,16 +15,22 @@ namespace tantrum {
 /// Starts the hub with itself once it is on the stage, and writes the debug log of the run.
 class Main : public platform::Sprite {
   public:
-    Main();
+    /// `atlases`: the atlas files read at start, handed to the artwork preparation (may
+    /// be nullptr: the sheets then have no atlas).
+    explicit Main(std::shared_ptr<const AtlasLibrary> atlases = nullptr);
 
-    /// The game's boot: checks that every asset file is there (platform::AssetError names
-    /// the first missing one), then puts a new entry object on the runtime's stage, which
-    /// starts the game.
+    /// The game's boot: checks that every asset file is there, that every recording holds
+    /// samples and that every atlas file is whole (platform::AssetError names the first
+    /// file at fault), then puts a new entry object with the atlases on the runtime's
+    /// stage, which starts the game.
     static std::shared_ptr<Main> boot(platform::Runtime& runtime);
+    /// The atlases read at start, or nullptr.
+    const std::shared_ptr<const AtlasLibrary>& atlases() const { return atlases_; }
 
   private:
     void start();
     bool started_ = false;
+    std::shared_ptr<const AtlasLibrary> atlases_;
 };
 
 }  // namespace tantrum

@@ -3,6 +3,7 @@
 // tween): dropping it cancels the work, so nothing fires into an object that is gone.
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -28,6 +29,21 @@ class [[nodiscard]] Handle {
             active_ = std::exchange(other.active_, nullptr);
         }
         return *this;
+    }
+    /// A handle on the work `service` keeps under `id`: cancelling calls
+    /// `service.remove(id)`, `active()` asks `service.contains(id)`; both do nothing once
+    /// the service is gone.
+    template <class Service, class Id>
+    static Handle issuedBy(const std::weak_ptr<Service>& service, Id id) {
+        return Handle(
+            [service, id] {
+                if (auto s = service.lock())
+                    s->remove(id);
+            },
+            [service, id] {
+                auto s = service.lock();
+                return s && s->contains(id);
+            });
     }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;

@@ -21,6 +21,7 @@
 #include "action/view/components/gameview/effects/MechanismFrames.hpp"
 #include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
 #include "action/view/components/navigation/PanelPictures.hpp"
+#include "action/view/components/tools/AtlasCatalogue.hpp"
 #include "action/view/components/tools/AtlasFile.hpp"
 
 namespace tantrum::test {
@@ -39,14 +40,13 @@ std::vector<std::string> sceneryIdentities() {
     return ids;
 }
 
-/// The frames an atlas file must name, by sheet.
+/// The frames the game looks up in the scenery's atlas files (the prisoners' are checked
+/// with their sheets), by sheet.
 std::map<std::string, std::vector<std::string>> requiredFrames() {
     std::map<std::string, std::vector<std::string>> frames;
-    for (const auto& p : PANEL_PICTURES)
-        frames["NaviLowerMenus"].emplace_back(p.name);
-    for (const auto& m : MECHANISM_SHEETS)
-        for (int n = 1; n <= m.count; ++n)
-            frames[std::string(m.sheet)].push_back(mechanismFrameName(m, n));
+    for (auto sheet : BITMAPS_WITH_ATLAS_FILES)
+        if (!contains(DUNGEON_SHEETS, sheet) && !contains(PREVIEW_SHEETS, sheet))
+            frames[std::string(sheet)] = AtlasCatalogue::requiredFrames(sheet);
     return frames;
 }
 

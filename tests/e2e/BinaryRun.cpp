@@ -34,9 +34,13 @@ std::string readAll(const std::filesystem::path& file) {
 
 }  // namespace
 
-BinaryRun BinaryRun::start(const std::filesystem::path& dir, const std::vector<std::string>& args) {
+BinaryRun BinaryRun::start(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                           std::size_t memoryLimitMb) {
     const auto out = dir / "stdout.txt", err = dir / "stderr.txt";
-    std::string command = "SDL_AUDIODRIVER=dummy ";
+    std::string command;
+    if (memoryLimitMb)
+        command = "ulimit -v " + std::to_string(memoryLimitMb * 1024) + " && ";
+    command.append("SDL_AUDIODRIVER=dummy ");
     command.append(shellWord(TANTRUM_BINARY));
     for (const auto& word : args)
         command.append(" ").append(shellWord(word));

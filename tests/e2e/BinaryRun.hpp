@@ -14,8 +14,10 @@ struct BinaryRun {
     std::string errors;              ///< standard error
 
     /// Runs TANTRUM_BINARY with `args` (the audio device left out), its standard output and
-    /// error written to files in `dir`, which must exist.
-    static BinaryRun start(const std::filesystem::path& dir, const std::vector<std::string>& args);
+    /// error written to files in `dir`, which must exist; with `memoryLimitMb`, in that much
+    /// address space at most.
+    static BinaryRun start(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                           std::size_t memoryLimitMb = 0);
 };
 
 /// A fresh, empty directory for one test's files under the test output directory.

@@ -257,9 +257,30 @@ TEST_F(PersistenceTest, WithoutAUsableDataDirectoryTheGameRunsAndSaysItCannotSav
 
 struct BadAsset {
     const char* label;
-    const char* file;   ///< relative to the asset directory
-    const char* bytes;  ///< replacement; empty: the file is missing
+    const char* file;      ///< relative to the asset directory
+    std::string bytes;     ///< replacement; empty: the file is missing (or cut, below)
+    std::size_t keep = 0;  ///< when not 0: the real file cut to its first `keep` bytes
+    const char* why = "";  ///< what the line must say besides the file's name
 };
+
+/// The sock machine's atlas with every frame in its place but the last, which is moved to
+/// `x`.
+std::string socksAtlas(int x) {
+    std::string frames;
+    for (int n = 1; n <= 10; ++n)
+        frames += std::string(n > 1 ? "," : "") + R"({"name":"MechanismSocks)" + std::to_string(n) +
+                  R"(","x":)" + std::to_string(n == 10 ? x : 0) + R"(,"y":0,"w":10,"h":10})";
+    return R"({"frames":[)" + frames + "]}";
+}
+
+/// A 16-bit mono WAV header whose data chunk is empty: a recording of no samples.
+std::string emptyWav() {
+    const unsigned char header[44] = {'R', 'I', 'F',  'F',  36,  0,   0,    0,    'W', 'A', 'V',
+                                      'E', 'f', 'm',  't',  ' ', 16,  0,    0,    0,   1,   0,
+                                      1,   0,   0x22, 0x56, 0,   0,   0x44, 0xAC, 0,   0,   2,
+                                      0,   16,  0,    'd',  'a', 't', 'a',  0,    0,   0,   0};
+    return {reinterpret_cast<const char*>(header), sizeof header};
+}
 
 void PrintTo(const BadAsset& bad, std::ostream* out) {
     *out << bad.label;
@@ -269,7 +290,9 @@ class BadAssetTest : public PersistenceTest, public ::testing::WithParamInterfac
 
 TEST_P(BadAssetTest, StopsTheGameWithOneLineNamingTheFile) {
     const BadAsset& bad = GetParam();
-    const fs::path assets = assetsWith(bad.file, bad.bytes);
+    const std::string bytes =
+        bad.keep ? readFile(fs::path(TANTRUM_ASSET_DIR) / bad.file).substr(0, bad.keep) : bad.bytes;
+    const fs::path assets = assetsWith(bad.file, bytes);
 
     const e2e::BinaryRun result = play("persist-kill.txt", assets);
 
@@ -277,17 +300,45 @@ TEST_P(BadAssetTest, StopsTheGameWithOneLineNamingTheFile) {
     const auto lines = linesOf(result.errors);
     ASSERT_EQ(lines.size(), 1u) << result.errors;
     EXPECT_NE(lines[0].find((assets / bad.file).string()), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(bad.why), std::string::npos) << lines[0];
     EXPECT_FALSE(fs::exists(db)) << "nothing was started, nothing saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, BadAssetTest,
-    ::testing::Values(BadAsset{"MissingBitmap", "bitmaps/GameViewBack.png", ""},
-                      BadAsset{"MissingRecording", "sounds/BossFire01.wav", ""},
-                      BadAsset{"MissingAtlas", "atlases/DungeonGirl.json", ""},
-                      BadAsset{"UndecodableBitmap", "bitmaps/BloodST.png", "not a picture"},
-                      BadAsset{"UndecodableRecording", "sounds/musicSound.wav", "no sound"}),
+    ::testing::Values(
+        BadAsset{"MissingBitmap", "bitmaps/GameViewBack.png", ""},
+        BadAsset{"MissingRecording", "sounds/BossFire01.wav", ""},
+        BadAsset{"MissingAtlas", "atlases/DungeonGirl.json", ""},
+        BadAsset{"UndecodableBitmap", "bitmaps/BloodST.png", "not a picture"},
+        BadAsset{"UndecodableRecording", "sounds/musicSound.wav", "no sound"},
+        BadAsset{"RecordingWithoutSamples", "sounds/btnWoodenSound.wav", emptyWav(), 0,
+                 "holds no samples"},
+        BadAsset{"MusicCutToItsHeader", "sounds/musicSound.wav", "", 44, "holds no samples"},
+        BadAsset{"AtlasThatIsNoJson", "atlases/NaviLowerMenus.json", "{\"frames\":", 0,
+                 "is not valid JSON"},
+        BadAsset{"AtlasLackingAFrame", "atlases/DungeonBoss.json", R"({"frames":[]})", 0,
+                 "does not name the frame \"ActorDressedDamage0ArmBottomL\""},
+        BadAsset{"AtlasFrameOutsideItsSheet", "atlases/GameViewMechanismsSocksSpriteSheet.json",
+                 socksAtlas(100000), 0, "\"MechanismSocks10\" (100000, 0, 10 x 10)"},
+        BadAsset{"DamagedPicture", "bitmaps/BloodST.png", "", 300, "cannot be decoded"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PersistenceTest, AStageWhoseArtworkDoesNotFitInMemoryStopsWithOneSentence) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+    const auto result = e2e::BinaryRun::start(
+        scratch.path(),
+        {"--headless", "--quiet", "--size", "8192x8192", "--data-dir", dataDir.string(), "--assets",
+         TANTRUM_ASSET_DIR, "--script", e2e::script("persist-kill.txt").string()},
+        2048);
+
+    EXPECT_EQ(result.status, 1) << result.errors;
+    EXPECT_EQ(result.errors,
+              "Tantrum stopped: the artwork for a stage of 8192 x 8192 pixels does not fit in "
+              "memory.\n");
+}
 
 }  // namespace
 }  // namespace tantrum

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "BinaryRun.hpp"
 #include "frame/StartupLog.hpp"
@@ -38,6 +40,46 @@ TEST(StartupLogTest, HeadlessRunReachesTheMenuWithTheStartupLogAndItsTimes) {
         const auto picture = platform::BitmapData::loadPng(file);
         EXPECT_EQ(picture->width(), 800);
         EXPECT_EQ(picture->height(), 1280);
+    }
+}
+
+TEST(StartupLogTest, LogBodiesAddsEachBodyAsJsonAndOtherwiseLeavesTheLogAsItIs) {
+    const auto assets = fullAssets();
+    if (assets.empty())
+        GTEST_SKIP() << "the built assets are incomplete (" << TANTRUM_ASSET_DIR << ")";
+    auto runWith = [&](const std::string& name, std::vector<std::string> extra) {
+        const auto dir = outputDir(name);
+        std::vector<std::string> args = {"--headless",
+                                         "--seed",
+                                         "1",
+                                         "--assets",
+                                         assets.string(),
+                                         "--data-dir",
+                                         (dir / "data").string(),
+                                         "--script",
+                                         script("log-bodies.txt").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return BinaryRun::start(dir, args);
+    };
+    const BinaryRun plain = runWith("log-plain", {});
+    const BinaryRun bodies = runWith("log-bodies", {"--log-bodies"});
+    ASSERT_EQ(plain.status, 0) << plain.errors;
+    ASSERT_EQ(bodies.status, 0) << bodies.errors;
+
+    auto has = [&](const std::string& line) {
+        return std::find(bodies.lines.begin(), bodies.lines.end(), line) != bodies.lines.end();
+    };
+    for (const char* line : {"Sent ApplicationFacadeStartUp", "Sent ResizeBitmaps",
+                             "Sent AllowMusic 1", "Sent SwitchView {\"view\":\"ViewMenu\"}",
+                             "Sent MenuViewShow {\"transition\":\"transitionLeft\"}",
+                             "Sent PlaySound \"BtnWoodenSound\"", "Sent ViewExit"})
+        EXPECT_TRUE(has(line)) << line << " in " << ::testing::PrintToString(bodies.lines);
+
+    // Without the flag each line is the flagged one up to its body, and nothing else.
+    ASSERT_EQ(plain.lines.size(), bodies.lines.size());
+    for (std::size_t i = 0; i < plain.lines.size(); ++i) {
+        const std::string& full = bodies.lines[i];
+        EXPECT_EQ(plain.lines[i], full.substr(0, full.find(' ', 5))) << "line " << i;
     }
 }
 

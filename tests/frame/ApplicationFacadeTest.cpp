@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "action/ApplicationFacade.hpp"
+#include "platform/LogRecorder.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -77,6 +79,7 @@ class ApplicationFacadeTest : public ::testing::Test {
     }
 
     platform::DebugLog log;
+    platform::test::LogRecorder recorder{log};
     Trace trace;
 };
 
@@ -93,7 +96,7 @@ TEST_F(ApplicationFacadeTest, CommandRunsFirstThenControllersInRegistrationOrder
 
     EXPECT_EQ(trace,
               (Trace{"command1:Ping", "B:Ping", "A:Ping", "command2:Ping", "B:Ping", "A:Ping"}));
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Sent Ping", "Sent Ping"}));
+    EXPECT_EQ(recorder.lines(), (std::vector<std::string>{"Sent Ping", "Sent Ping"}));
 }
 
 TEST_F(ApplicationFacadeTest, NestedPublishIsDeliveredInFullBeforeTheOuterGoesOn) {
@@ -106,7 +109,7 @@ TEST_F(ApplicationFacadeTest, NestedPublishIsDeliveredInFullBeforeTheOuterGoesOn
     hub().publish("Outer");
 
     EXPECT_EQ(trace, (Trace{"First:Outer", "Second:Inner", "Second:Outer"}));
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Sent Outer", "Sent Inner"}));
+    EXPECT_EQ(recorder.lines(), (std::vector<std::string>{"Sent Outer", "Sent Inner"}));
 }
 
 TEST_F(ApplicationFacadeTest, ControllerRegisteredDuringDeliveryMissesThatNotification) {
@@ -184,7 +187,38 @@ TEST_F(ApplicationFacadeTest, StartupPublishesTheEntryObjectAsBody) {
     hub().startup(entry.get());
 
     EXPECT_EQ(received, static_cast<platform::DisplayObject*>(entry.get()));
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Sent ApplicationFacadeStartUp"}));
+    EXPECT_EQ(recorder.lines(), (std::vector<std::string>{"Sent ApplicationFacadeStartUp"}));
+}
+
+TEST_F(ApplicationFacadeTest, WithBodiesEachLineCarriesItsBodyAsCompactJson) {
+    const auto entry = std::make_shared<platform::Sprite>();
+    const std::vector<std::pair<platform::Value, std::string>> cases = {
+        {{}, "Sent Note"},
+        {std::string("BtnWoodenSound"), "Sent Note \"BtnWoodenSound\""},
+        {platform::Record{{"view", std::string("ViewMenu")}}, "Sent Note {\"view\":\"ViewMenu\"}"},
+        {platform::Record{{"health", 40.5}, {"clothes", 0.0}, {"prisoner", -1.0}},
+         "Sent Note {\"clothes\":0,\"health\":40.5,\"prisoner\":-1}"},
+        {platform::Record{}, "Sent Note {}"},
+        {1.0, "Sent Note 1"},
+        {50.33, "Sent Note 50.33"},
+        {1700000012345.0, "Sent Note 1700000012345"},
+        {std::nan(""), "Sent Note null"},
+        {std::string("say \"hi\"\n\x01"), "Sent Note \"say \\\"hi\\\"\\n\\u0001\""},
+        {std::string("\xff"), "Sent Note \"\xef\xbf\xbd\""},
+        {static_cast<platform::DisplayObject*>(entry.get()), "Sent Note"},
+    };
+    log.setBodies(true);
+    for (const auto& [body, line] : cases) {
+        recorder.clear();
+        hub().publish("Note", body);
+        EXPECT_EQ(recorder.lines(), std::vector<std::string>{line});
+    }
+    log.setBodies(false);
+    for (const auto& [body, line] : cases) {
+        recorder.clear();
+        hub().publish("Note", body);
+        EXPECT_EQ(recorder.lines(), std::vector<std::string>{"Sent Note"});
+    }
 }
 
 }  // namespace

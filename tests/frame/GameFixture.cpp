@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "action/ApplicationFacade.hpp"
 #include "action/Main.hpp"
@@ -11,6 +12,7 @@
 #include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
 #include "action/view/ApplicationMediator.hpp"
+#include "action/view/components/tools/AtlasCatalogue.hpp"
 #include "platform/AudioTestFiles.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/RunOptions.hpp"
@@ -42,6 +44,15 @@ const std::map<std::string, FixtureSize>& specialSizes() {
     return sizes;
 }
 
+/// An atlas naming every frame the game needs, each the whole fixture sheet.
+void writeAtlas(const std::filesystem::path& file, std::string_view identity) {
+    const FixtureSize size = FixtureAssets::sizeOf(std::string(identity));
+    nlohmann::json frames = nlohmann::json::array();
+    for (const auto& name : AtlasCatalogue::requiredFrames(identity))
+        frames.push_back({{"name", name}, {"x", 0}, {"y", 0}, {"w", size.w}, {"h", size.h}});
+    std::ofstream(file) << nlohmann::json{{"frames", frames}}.dump();
+}
+
 /// Makes the directory once and removes it when the program ends.
 class AssetDirectory {
   public:
@@ -56,7 +67,7 @@ class AssetDirectory {
                 .savePng(files.bitmap(id));
         }
         for (auto identity : BITMAPS_WITH_ATLAS_FILES)
-            std::ofstream(files.atlas(identity)) << R"({"frames":[]})";
+            writeAtlas(files.atlas(identity), identity);
         for (const auto& name : allRecordingNames())
             audiotest::writeWav(files.sound(name), name == MUSIC_RECORDING
                                                        ? FixtureAssets::MUSIC_MS
@@ -90,6 +101,7 @@ std::uint32_t FixtureAssets::colourOf(const std::string& identity) {
 
 void GameFixture::TearDown() {
     ApplicationFacade::resetInstances();
+    log_.reset();
     runner_.reset();
 }
 
@@ -98,7 +110,9 @@ platform::HeadlessRunner& GameFixture::start(int width, int height) {
     options.width = width;
     options.height = height;
     options.assetDir = FixtureAssets::dir();
+    log_.reset();
     runner_ = std::make_unique<platform::HeadlessRunner>(options);
+    log_ = std::make_unique<platform::test::LogRecorder>(runner_->log());
     Main::boot(runner_->runtime());
     return *runner_;
 }
@@ -109,12 +123,12 @@ platform::HeadlessRunner& GameFixture::startToMenu(int width, int height) {
 }
 
 std::vector<std::string> GameFixture::logFrom(std::size_t from) const {
-    const auto& lines = runner_->log().lines();
+    const auto& lines = log_->lines();
     return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
 }
 
 std::size_t GameFixture::logSize() const {
-    return runner_->log().lines().size();
+    return log_->lines().size();
 }
 
 std::string GameFixture::currentView() {

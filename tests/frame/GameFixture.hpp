@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/LogRecorder.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 
 namespace tantrum::testing {
@@ -52,6 +53,8 @@ class GameFixture : public ::testing::Test {
     std::vector<std::string> logFrom(std::size_t from) const;
     /// The number of debug log lines so far.
     std::size_t logSize() const;
+    /// The virtual times (ms) of the debug log lines, in their order.
+    const std::vector<double>& logTimes() const { return log_->times(); }
     /// Publishes "SwitchView" with {view} as a screen's controller would.
     void switchTo(const std::string& view);
     /// The screen name of the application controller's last switch.
@@ -64,6 +67,7 @@ class GameFixture : public ::testing::Test {
 
   private:
     std::unique_ptr<platform::HeadlessRunner> runner_;
+    std::unique_ptr<platform::test::LogRecorder> log_;  ///< goes before the runner
 };
 
 }  // namespace tantrum::testing

@@ -14,6 +14,7 @@
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/time/Clock.hpp"
 
 namespace tantrum {
 namespace {
@@ -113,6 +114,54 @@ TEST_F(ScreenBaseTest, SlidesTakeThreeQuartersOfASecondAndListenOnlyAfterwards) 
         EXPECT_EQ(view->x(), -c.startX) << c.transition;
         EXPECT_EQ(view->parent(), nullptr);
     }
+}
+
+/// Cubic ease-in-out of progress p in [0, 1].
+double cubicInOut(double p) {
+    return p < 0.5 ? 4 * p * p * p : 1 - 4 * (1 - p) * (1 - p) * (1 - p);
+}
+
+TEST_F(ScreenBaseTest, TheSlideFollowsACubicEaseInOut) {
+    // The tween moves on frames (30 a second), so at `ms` after the start the screen shows
+    // the curve at some moment of the last frame interval. Each moment below tells a cubic
+    // curve from a quadratic or a linear one by more than that interval.
+    constexpr double FRAME_MS = 1000.0 / 30;
+    view->show("transitionLeft");
+    double last = 0;
+    for (const double ms : {150.0, 250.0, 600.0}) {
+        runner.advance(ms - last);
+        last = ms;
+        const double progress = (800 - view->x()) / 800;
+        const double earliest = cubicInOut((ms - FRAME_MS) / AbstractView::SLIDE_MS);
+        const double latest = cubicInOut(ms / AbstractView::SLIDE_MS);
+        const double pixel = 1.0 / 800;
+        EXPECT_GE(progress, earliest - pixel) << "at " << ms << " ms";
+        EXPECT_LE(progress, latest + pixel) << "at " << ms << " ms";
+    }
+}
+
+TEST_F(ScreenBaseTest, ASlideOutStartsFromWhereTheScreenIs) {
+    view->show("transitionLeft");
+    runner.advance(300);
+    const double from = view->x();
+    ASSERT_GT(from, 100);
+    ASSERT_LT(from, 700);
+
+    std::vector<double> seen;
+    platform::Handle frames = runner.clock().onFrame([&] { seen.push_back(view->x()); });
+    view->hide("transitionRight");
+    EXPECT_EQ(view->x(), from) << "the slide-out does not jump first";
+    runner.advance(AbstractView::SLIDE_MS + 50);
+
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_GE(seen[i], from) << "frame " << i;
+        if (i > 0) {
+            EXPECT_GE(seen[i], seen[i - 1]) << "frame " << i;
+        }
+    }
+    EXPECT_EQ(view->x(), 800);
+    EXPECT_EQ(view->parent(), nullptr);
 }
 
 TEST_F(ScreenBaseTest, HideDuringASlideInCancelsItsCompletion) {

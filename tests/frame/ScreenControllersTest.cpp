@@ -14,7 +14,9 @@
 #include "action/events/ViewEvent.hpp"
 #include "action/model/SqlProxy.hpp"
 #include "action/view/components/characterview/CharacterView.hpp"
+#include "action/view/components/creditsview/CreditsView.hpp"
 #include "action/view/components/gameview/GameView.hpp"
+#include "action/view/components/helpview/HelpView.hpp"
 #include "action/view/components/menuview/MenuView.hpp"
 #include "action/view/components/settingsview/SettingsView.hpp"
 #include "action/view/components/splashview/SplashView.hpp"
@@ -180,6 +182,39 @@ TEST_F(ScreenControllersTest, SplashForwardsNothingAndTheMenuForwardsItsExit) {
     EXPECT_EQ(logFrom(mark), (Lines{"Sent ExitBtnClick", "Sent SqlProxySaveAllData"}));
     game.advance(100);
     EXPECT_TRUE(game.exited());
+}
+
+TEST_F(ScreenControllersTest, AHideForAScreenOutsideTheContainerIsIgnored) {
+    startToMenu();
+    struct Screen {
+        std::shared_ptr<AbstractView> view;
+        const char* hide;
+    };
+    const std::vector<Screen> outside = {
+        {SplashView::getInstance(), SplashView::HIDE},
+        {CharacterView::getInstance(), CharacterView::HIDE},
+        {GameView::getInstance(), GameView::HIDE},
+        {SettingsView::getInstance(), SettingsView::HIDE},
+        {HelpView::getInstance(), HelpView::HIDE},
+        {CreditsView::getInstance(), CreditsView::HIDE},
+    };
+    for (const auto& screen : outside) {
+        ASSERT_EQ(screen.view->parent(), nullptr) << screen.hide;
+        const double x = screen.view->x();
+        const bool visible = screen.view->visible();
+        const std::size_t mark = logSize();
+
+        ApplicationFacade::getInstance().publish(
+            screen.hide, platform::Record{{"transition", std::string("transitionRight")}});
+        EXPECT_FALSE(screen.view->sliding()) << screen.hide;
+        run().advance(SLIDE_MS);
+
+        // No slide, no stored values, no stopped screams: only the notification itself.
+        EXPECT_EQ(logFrom(mark), Lines{std::string("Sent ") + screen.hide});
+        EXPECT_EQ(screen.view->x(), x) << screen.hide;
+        EXPECT_EQ(screen.view->visible(), visible) << screen.hide;
+        EXPECT_EQ(screen.view->parent(), nullptr) << screen.hide;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "action/view/components/tools/ScreenParams.hpp"
+#include "action/ScreenParams.hpp"
 #include "action/view/components/tools/Titles.hpp"
 #include "action/view/components/tools/TransitionTypes.hpp"
 #include "platform/display/Stage.hpp"

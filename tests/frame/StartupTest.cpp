@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "StartupLog.hpp"
 #include "action/ApplicationFacade.hpp"
 #include "action/Main.hpp"
+#include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/view/ApplicationMediator.hpp"
 #include "action/view/components/characterview/CharacterView.hpp"
 #include "action/view/components/creditsview/CreditsView.hpp"
@@ -30,9 +33,9 @@ namespace {
 class StartupTest : public GameFixture {};
 
 TEST_F(StartupTest, DebugLogOfARunUpToTheMainMenuWithItsTimes) {
-    auto& game = startToMenu();
-    const auto& lines = game.log().lines();
-    const auto& times = game.log().times();
+    startToMenu();
+    const auto lines = logFrom(0);
+    const auto& times = logTimes();
     const auto& expected = startupLog();
     ASSERT_EQ(lines.size(), expected.size()) << ::testing::PrintToString(lines);
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -110,6 +113,39 @@ TEST_F(StartupTest, DungeonHiddenBeforeItsFirstShowHasNoPrisonerValuesToStore) {
     auto dungeon = GameView::getInstance();
     EXPECT_TRUE(std::isnan(dungeon->prisonerHealth()));
     EXPECT_TRUE(std::isnan(dungeon->prisonerClothes()));
+}
+
+TEST_F(StartupTest, SheetsCarryTheAtlasesReadAtTheStartAndNoFileIsReadAfterIt) {
+    auto& game = start();
+    // The atlas files are read once, at the boot: without them the run goes on.
+    const auto atlases = FixtureAssets::dir() / "atlases";
+    const auto away = FixtureAssets::dir() / "atlases-away";
+    std::filesystem::rename(atlases, away);
+    struct Restore {
+        std::filesystem::path from, to;
+        ~Restore() { std::filesystem::rename(from, to); }
+    } restore{away, atlases};
+    game.advance(GameFixture::MENU_SWITCH_MS + GameFixture::SLIDE_MS);
+
+    const auto menu = MenuView::getInstance();
+    const auto& list = *menu->graphicsData();
+    ASSERT_EQ(list.size(), BITMAP_IDENTITIES.size());
+    for (const auto& entry : list) {
+        const bool sheet =
+            std::find(BITMAPS_WITH_ATLAS_FILES.begin(), BITMAPS_WITH_ATLAS_FILES.end(),
+                      entry.name) != BITMAPS_WITH_ATLAS_FILES.end();
+        EXPECT_EQ(entry.atlas != nullptr, sheet) << entry.name;
+        EXPECT_EQ(menu->atlasByName(entry.name), entry.atlas) << entry.name;
+    }
+    EXPECT_EQ(menu->atlasByName("DungeonBoss")->size(), 120u);
+
+    AtlasSheet panel = menu->sheetByName("NaviLowerMenus", 1.0);
+    const auto cut = panel.cut("LeftMenu1BtnOut");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->width(), 16);
+    EXPECT_EQ(cut->getPixel(8, 8), FixtureAssets::colourOf("NaviLowerMenus"));
+    EXPECT_EQ(menu->sheetByName("GameViewBack", 1.0).cut("LeftMenu1BtnOut"), nullptr)
+        << "a bitmap without an atlas has no frames";
 }
 
 TEST_F(StartupTest, StageIsSetUpForArtworkPreparedAtScreenSize) {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "action/model/AssetFiles.hpp"
 #include "action/model/vo/BitmapVO.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
+#include "action/view/components/tools/AtlasCatalogue.hpp"
 #include "platform/check/CheckArtwork.hpp"
 #include "platform/display/BitmapData.hpp"
 
@@ -51,8 +53,12 @@ void writeAllBitmaps(const std::filesystem::path& assetDir, int w, int h, int wi
 
 void writeAllAtlases(const std::filesystem::path& assetDir) {
     const AssetFiles files(assetDir);
-    for (auto identity : BITMAPS_WITH_ATLAS_FILES)
-        writeBytes(files.atlas(identity), R"({"frames":[]})");
+    for (auto identity : BITMAPS_WITH_ATLAS_FILES) {
+        nlohmann::json frames = nlohmann::json::array();
+        for (const auto& name : AtlasCatalogue::requiredFrames(identity))
+            frames.push_back({{"name", name}, {"x", 0}, {"y", 0}, {"w", 1}, {"h", 1}});
+        writeBytes(files.atlas(identity), nlohmann::json{{"frames", frames}}.dump());
+    }
 }
 
 NoteRecorder::NoteRecorder(std::vector<std::string> names, std::string name)
@@ -76,11 +82,6 @@ std::vector<std::string> NoteRecorder::names() const {
     for (const auto& note : notes)
         heard.push_back(note.name);
     return heard;
-}
-
-void attachIdleController(const std::string& name) {
-    ApplicationFacade::getInstance().registerController(
-        std::make_shared<NoteRecorder>(std::vector<std::string>{}, name));
 }
 
 }  // namespace tantrum::test

@@ -23,7 +23,8 @@ void writeAllRecordings(const std::filesystem::path& assetDir);
 /// Writes the 80 catalogue bitmaps into assetDir/bitmaps: `wideW` x `wideH` for the five
 /// cut backgrounds, `w` x `h` for the others, each in its own colour.
 void writeAllBitmaps(const std::filesystem::path& assetDir, int w, int h, int wideW, int wideH);
-/// Writes the 15 atlas files into assetDir/atlases.
+/// Writes the 15 atlas files into assetDir/atlases, each naming its required frames as
+/// 1 x 1 rectangles at the origin.
 void writeAllAtlases(const std::filesystem::path& assetDir);
 /// Writes bytes to a file.
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
@@ -50,8 +51,5 @@ class NoteRecorder : public Mediator {
   private:
     std::vector<std::string> names_;
 };
-
-/// A registered controller of the given name that handles nothing.
-void attachIdleController(const std::string& name);
 
 }  // namespace tantrum::test

@@ -13,6 +13,7 @@
 #include "action/model/SoundProxy.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
 #include "platform/Errors.hpp"
+#include "platform/app/HeadlessRunner.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/audio/FakeAudio.hpp"
 
@@ -280,7 +281,7 @@ TEST_F(SoundProxyTest, MusicWaitsForTheMenuControllerAndForPermission) {
     sound->playMusic();
     EXPECT_TRUE(audio.calls().empty()) << "no menu controller yet";
 
-    test::attachIdleController(SoundProxy::MENU_MEDIATOR);
+    sound->onMenuRegistered();
     sound->allowMusic(0);
     sound->playMusic();
     EXPECT_TRUE(audio.calls().empty()) << "music not allowed";
@@ -295,7 +296,7 @@ TEST_F(SoundProxyTest, MusicWaitsForTheMenuControllerAndForPermission) {
 }
 
 TEST_F(SoundProxyTest, MusicFollowsItsSwitchVolumeAndEnd) {
-    test::attachIdleController(SoundProxy::MENU_MEDIATOR);
+    sound->onMenuRegistered();
     sound->quietMusic();
     sound->allowMusic(1);
     EXPECT_EQ(calls(Kind::Play).back().volume, 0.04) << "music starts at the last volume set";
@@ -323,6 +324,65 @@ TEST_F(SoundProxyTest, MusicFollowsItsSwitchVolumeAndEnd) {
     sound->stopMusic();
     sound->playMusic();
     EXPECT_EQ(calls(Kind::Play).size(), 4u) << "stopped music starts again from its beginning";
+}
+
+TEST_F(SoundProxyTest, LoopsAndMusicUseTheMixersLoopingAndOtherSoundsPlayOnce) {
+    sound->onMenuRegistered();
+    sound->playSound("EffectsFireSoundStart");
+    sound->playSound("EffectsThunderSoundStart");
+    sound->playSound("EffectsSockSoundStart");
+    sound->allowMusic(1);
+    sound->playSound("BtnWoodenSound");
+    sound->playSound("TablePressSound");
+    sound->playScream("ScreamYellBossPress");
+    sound->playScream("TalkAngryBossPress");
+
+    const auto plays = calls(Kind::Play);
+    ASSERT_EQ(plays.size(), 8u);
+    for (std::size_t i = 0; i < plays.size(); ++i)
+        EXPECT_EQ(plays[i].repeat, i < 4 ? platform::Repeat::Loop : platform::Repeat::Once)
+            << plays[i].name;
+}
+
+TEST_F(SoundProxyTest, ALoopStartedAgainFinishesThePassOfTheOldOne) {
+    sound->playSound("EffectsFireSoundStart");
+    const int old = lastChannel();
+    sound->playSound("EffectsFireSoundStart");
+
+    const auto finishes = calls(Kind::Finish);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(finishes[0].channel, old);
+    EXPECT_EQ(calls(Kind::Play).back().offsetMs, 1500);
+    EXPECT_EQ(audio.playingChannels(), (std::vector<int>{old, old + 1}));
+    audio.finish(old);
+    EXPECT_EQ(audio.playingChannels(), std::vector<int>{old + 1});
+}
+
+TEST_F(SoundProxyTest, RecordingsWithoutSamplesNeverSpinAHeadlessRun) {
+    const auto broken = test::tempDir();
+    test::writeAllRecordings(broken.path());
+    const std::string noSamples(
+        "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0"
+        "\x44\xAC\0\0\x02\0\x10\0data\0\0\0\0",
+        44);
+    for (const char* loop : {"musicSound", "effectsFireSoundLoop", "effectsThunderSoundLoop"})
+        test::writeBytes(AssetFiles(broken.path()).sound(loop), noSamples);
+    platform::HeadlessRunner runner(platform::RunOptions{});
+    SoundProxy proxy(runner.runtime().audio, random, broken.path());
+    proxy.onMenuRegistered();
+
+    proxy.allowMusic(1);
+    proxy.playSound("EffectsFireSoundStart");
+    proxy.playSound("EffectsThunderSoundStart");
+    runner.advance(60000);  // returns: nothing restarts at the same virtual moment
+
+    EXPECT_EQ(runner.audio().played(),
+              (std::vector<std::string>{"musicSound", "effectsFireSoundLoop",
+                                        "effectsThunderSoundLoop"}));
+    EXPECT_TRUE(runner.audio().playingChannels().empty());
+    EXPECT_FALSE(proxy.musicPlaying());
+    proxy.playMusic();
+    EXPECT_EQ(runner.audio().played().size(), 4u) << "asked again, it plays again";
 }
 
 }  // namespace

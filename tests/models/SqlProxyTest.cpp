@@ -330,6 +330,77 @@ INSTANTIATE_TEST_SUITE_P(
                                      {0, -1, -1, -1, -1}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+/// A stored row with fields that are no numbers, and what loads.
+struct NonNumericFields {
+    const char* label;
+    std::string settings;  ///< the values of the settings row (id first)
+    std::string prisoner;  ///< the values of the prisoner row (id first)
+    std::vector<double> loadedSettings;
+    std::vector<double> loadedPrisoner;
+    std::vector<std::string> named;  ///< the columns the error lines name, in order
+};
+
+void PrintTo(const NonNumericFields& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class NonNumericFieldTest : public SqlProxyTest,
+                            public ::testing::WithParamInterface<NonNumericFields> {};
+
+TEST_P(NonNumericFieldTest, LoadsAsInANewFileWithOneLineEachAndTheRestOfTheRowStays) {
+    const NonNumericFields& c = GetParam();
+    makeDatabase(file, BOTH_TABLES + "INSERT INTO settings VALUES (" + c.settings +
+                           "); INSERT INTO prisoner VALUES (" + c.prisoner + ");");
+
+    auto p = loaded();
+
+    const SqlVO& vo = p->sqlVO();
+    EXPECT_EQ((std::vector<double>{vo.sounds, vo.screams, vo.music}), c.loadedSettings);
+    EXPECT_EQ((std::vector<double>{vo.prisoner, vo.health, vo.clothes, vo.time}), c.loadedPrisoner);
+    EXPECT_EQ(announced(), c.loadedSettings);
+    const auto said = lines(errors);
+    ASSERT_EQ(said.size(), c.named.size()) << errors.str();
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        EXPECT_NE(said[i].find(c.named[i]), std::string::npos) << said[i];
+        EXPECT_NE(said[i].find(file.string()), std::string::npos) << said[i];
+    }
+    EXPECT_TRUE(
+        filesStartingWith(dir.path(), std::string(SqlProxy::DATABASE_FILE) + ".broken").empty());
+    // The next save writes what was loaded.
+    p->saveAllData();
+    EXPECT_EQ(settingsRow(file), (std::vector<double>{0, c.loadedSettings[0], c.loadedSettings[1],
+                                                      c.loadedSettings[2]}));
+    EXPECT_EQ(prisonerRow(file)[1], c.loadedPrisoner[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, NonNumericFieldTest,
+    ::testing::Values(NonNumericFields{"NoPrisonerStoredAsNull",
+                                       "0, 1, 0, 1",
+                                       "0, NULL, 40.5, 1, 1700000000000",
+                                       {1, 0, 1},
+                                       {-1, 40.5, 1, 1700000000000},
+                                       {"prisoner.current"}},
+                      NonNumericFields{"TextAndBlobInThePrisonerRow",
+                                       "0, 0, 0, 0",
+                                       "0, 2, 'lots', x'00ff', NULL",
+                                       {0, 0, 0},
+                                       {2, -1, -1, -1},
+                                       {"prisoner.health", "prisoner.clothes", "prisoner.time"}},
+                      NonNumericFields{"SwitchesThatAreNoNumbersAreOn",
+                                       "0, NULL, 'off', 0",
+                                       "0, 4, 75, 0, 5",
+                                       {1, 1, 0},
+                                       {4, 75, 0, 5},
+                                       {"settings.sounds", "settings.screams"}},
+                      NonNumericFields{"NumbersStoredAsTextAreNumbers",
+                                       "0, '0', '1', '0'",
+                                       "0, '3', '12.5', '1', '99'",
+                                       {0, 1, 0},
+                                       {3, 12.5, 1, 99},
+                                       {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(SqlProxyTest, ASaveThatFindsTheFileLockedChangesNothingAndSaysSo) {
     auto p = loaded();
     p->updateSettings({{"sounds", 0.0}, {"screams", 0.0}, {"music", 0.0}});

@@ -336,8 +336,8 @@ TEST(AbstractActor, ABadAtlasOrAMissingSheetOrAForeignWorldLeavesNothingBehind) 
     const auto foreign = std::make_shared<b2World>(b2Vec2(0, 10));
     EXPECT_THROW(test::prisonerMakers()[2](*run.screen, *foreign, 2.0), std::logic_error);
     EXPECT_EQ(foreign->GetBodyCount(), 0);
-    std::filesystem::remove(AssetFiles(run.assets.dir()).atlas(DUNGEON_SHEETS[1]));
-    EXPECT_THROW(run.prisoner(1), platform::AssetError);
+    run.screen->prepared[1].atlas.reset();
+    EXPECT_THROW(run.prisoner(1), std::logic_error);
     run.screen->prepared.clear();
     EXPECT_THROW(run.prisoner(0), std::logic_error);
     EXPECT_EQ(dollBodies(run), 0);

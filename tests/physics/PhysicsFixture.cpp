@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "action/ScreenParams.hpp"
 #include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/actors/DungeonBoss.hpp"
 #include "action/view/components/gameview/actors/DungeonBoyfriend.hpp"
@@ -11,7 +12,6 @@
 #include "action/view/components/gameview/actors/DungeonMother.hpp"
 #include "action/view/components/gameview/actors/DungeonTeacher.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum::test {
@@ -105,6 +105,10 @@ std::shared_ptr<platform::Bitmap> TestScreen::graphicsDataByName(
     return findPrepared(&prepared, identity);
 }
 
+std::shared_ptr<const Atlas> TestScreen::atlasByName(const std::string& identity) const {
+    return findPreparedAtlas(&prepared, identity);
+}
+
 std::size_t TestScreen::actorInsertIndex() const {
     return static_cast<std::size_t>(childIndex(particles.get()) + 1);
 }
@@ -129,9 +133,10 @@ DungeonRun::DungeonRun(int width, int height, std::uint64_t seed, const Atlas& a
     runner.stage().addChild(screen);
     screen->build();
     const auto sheet = fixtureSheet(ratio());
+    const auto records = std::make_shared<const Atlas>(atlas);
     for (auto identity : DUNGEON_SHEETS)
         screen->prepared.push_back(
-            {std::string(identity), std::make_shared<platform::Bitmap>(sheet)});
+            {std::string(identity), std::make_shared<platform::Bitmap>(sheet), records});
 }
 
 double DungeonRun::ratio() {

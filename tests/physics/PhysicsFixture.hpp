@@ -59,6 +59,7 @@ class TestScreen : public platform::Sprite, public PrisonerScreen {
     Engine& engine() override { return *engine_; }
     std::shared_ptr<platform::Bitmap> graphicsDataByName(
         const std::string& identity) const override;
+    std::shared_ptr<const Atlas> atlasByName(const std::string& identity) const override;
     platform::DisplayObjectContainer& actorLayer() override { return *this; }
     std::size_t actorInsertIndex() const override;
     void showBlood(const std::vector<int>& parts) override { bloodCalls.push_back(parts); }

@@ -8,8 +8,9 @@
 #include "PhysicsFixture.hpp"
 #include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+#include "action/view/components/tools/AtlasFile.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/render/SoftwareCanvas.hpp"
 #include "platform/time/Clock.hpp"
 
 namespace tantrum {
@@ -46,7 +47,9 @@ TEST_P(PrisonerScreenshot, HangsOnTheDungeonBackground) {
     const auto back = prepared(BACKGROUND);
     back->setX(std::trunc((WIDTH - back->data()->width()) / 2.0));
     screen->background->addChild(back);
-    screen->prepared.push_back({std::string(sheet), prepared(sheet)});
+    screen->prepared.push_back(
+        {std::string(sheet), prepared(sheet),
+         std::make_shared<const Atlas>(AtlasFile::load(ASSETS.atlas(sheet)))});
 
     platform::SoftwareCanvas empty(WIDTH, HEIGHT);
     empty.draw(runner.stage());

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "LogRecorder.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/KeyTilt.hpp"
@@ -68,10 +69,11 @@ TEST(AppLifeCycleTest, ActivationEventsAndState) {
     EXPECT_EQ(seen, (std::vector<std::string>{"off", "on"}));
 }
 
-TEST(AppDebugLogTest, LinesArePrefixedQuietedAndAlwaysKept) {
+TEST(AppDebugLogTest, LinesArePrefixedQuietedAndAlwaysReachTheSink) {
     Clock clock;
     std::ostringstream out;
     DebugLog log(&out, &clock);
+    test::LogRecorder recorder(log);
     log.line("Sent A");
     clock.advance(1234.6);
     log.setTimePrefix(true);
@@ -79,10 +81,21 @@ TEST(AppDebugLogTest, LinesArePrefixedQuietedAndAlwaysKept) {
     log.setQuiet(true);
     log.line("Sent C");
     EXPECT_EQ(out.str(), "Sent A\n1234 Sent B\n");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Sent A", "Sent B", "Sent C"}));
-    EXPECT_EQ(log.times(), (std::vector<double>{0, 1234.6, 1234.6}));
-    log.clear();
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(recorder.lines(), (std::vector<std::string>{"Sent A", "Sent B", "Sent C"}));
+    EXPECT_EQ(recorder.times(), (std::vector<double>{0, 1234.6, 1234.6}));
+}
+
+TEST(AppDebugLogTest, ARecorderThatHasGoneHearsNoMore) {
+    std::ostringstream out;
+    DebugLog log(&out);
+    {
+        test::LogRecorder recorder(log);
+        log.line("Sent A");
+        EXPECT_EQ(recorder.lines().size(), 1u);
+    }
+    // The recorder has gone: the log goes on writing to its stream alone.
+    log.line("Sent B");
+    EXPECT_EQ(out.str(), "Sent A\nSent B\n");
 }
 
 TEST(AppStorageTest, PrivateDirIsCreatedAndUrlsAreRecorded) {

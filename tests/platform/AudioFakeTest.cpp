@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "AudioTestFiles.hpp"
 #include "TestDirectory.hpp"
@@ -135,4 +136,117 @@ TEST(FakeAudioLifetimeTest, ChannelsOutlivingTheFakeAndItsClockAreSafe) {
     kept->setVolume(0.5);
     kept->stop();
     EXPECT_FALSE(kept->playing());
+}
+
+TEST_F(FakeAudioTest, ALoopRepeatsFromItsOffsetOnTheClockUntilStopped) {
+    audio.load("fire", audiotest::writeWav(dir / "fire.wav", 2000));
+    auto loop = audio.play("fire", 1500, 1, Repeat::Loop);
+    bool ended = false;
+    loop->onEnd([&] { ended = true; });
+    clock.advance(1600);
+    const auto passes = audio.calls();
+    ASSERT_EQ(passes.size(), 4u) << "passes start at 0, 500, 1000 and 1500";
+    for (int pass = 0; pass < 4; ++pass) {
+        const auto& call = passes[static_cast<std::size_t>(pass)];
+        EXPECT_EQ(call.kind, Kind::Play);
+        EXPECT_EQ(call.channel, 1);
+        EXPECT_EQ(call.offsetMs, 1500);
+        EXPECT_EQ(call.repeat, Repeat::Loop);
+        EXPECT_EQ(call.pass, pass);
+    }
+    loop->stop();
+    clock.advance(5000);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(audio.calls().size(), 5u);
+    EXPECT_EQ(audio.calls().back().kind, Kind::Stop);
+}
+
+TEST_F(FakeAudioTest, ALoopToldToFinishEndsAtTheEndOfItsPass) {
+    audio.setLength("sock", 300);
+    auto loop = audio.play("sock", 0, 1, Repeat::Loop);
+    double endedAt = -1;
+    loop->onEnd([&] { endedAt = clock.now(); });
+    clock.advance(450);
+    loop->letFinish();
+    loop->letFinish();
+    clock.advance(149);
+    EXPECT_TRUE(loop->playing());
+    clock.advance(1000);
+    EXPECT_EQ(endedAt, 600);
+    std::vector<Kind> kinds;
+    for (const auto& call : audio.calls())
+        kinds.push_back(call.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Play, Kind::Play, Kind::Finish, Kind::End}));
+}
+
+TEST_F(FakeAudioTest, NothingToPlayEndsAFrameLaterAndNeverLoops) {
+    audio.load("empty", audiotest::writeEmptyWav(dir / "empty.wav"));
+    audio.load("short", audiotest::writeWav(dir / "short.wav", 100));
+    struct Case {
+        const char* name;
+        double offsetMs;
+        Repeat repeat;
+    };
+    for (Case c : {Case{"empty", 0, Repeat::Loop}, Case{"empty", 0, Repeat::Once},
+                   Case{"short", 100, Repeat::Loop}, Case{"short", 900, Repeat::Once}}) {
+        audio.clearCalls();
+        // An end handler that plays again at once, as a naive loop would.
+        int plays = 0;
+        std::function<void()> again = [&] {
+            ++plays;
+            audio.play(c.name, c.offsetMs, 1, c.repeat)->onEnd(again);
+        };
+        again();
+        clock.advance(1000);
+        EXPECT_LE(plays, 31) << c.name << ": at most once per frame";
+        EXPECT_GE(plays, 29) << c.name;
+        for (const auto& call : audio.calls())
+            EXPECT_EQ(call.pass, 0) << c.name << ": never loops";
+        audio.channel(audio.playingChannels().at(0))->onEnd(nullptr);
+    }
+}
+
+TEST_F(FakeAudioTest, ALoopShorterThanAFrameRepeatsOncePerFrame) {
+    audio.setLength("blip", 1);
+    audio.play("blip", 0, 1, Repeat::Loop);
+    clock.advance(1000);
+    EXPECT_GE(audio.played().size(), 30u);  // the first play and one pass per frame
+    EXPECT_LE(audio.played().size(), 31u);
+}
+
+TEST(FakeAudioWithoutClockTest, FinishingALoopStartsItsNextPassUntilToldToFinish) {
+    FakeAudio audio;
+    audio.setLength("loop", 100);
+    auto loop = audio.play("loop", 20, 0.5, Repeat::Loop);
+    int ends = 0;
+    loop->onEnd([&] { ++ends; });
+    audio.finish(1);
+    audio.finish(1);
+    EXPECT_EQ(ends, 0);
+    ASSERT_EQ(audio.calls().size(), 3u);
+    EXPECT_EQ(audio.calls()[2].pass, 2);
+    EXPECT_EQ(audio.calls()[2].offsetMs, 20);
+    EXPECT_EQ(audio.calls()[2].volume, 0.5);
+    loop->letFinish();
+    audio.finish(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(loop->playing());
+    EXPECT_EQ(audio.calls().back().kind, Kind::End);
+}
+
+TEST_F(FakeAudioTest, ARecordingShorterThanOneSampleFrameHasNoLength) {
+    // A 44-byte header whose data chunk holds one byte of a two-byte frame.
+    auto file = audiotest::writeEmptyWav(dir / "half.wav");
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    bytes[40] = 1;              // data size
+    bytes.append("\x01\0", 2);  // the byte and the pad byte
+    std::ofstream(file, std::ios::binary) << bytes;
+    audio.load("half", file);
+    audio.load("empty", audiotest::writeEmptyWav(dir / "empty.wav"));
+    EXPECT_EQ(audio.lengthMs("half"), 0);
+    EXPECT_EQ(audio.lengthMs("empty"), 0);
 }

@@ -183,3 +183,52 @@ TEST_F(MixerAudioTest, ManySoundsAtOnceGrowTheMixer) {
         channels.push_back(audio->play("long", 0, 0.1));
     EXPECT_EQ(mixerPlaying().size(), 40u);
 }
+
+TEST_F(MixerAudioTest, NothingToPlayEndsOnceAtTheNextPumpAndNeverLoops) {
+    audio->load("empty", audiotest::writeEmptyWav(dir / "empty.wav"));
+    load("short", 100);
+    struct Case {
+        const char* name;
+        double offsetMs;
+    };
+    for (Case c : {Case{"empty", 0}, Case{"short", 100}, Case{"short", 5000}}) {
+        for (Repeat repeat : {Repeat::Once, Repeat::Loop}) {
+            auto channel = audio->play(c.name, c.offsetMs, 1, repeat);
+            int ends = 0;
+            channel->onEnd([&] { ++ends; });
+            EXPECT_TRUE(mixerPlaying().empty()) << c.name << " from " << c.offsetMs;
+            audio->pump();
+            audio->pump();
+            EXPECT_EQ(ends, 1) << c.name << " from " << c.offsetMs;
+            EXPECT_FALSE(channel->playing());
+        }
+    }
+}
+
+TEST_F(MixerAudioTest, ALoopPlaysOnPastItsEndUntilStoppedWithoutAnEndNotice) {
+    load("blip", 30);
+    auto loop = audio->play("blip", 0, 1, Repeat::Loop);
+    bool ended = false;
+    loop->onEnd([&] { ended = true; });
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+    while (std::chrono::steady_clock::now() < until) {
+        SDL_Delay(5);
+        audio->pump();
+    }
+    EXPECT_EQ(mixerPlaying().size(), 1u);
+    EXPECT_TRUE(loop->playing());
+    loop->stop();
+    loop->letFinish();
+    audio->pump();
+    EXPECT_TRUE(mixerPlaying().empty());
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(MixerAudioTest, LetFinishLeavesASoundThatDoesNotLoopAlone) {
+    load("short", 60);
+    auto once = audio->play("short", 0, 1);
+    bool ended = false;
+    once->onEnd([&] { ended = true; });
+    once->letFinish();
+    ASSERT_TRUE(pumpUntil([&] { return ended; }));
+}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <vector>
 
 #include "DisplayTestPixels.hpp"
@@ -389,6 +390,35 @@ TEST(BitmapDataTest, LoadPngNamesTheFileItCannotUse) {
     } catch (const AssetError& e) {
         EXPECT_EQ(e.file(), garbage);
         EXPECT_NE(std::string(e.what()).find("decoded"), std::string::npos);
+    }
+}
+
+TEST(BitmapDataTest, ADamagedPngMakesOneMessageAndPrintsNothing) {
+    auto file = testing::outputPath("bitmapdata-damaged.png");
+    numbered(64, 48)->savePng(file);
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t data = bytes.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    std::string flipped = bytes;
+    flipped[data + 10] = static_cast<char>(flipped[data + 10] ^ 0x5A);
+    for (const std::string& damaged : {flipped, bytes.substr(0, data + 20)}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        ::testing::internal::CaptureStderr();
+        std::string message;
+        try {
+            BitmapData::loadPng(file);
+            ADD_FAILURE() << "a damaged PNG was decoded";
+        } catch (const AssetError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the decoder printed";
+        EXPECT_NE(message.find(file + " cannot be decoded ("), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        EXPECT_EQ(message.back(), '.');
     }
 }
 

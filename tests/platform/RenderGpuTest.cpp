@@ -12,9 +12,9 @@
 
 #include "DisplayTestPixels.hpp"
 #include "platform/display/Bitmap.hpp"
-#include "platform/display/SdlHandles.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/sdl/Renderer.hpp"
+#include "platform/sdl/SdlHandles.hpp"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/Renderer.hpp"
+#include "platform/render/SoftwareCanvas.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/sdl/Renderer.hpp"
 
 namespace platform {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <sstream>
 
 #include "TestDirectory.hpp"
@@ -93,6 +95,37 @@ TEST(ScriptParseTest, BadLinesAreNamedBeforeAnythingRuns) {
             std::string what = e.what();
             EXPECT_NE(what.find("line 3"), std::string::npos) << what;
             EXPECT_NE(what.find(c.says), std::string::npos) << c.line << " -> " << what;
+        }
+    }
+}
+
+TEST(ScriptParseTest, BadTextIsShownEscapedAndCutToAReadableLength) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string line;
+        std::string says;
+    } cases[] = {
+        {"wa\0it 10"s, "unknown command \"wa\\x00it\""},
+        {"\x1b[2J\x1b]0;gone\x07 1"s, "unknown command \"\\x1b[2J\\x1b]0;gone\\x07\""},
+        {"swipe t\xc3\xbcr", "not \"t\xc3\xbcr\""},
+        {"swipe \xff\xc2\x9b\xc3", "not \"\\xff\\xc2\\x9b\\xc3\""},
+        {"swipe a\"b\\c", "not \"a\\\"b\\\\c\""},
+        {"tap 1 2\x7f", "\"2\\x7f\" is not a number"},
+        {"wait 99999999999", "not \"99999999999\""},
+        {std::string(8 << 20, 'x'),
+         "unknown command \"" + std::string(40, 'x') + "\" (cut; 8388608 bytes in all)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parse("wait 10\n" + c.line + "\n");
+            ADD_FAILURE() << "accepted: " << c.line.substr(0, 40);
+        } catch (const ScriptError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.size(), std::strlen(e.what())) << "a NUL cuts the message";
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+            EXPECT_LT(what.size(), 200u);
+            for (char ch : what)
+                EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) << what;
         }
     }
 }

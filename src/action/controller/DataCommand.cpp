@@ -1,14 +1,12 @@
 #include "action/controller/DataCommand.hpp"
 
 #include "action/ApplicationFacade.hpp"
+#include "action/NotificationNames.hpp"
 #include "action/events/CustomEvent.hpp"
 #include "action/events/SoundEvent.hpp"
 #include "action/model/BitmapProxy.hpp"
 #include "action/model/SoundProxy.hpp"
 #include "action/model/SqlProxy.hpp"
-#include "action/view/components/characterview/CharacterView.hpp"
-#include "action/view/components/gameview/GameView.hpp"
-#include "action/view/components/settingsview/SettingsView.hpp"
 
 namespace tantrum {
 
@@ -70,11 +68,11 @@ struct Route {
 
 constexpr Route ROUTES[] = {
     {CustomEvent::RESIZE_BITMAPS, &route<&BitmapProxy::resizeBitmaps>},
-    {SettingsView::SET_SETTINGS, &route<&SqlProxy::updateSettings>},
-    {CharacterView::SET_PRISONER, &route<&SqlProxy::updatePrisoner>},
-    {GameView::SET_CLOTHES, &route<&SqlProxy::updateClothes>},
-    {GameView::SET_HEALTH, &route<&SqlProxy::updateHealth>},
-    {GameView::SET_TIME, &route<&SqlProxy::updateTime>},
+    {names::SETTINGS_VIEW_SET_SETTINGS, &route<&SqlProxy::updateSettings>},
+    {names::CHARACTER_VIEW_SET_PRISONER, &route<&SqlProxy::updatePrisoner>},
+    {names::SET_CLOTHES, &route<&SqlProxy::updateClothes>},
+    {names::SET_HEALTH, &route<&SqlProxy::updateHealth>},
+    {names::SET_TIME, &route<&SqlProxy::updateTime>},
     {SqlProxy::SAVE_ALL_DATA, &route<&SqlProxy::saveAllData>},
     {SqlProxy::LOAD_SETTINGS, &loadAll},
     {SoundEvent::PLAY_SOUND, &route<&SoundProxy::playSound>},

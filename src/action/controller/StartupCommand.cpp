@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "action/ApplicationFacade.hpp"
+#include "action/Main.hpp"
 #include "action/model/BitmapProxy.hpp"
 #include "action/model/ResizeProxy.hpp"
 #include "action/model/SoundProxy.hpp"
@@ -21,7 +22,8 @@ void StartupCommand::run(const Notification& note) {
     hub.registerModel(std::make_shared<SoundProxy>(*stage));
     hub.registerModel(std::make_shared<SqlProxy>(*stage));
     hub.registerModel(std::make_shared<ResizeProxy>(*stage));
-    hub.registerModel(std::make_shared<BitmapProxy>(*stage));
+    const auto* main = dynamic_cast<const Main*>(entry);
+    hub.registerModel(std::make_shared<BitmapProxy>(*stage, main ? main->atlases() : nullptr));
     hub.registerController(std::make_shared<ApplicationMediator>(entry));
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "action/NotificationNames.hpp"
 #include "platform/display/Event.hpp"
 
 namespace tantrum {
@@ -11,16 +12,16 @@ namespace tantrum {
 class SoundEvent : public platform::Event {
   public:
     // Requests
-    static constexpr const char* PLAY_SOUND = "PlaySound";
-    static constexpr const char* PLAY_SCREAM = "PlayScream";
-    static constexpr const char* STOP_SCREAM = "StopScream";
-    static constexpr const char* PLAY_MUSIC = "PlayMusic";
-    static constexpr const char* STOP_MUSIC = "StopMusic";
-    static constexpr const char* QUIET_MUSIC = "QuietMusic";
-    static constexpr const char* LOUD_MUSIC = "LoudMusic";
-    static constexpr const char* ALLOW_SOUNDS = "AllowSounds";
-    static constexpr const char* ALLOW_SCREAMS = "AllowScreams";
-    static constexpr const char* ALLOW_MUSIC = "AllowMusic";
+    static constexpr const char* PLAY_SOUND = names::PLAY_SOUND;
+    static constexpr const char* PLAY_SCREAM = names::PLAY_SCREAM;
+    static constexpr const char* STOP_SCREAM = names::STOP_SCREAM;
+    static constexpr const char* PLAY_MUSIC = names::PLAY_MUSIC;
+    static constexpr const char* STOP_MUSIC = names::STOP_MUSIC;
+    static constexpr const char* QUIET_MUSIC = names::QUIET_MUSIC;
+    static constexpr const char* LOUD_MUSIC = names::LOUD_MUSIC;
+    static constexpr const char* ALLOW_SOUNDS = names::ALLOW_SOUNDS;
+    static constexpr const char* ALLOW_SCREAMS = names::ALLOW_SCREAMS;
+    static constexpr const char* ALLOW_MUSIC = names::ALLOW_MUSIC;
 
     // One-shot effects
     static constexpr const char* BTN_WOODEN_SOUND = "BtnWoodenSound";

@@ -6,6 +6,7 @@
 #include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
 #include "platform/Errors.hpp"
+#include "platform/audio/WavInfo.hpp"
 
 namespace tantrum {
 
@@ -63,12 +64,22 @@ std::vector<std::filesystem::path> AssetFiles::missing() const {
 
 void AssetFiles::check() const {
     const auto absent = missing();
-    if (absent.empty())
+    if (absent.empty()) {
+        checkRecordings();
         return;
+    }
     std::string why = "is missing or cannot be read";
     if (absent.size() > 1)
         why += " (" + std::to_string(absent.size() - 1) + " other asset files are missing too)";
     throw platform::AssetError(absent.front(), why);
+}
+
+void AssetFiles::checkRecordings() const {
+    for (const auto& recording : allRecordingNames()) {
+        const auto file = sound(recording);
+        if (platform::WavInfo::read(file).lengthMs() <= 0)
+            throw platform::AssetError(file, "holds no samples");
+    }
 }
 
 }  // namespace tantrum

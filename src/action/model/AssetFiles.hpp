@@ -24,8 +24,13 @@ class AssetFiles {
     std::vector<std::filesystem::path> required() const;
     /// The required files that are missing or cannot be opened for reading, in order.
     std::vector<std::filesystem::path> missing() const;
-    /// Throws platform::AssetError naming the first missing or unreadable file.
+    /// Throws platform::AssetError naming the first missing or unreadable file, then the
+    /// first recording that is no WAV or holds no samples (a loop of nothing would restart
+    /// for ever).
     void check() const;
+    /// Throws platform::AssetError naming the first recording that is no WAV recording or
+    /// holds no samples (only its header, or a header whose data the file lacks).
+    void checkRecordings() const;
 
   private:
     std::filesystem::path dir_;

@@ -1,9 +1,13 @@
 #include "action/model/BitmapProxy.hpp"
 
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "action/ScreenParams.hpp"
 #include "action/events/CustomEvent.hpp"
 #include "action/model/ArtworkPipeline.hpp"
 #include "action/model/SqlProxy.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
@@ -11,7 +15,8 @@
 
 namespace tantrum {
 
-BitmapProxy::BitmapProxy(platform::Stage& stage) : Proxy(NAME), stage_(stage) {
+BitmapProxy::BitmapProxy(platform::Stage& stage, std::shared_ptr<const AtlasLibrary> atlases)
+    : Proxy(NAME), stage_(stage), atlases_(std::move(atlases)) {
     vo_.bitmapDataArray->reserve(BITMAP_IDENTITIES.size());
 }
 
@@ -44,12 +49,26 @@ void BitmapProxy::lunchSequence() {
 
 void BitmapProxy::loadBitmap() {
     const std::string& identity = vo_.bitmapNamesArray->at(bitmapCounter_);
-    auto pixels = pipeline_->take(bitmapCounter_);
+    std::shared_ptr<platform::BitmapData> pixels;
+    try {
+        pixels = pipeline_->take(bitmapCounter_);
+    } catch (const std::bad_alloc&) {
+        throw std::runtime_error(
+            "the artwork for a stage of " + std::to_string(stage_.stageWidth()) + " x " +
+            std::to_string(stage_.stageHeight()) + " pixels does not fit in memory");
+    }
     const bool cropped = BitmapVO::isCropped(identity);
     // Cut backgrounds are shown as they are; the others snap to whole pixels.
     auto bitmap = std::make_shared<platform::Bitmap>(std::move(pixels), false, !cropped);
-    vo_.bitmapDataArray->push_back({identity, std::move(bitmap)});
+    vo_.bitmapDataArray->push_back({identity, std::move(bitmap), atlasOf(identity)});
     ++bitmapCounter_;
+}
+
+std::shared_ptr<const Atlas> BitmapProxy::atlasOf(const std::string& identity) const {
+    if (!atlases_)
+        return nullptr;
+    auto it = atlases_->find(identity);
+    return it == atlases_->end() ? nullptr : it->second;
 }
 
 void BitmapProxy::finish() {

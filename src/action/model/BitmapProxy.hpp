@@ -30,12 +30,15 @@ class BitmapProxy : public Proxy {
     static constexpr double FINISH_DELAY_MS = 100;
 
     /// Prepares for `stage` (its height sets the ratio, its width the cut), on its clock,
-    /// from the runtime's asset directory.
-    explicit BitmapProxy(platform::Stage& stage);
+    /// from the runtime's asset directory; each sheet's entry carries its atlas from
+    /// `atlases` (none when it is nullptr).
+    explicit BitmapProxy(platform::Stage& stage,
+                         std::shared_ptr<const AtlasLibrary> atlases = nullptr);
     ~BitmapProxy() override;
 
     /// Starts the preparation; later calls do nothing. A bitmap that cannot be prepared
-    /// throws platform::AssetError from the clock step that reaches it, and the sequence
+    /// throws platform::AssetError from the clock step that reaches it (std::runtime_error
+    /// saying the stage's artwork does not fit when memory runs out), and the sequence
     /// ends there without its completion notifications.
     void resizeBitmaps();
     /// The record: its bitmapDataArray is the list to hand to screens.
@@ -47,7 +50,10 @@ class BitmapProxy : public Proxy {
     void finish();
     void after(double ms, std::function<void()> step);
 
+    std::shared_ptr<const Atlas> atlasOf(const std::string& identity) const;
+
     platform::Stage& stage_;
+    std::shared_ptr<const AtlasLibrary> atlases_;
     BitmapVO vo_;
     std::size_t bitmapCounter_ = 0;
     bool started_ = false;

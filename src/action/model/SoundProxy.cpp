@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include "action/ApplicationFacade.hpp"
 #include "action/events/SoundEvent.hpp"
 #include "action/model/AssetFiles.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
@@ -80,22 +79,17 @@ SoundProxy::MachineLoop* SoundProxy::loopOf(const std::string& command) {
 }
 
 void SoundProxy::startLoop(MachineLoop& loop) {
-    // A loop still running plays to its end once, no longer restarted; the new one takes over.
+    // A loop still running plays to its end once, no longer repeated; the new one takes over.
     if (loop.channel)
-        loop.channel->onEnd(nullptr);
-    playLoop(loop);
-}
-
-void SoundProxy::playLoop(MachineLoop& loop) {
-    loop.channel = audio_.play(std::string(loop.recording), loop.offsetMs, FULL_VOLUME);
-    if (loop.channel)
-        loop.channel->onEnd([this, &loop] { playLoop(loop); });
+        loop.channel->letFinish();
+    // The mixer repeats the loop from its offset with no gap at the seams.
+    loop.channel = audio_.play(std::string(loop.recording), loop.offsetMs, FULL_VOLUME,
+                               platform::Repeat::Loop);
 }
 
 void SoundProxy::stopLoop(MachineLoop& loop) {
     if (!loop.channel)
         return;
-    loop.channel->onEnd(nullptr);
     loop.channel->stop();
     loop.channel.reset();
 }
@@ -168,18 +162,20 @@ int SoundProxy::randomIndex(int count) {
 }
 
 void SoundProxy::playMusic() {
-    if (musicPlaying_ || !musicAllowed_ ||
-        !ApplicationFacade::getInstance().hasController(MENU_MEDIATOR))
+    if (musicPlaying_ || !musicAllowed_ || !menuRegistered_)
         return;
     stopMusic();
-    musicChannel_ = audio_.play(std::string(MUSIC_RECORDING), 0, musicVolume_);
+    // The mixer loops the music from its beginning with no gap. It ends only when it
+    // cannot play at all (a recording without samples): then it waits for the next
+    // "PlayMusic" instead of restarting at once, again and again.
+    musicChannel_ =
+        audio_.play(std::string(MUSIC_RECORDING), 0, musicVolume_, platform::Repeat::Loop);
     if (!musicChannel_)
         return;
     musicPlaying_ = true;
     musicChannel_->onEnd([this] {
         musicChannel_.reset();
         musicPlaying_ = false;
-        playMusic();
     });
 }
 

@@ -30,8 +30,6 @@ class SoundProxy : public Proxy {
     static constexpr double QUIET_MUSIC_VOLUME = 0.04;
     /// Every play of the fire loop starts this far into its recording.
     static constexpr double FIRE_LOOP_OFFSET_MS = 1500;
-    /// The music may start only once this controller (the main menu's) is registered.
-    static constexpr const char* MENU_MEDIATOR = "MenuViewMediator";
 
     /// Uses the audio, random source and asset directory of the stage's runtime.
     explicit SoundProxy(platform::Stage& stage);
@@ -48,8 +46,10 @@ class SoundProxy : public Proxy {
     void playScream(const std::string& family);
     /// Stops the voice and forgets it.
     void stopScream();
+    /// Told once the main menu's controller is registered: the music may start from now on.
+    void onMenuRegistered() { menuRegistered_ = true; }
     /// Starts the music from its beginning unless it plays, is not allowed, or the main
-    /// menu's controller is not registered yet. It starts again at its end.
+    /// menu's controller is not registered yet. It loops from its beginning until stopped.
     void playMusic();
     /// Stops the music.
     void stopMusic();
@@ -86,7 +86,6 @@ class SoundProxy : public Proxy {
     void playEffect(const std::string& identifier);
     MachineLoop* loopOf(const std::string& command);
     void startLoop(MachineLoop& loop);
-    void playLoop(MachineLoop& loop);
     void stopLoop(MachineLoop& loop);
     void setMusicVolume(double volume);
     void stopVoice();
@@ -108,6 +107,7 @@ class SoundProxy : public Proxy {
     bool soundsAllowed_ = true;
     bool screamsAllowed_ = true;
     bool musicAllowed_ = false;
+    bool menuRegistered_ = false;
     bool screaming_ = false;
     bool musicPlaying_ = false;
     int prevRandom_ = 0;

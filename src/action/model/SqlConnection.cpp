@@ -18,6 +18,7 @@ namespace tantrum {
 /// One of the two tables: its statements and the record fields of its columns, in order.
 struct SqlTable {
     const char* name;
+    std::vector<const char*> columns;  ///< the fields' column names, in order
     const char* create;
     const char* insert;  ///< id, then the fields
     const char* select;  ///< the fields of the row with the id bound
@@ -36,6 +37,7 @@ constexpr std::array<const char*, 3> COMPANION_SUFFIXES = {"-journal", "-wal", "
 
 const SqlTable PRISONER_TABLE = {
     "prisoner",
+    {"current", "health", "clothes", "time"},
     "CREATE TABLE IF NOT EXISTS prisoner (id int(1), current int(1), health float(20), "
     "clothes int(1), time float(20))",
     "INSERT INTO prisoner (id, current, health, clothes, time) VALUES (?, ?, ?, ?, ?)",
@@ -46,6 +48,7 @@ const SqlTable PRISONER_TABLE = {
 
 const SqlTable SETTINGS_TABLE = {
     "settings",
+    {"sounds", "screams", "music"},
     "CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY AUTOINCREMENT, sounds int(1), "
     "screams int(1), music int(1))",
     "INSERT INTO settings (id, sounds, screams, music) VALUES (?, ?, ?, ?)",
@@ -71,6 +74,15 @@ std::string utcStamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
     return text;
+}
+
+/// What a stored value that is no number is, for the message that says so.
+const char* kindOf(const SQLite::Column& column) {
+    if (column.isNull())
+        return "empty (NULL)";
+    if (column.isText())
+        return "a text";
+    return "a blob";
 }
 
 /// `base` + suffix, with "-2", "-3", ... added until no such file exists.
@@ -240,8 +252,19 @@ bool SqlConnection::readRow(const SqlTable& table) {
     query.bind(1, ROW_ID);
     if (!query.executeStep())
         return false;
-    for (std::size_t i = 0; i < table.fields.size(); ++i)
-        stored_.*table.fields[i] = query.getColumn(static_cast<int>(i)).getDouble();
+    const SqlVO fresh = newFileValues();
+    for (std::size_t i = 0; i < table.fields.size(); ++i) {
+        const SQLite::Column column = query.getColumn(static_cast<int>(i));
+        if (column.isInteger() || column.isFloat()) {
+            stored_.*table.fields[i] = column.getDouble();
+            continue;
+        }
+        // Read as a number it would be 0: the boss for "no prisoner", a switch turned off.
+        stored_.*table.fields[i] = fresh.*table.fields[i];
+        report("The saved game state " + file_.string() + " holds " + kindOf(column) + " for " +
+               table.name + "." + table.columns[i] + "; it loads as in a new file (" +
+               std::to_string(static_cast<int>(fresh.*table.fields[i])) + ").");
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 
+#include "action/NotificationNames.hpp"
 #include "action/model/Proxy.hpp"
 #include "action/model/vo/SqlVO.hpp"
 #include "platform/Value.hpp"
@@ -24,8 +25,8 @@ class SqlConnection;
 class SqlProxy : public Proxy {
   public:
     static constexpr const char* NAME = "SqlProxy";
-    static constexpr const char* LOAD_SETTINGS = "SqlProxyLoadSettings";
-    static constexpr const char* SAVE_ALL_DATA = "SqlProxySaveAllData";
+    static constexpr const char* LOAD_SETTINGS = names::SQL_PROXY_LOAD_SETTINGS;
+    static constexpr const char* SAVE_ALL_DATA = names::SQL_PROXY_SAVE_ALL_DATA;
     /// The file in the private directory, named after the application's identifier.
     static constexpr const char* DATABASE_FILE = "org.tantrum.game.db";
 

@@ -7,13 +7,16 @@ namespace tantrum {
 
 class MenuView;
 
-/// Builds, shows and hides the main menu, asks for the music after each show, opens the
-/// exit dialog on "ViewExit", and forwards "SwitchView", "ExitBtnClick" and "PlaySound".
+/// Builds, shows and hides the main menu, tells the sound service when it is registered
+/// (the music waits for that), asks for the music after each show, opens the exit dialog
+/// on "ViewExit", and forwards "SwitchView", "ExitBtnClick" and "PlaySound".
 class MenuViewMediator : public ScreenMediator<MenuView> {
   public:
     static constexpr const char* NAME = "MenuViewMediator";
 
     explicit MenuViewMediator(platform::DisplayObjectContainer* container);
+
+    void onAttached() override;
 
   protected:
     void afterShow() override;

@@ -13,7 +13,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
 #include "platform/input/PointerInput.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/render/SoftwareCanvas.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Tweens.hpp"
 
@@ -61,8 +61,8 @@ struct HeadlessRunner::Impl {
     Application app;
     Accelerometer accelerometer;
     RunDirectory directory;
-    Storage storage;
     DebugLog log;
+    HeadlessStorage storage;
     std::shared_ptr<Stage> stage;
     PointerInput pointer;
     Runtime runtime;
@@ -71,8 +71,8 @@ struct HeadlessRunner::Impl {
     Impl(const RunOptions& o, std::ostream* logOut)
         : random(o.seed.value_or(DEFAULT_SEED)),
           directory(o.dataDir),
-          storage(directory.path()),
           log(logOut, &clock),
+          storage(directory.path(), log),
           stage(std::make_shared<Stage>(sizeOr(o.width, DEFAULT_WIDTH),
                                         sizeOr(o.height, DEFAULT_HEIGHT))),
           pointer(*stage, clock),
@@ -80,6 +80,7 @@ struct HeadlessRunner::Impl {
                   accelerometer, storage, log,    pointer, o.assetDir} {
         log.setTimePrefix(o.logTime);
         log.setQuiet(o.quiet);
+        log.setBodies(o.logBodies);
         stage->setRuntime(&runtime);
         stage->setFrameRateHook([this](double fps) { clock.setFrameRate(fps); });
     }

@@ -25,6 +25,7 @@ struct RunOptions {
     std::filesystem::path assetDir;                 ///< bitmaps/, atlases/, sounds/
     std::optional<std::uint64_t> seed;              ///< random seed; clock when absent
     bool logTime = false;                           ///< prefix debug lines with ms since start
+    bool logBodies = false;                         ///< notification bodies in debug lines
     bool quiet = false;                             ///< no debug log
     std::optional<std::filesystem::path> script;    ///< headless script ("-" = standard input)
     std::optional<std::filesystem::path> shotsDir;  ///< headless screenshot directory

@@ -17,6 +17,61 @@ namespace {
 /// that would keep a run busy for ages).
 constexpr double MAX_SCRIPT_MS = 3'600'000;
 
+/// The most characters of a script's text an error message shows.
+constexpr std::size_t MAX_SHOWN_CHARACTERS = 40;
+
+/// The length of the UTF-8 sequence starting at `text[i]` when it is a whole, printable
+/// character (no C1 control), else 0.
+std::size_t printableSequence(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const std::size_t length = lead >= 0xF0 && lead < 0xF5   ? 4
+                               : lead >= 0xE0                ? 3
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                             : 0;
+    if (length == 0 || lead >= 0xF5 || i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+    const bool c1Control = lead == 0xC2 && byte(i + 1) < 0xA0;
+    return c1Control ? 0 : length;
+}
+
+/// A byte as \xHH.
+std::string escaped(unsigned char byte) {
+    constexpr const char* HEX = "0123456789abcdef";
+    return {'\\', 'x', HEX[byte >> 4], HEX[byte & 0xF]};
+}
+
+/// Script text as an error message shows it: in double quotes, control bytes and bytes
+/// that are no printable UTF-8 escaped (\xHH, and \\ and \" for those two), cut after
+/// MAX_SHOWN_CHARACTERS characters with the full length said.
+std::string shown(const std::string& text) {
+    std::string out = "\"";
+    std::size_t characters = 0, i = 0;
+    for (; i < text.size() && characters < MAX_SHOWN_CHARACTERS; ++characters) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\\' || byte == '"') {
+            out.append({'\\', text[i]});
+            ++i;
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            out.push_back(text[i]);
+            ++i;
+        } else if (const std::size_t length = printableSequence(text, i)) {
+            out.append(text, i, length);
+            i += length;
+        } else {
+            out.append(escaped(byte));
+            ++i;
+        }
+    }
+    out.push_back('"');
+    if (i < text.size())
+        out.append(" (cut; " + std::to_string(text.size()) + " bytes in all)");
+    return out;
+}
+
 /// What a verb takes after it.
 enum class Args { None, Numbers, Word };
 
@@ -69,10 +124,10 @@ bool plainFileName(const std::string& name) {
 
 void checkWord(const ScriptCommand& c) {
     if (c.verb == "swipe" && c.word != "left" && c.word != "right")
-        throw ScriptError(c.line, "swipe goes left or right, not \"" + c.word + "\"");
+        throw ScriptError(c.line, "swipe goes left or right, not " + shown(c.word));
     if (c.verb == "shot" && !plainFileName(c.word))
-        throw ScriptError(c.line, "the shot name \"" + c.word +
-                                      "\" must be a plain file name of letters, digits, '_', "
+        throw ScriptError(c.line, "the shot name " + shown(c.word) +
+                                      " must be a plain file name of letters, digits, '_', "
                                       "'.' and '-' that does not start with a dot");
 }
 
@@ -82,7 +137,7 @@ ScriptCommand parseLine(int number, const std::vector<std::string>& words) {
     c.verb = words[0];
     auto it = verbs().find(c.verb);
     if (it == verbs().end())
-        throw ScriptError(number, "unknown command \"" + c.verb + "\"");
+        throw ScriptError(number, "unknown command " + shown(c.verb));
     const VerbForm& form = it->second;
     std::size_t wanted = form.args == Args::Numbers ? form.count : form.args == Args::Word ? 1 : 0;
     if (words.size() - 1 != wanted)
@@ -96,11 +151,11 @@ ScriptCommand parseLine(int number, const std::vector<std::string>& words) {
         auto v = parseNumber(words[i]);
         if (!v)
             throw ScriptError(
-                number, "\"" + words[i] + "\" is not a number (expected \"" + form.usage + "\")");
+                number, shown(words[i]) + " is not a number (expected \"" + form.usage + "\")");
         if (static_cast<int>(i - 1) == form.timeIndex && (*v < 0 || *v > MAX_SCRIPT_MS))
             throw ScriptError(number, c.verb + " takes a time from 0 to " +
                                           std::to_string(static_cast<long>(MAX_SCRIPT_MS)) +
-                                          " ms (an hour), not " + words[i]);
+                                          " ms (an hour), not " + shown(words[i]));
         c.numbers.push_back(*v);
     }
     return c;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/app/DebugLog.hpp"
+
 namespace platform {
 
 namespace {
@@ -44,6 +46,11 @@ void SystemStorage::openUrl(const std::string& url) {
     Storage::openUrl(url);
     if (SDL_OpenURL(url.c_str()) != 0)
         std::cerr << "The browser cannot open " << url << ": " << SDL_GetError() << "\n";
+}
+
+void HeadlessStorage::openUrl(const std::string& url) {
+    Storage::openUrl(url);
+    log_.line("Open URL " + url);
 }
 
 }  // namespace platform

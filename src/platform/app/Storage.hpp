@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class DebugLog;
+
 /// Where the game keeps its files, and how it opens a web page.
 class Storage {
   public:
@@ -36,6 +38,19 @@ class SystemStorage : public Storage {
   public:
     using Storage::Storage;
     void openUrl(const std::string& url) override;
+};
+
+/// Storage of a headless run: no browser opens; each URL asked for is written to the debug
+/// log as one line "Open URL <address>", so scripts can check the link.
+class HeadlessStorage : public Storage {
+  public:
+    /// `log` must outlive the storage.
+    HeadlessStorage(std::filesystem::path privateDir, DebugLog& log)
+        : Storage(std::move(privateDir)), log_(log) {}
+    void openUrl(const std::string& url) override;
+
+  private:
+    DebugLog& log_;
 };
 
 }  // namespace platform

@@ -13,16 +13,16 @@
 #include "platform/app/Application.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/Random.hpp"
-#include "platform/app/SdlInput.hpp"
 #include "platform/app/Storage.hpp"
 #include "platform/app/WindowSize.hpp"
 #include "platform/audio/FakeAudio.hpp"
 #include "platform/audio/MixerAudio.hpp"
-#include "platform/display/SdlHandles.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
 #include "platform/input/PointerInput.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/sdl/Renderer.hpp"
+#include "platform/sdl/SdlHandles.hpp"
+#include "platform/sdl/SdlInput.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Tweens.hpp"
 
@@ -132,6 +132,7 @@ struct WindowRunner::Impl {
         clock.useSystemWallClock(true);
         log.setTimePrefix(o.logTime);
         log.setQuiet(o.quiet);
+        log.setBodies(o.logBodies);
 
         int w = 0, h = 0, ww = 0, wh = 0;
         SDL_GetRendererOutputSize(sdlRenderer.get(), &w, &h);

@@ -9,6 +9,12 @@
 
 namespace platform {
 
+/// How often a play sounds its recording.
+enum class Repeat {
+    Once,  ///< plays to the end of the recording and ends
+    Loop,  ///< plays from the offset to the end again and again, with no gap, until stopped
+};
+
 /// One playing instance of a recording.
 class Channel {
   public:
@@ -23,6 +29,9 @@ class Channel {
     /// `fn` runs once, on the game thread, when the recording has played to its end
     /// (never after stop()). Replaces an earlier handler; nullptr removes it.
     virtual void onEnd(std::function<void()> fn) = 0;
+    /// A loop plays the pass under way to its end and then ends, with its end notice.
+    /// Does nothing to a channel that does not loop or no longer plays.
+    virtual void letFinish() = 0;
 };
 
 /// The sound library and mixer.
@@ -36,10 +45,12 @@ class Audio {
     virtual bool has(const std::string& name) const = 0;
     /// Length of a loaded recording in ms (0 when unknown).
     virtual double lengthMs(const std::string& name) const = 0;
-    /// Plays recording `name` from `offsetMs` at `volume` (0..1). Returns nullptr when no
-    /// such recording is loaded.
-    virtual std::shared_ptr<Channel> play(const std::string& name, double offsetMs,
-                                          double volume) = 0;
+    /// Plays recording `name` from `offsetMs` at `volume` (0..1); a loop repeats from
+    /// `offsetMs` each time. Nothing left to play from the offset (an empty recording, an
+    /// offset at or past the end) ends as soon as ends are delivered, once, and never loops.
+    /// Returns nullptr when no such recording is loaded.
+    virtual std::shared_ptr<Channel> play(const std::string& name, double offsetMs, double volume,
+                                          Repeat repeat = Repeat::Once) = 0;
     /// Delivers pending end notices (the runners call it on the game thread every loop).
     virtual void pump() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/audio/WavInfo.hpp"
@@ -10,6 +11,8 @@
 namespace platform {
 
 namespace {
+
+constexpr double MS_PER_SECOND = 1000.0;
 
 /// A known recording: its length, and whether it ends by itself at all.
 struct Recording {
@@ -22,8 +25,11 @@ using CallList = std::vector<FakeAudio::Call>;
 /// A channel that plays nothing and remembers what was done to it.
 class FakeChannel : public Channel {
   public:
-    FakeChannel(std::weak_ptr<CallList> calls, int number, std::string name, double volume)
-        : calls_(std::move(calls)), number_(number), name_(std::move(name)), volume_(volume) {}
+    /// `restMs`: what is left of the recording from the play's offset; none when the
+    /// recording never ends by itself.
+    FakeChannel(std::weak_ptr<CallList> calls, FakeAudio::Call play, bool loops,
+                std::optional<double> restMs)
+        : calls_(std::move(calls)), play_(std::move(play)), loops_(loops), restMs_(restMs) {}
 
     void stop() override {
         if (!playing_)
@@ -33,23 +39,41 @@ class FakeChannel : public Channel {
         record(FakeAudio::Kind::Stop, 0);
     }
     void setVolume(double volume) override {
-        volume_ = std::clamp(volume, 0.0, 1.0);
+        play_.volume = std::clamp(volume, 0.0, 1.0);
         if (playing_)
-            record(FakeAudio::Kind::Volume, volume_);
+            record(FakeAudio::Kind::Volume, play_.volume);
     }
-    double volume() const override { return volume_; }
+    double volume() const override { return play_.volume; }
     bool playing() const override { return playing_; }
     void onEnd(std::function<void()> fn) override { onEnd_ = std::move(fn); }
+    void letFinish() override {
+        if (!playing_ || !loops_ || finishing_)
+            return;
+        finishing_ = true;
+        record(FakeAudio::Kind::Finish, 0);
+    }
 
+    /// True when reaching the recording's end starts another pass instead of ending.
+    bool repeats() const { return playing_ && loops_ && !finishing_; }
+    bool loops() const { return loops_; }
+    std::optional<double> restMs() const { return restMs_; }
+    /// Records the start of the next pass of a loop.
+    void repeat() {
+        FakeAudio::Call call = play_;
+        call.pass = ++passes_;
+        if (auto calls = calls_.lock())
+            calls->push_back(call);
+    }
     /// Marks the end and returns the handler to run (empty when it was not playing).
     std::function<void()> end() {
         if (!playing_)
             return {};
         playing_ = false;
         cancelEndTimer();
-        record(FakeAudio::Kind::End, volume_);
+        record(FakeAudio::Kind::End, play_.volume);
         return std::exchange(onEnd_, nullptr);
     }
+    /// Replaces the timer that makes this channel reach its end.
     void setEndTimer(Handle timer) { endTimer_ = std::move(timer); }
     /// Drops the end timer (the fake is going away).
     void detach() { cancelEndTimer(); }
@@ -58,13 +82,15 @@ class FakeChannel : public Channel {
     void cancelEndTimer() { endTimer_.cancel(); }
     void record(FakeAudio::Kind kind, double volume) {
         if (auto calls = calls_.lock())
-            calls->push_back({kind, name_, 0, volume, number_});
+            calls->push_back({kind, play_.name, 0, volume, play_.channel});
     }
 
     std::weak_ptr<CallList> calls_;
-    int number_;
-    std::string name_;
-    double volume_;
+    FakeAudio::Call play_;  // the Play call, with the volume now set
+    bool loops_;
+    std::optional<double> restMs_;
+    bool finishing_ = false;
+    int passes_ = 0;
     bool playing_ = true;
     std::function<void()> onEnd_;
     Handle endTimer_;
@@ -72,7 +98,7 @@ class FakeChannel : public Channel {
 
 }  // namespace
 
-struct FakeAudio::Impl {
+struct FakeAudio::Impl : std::enable_shared_from_this<FakeAudio::Impl> {
     Clock* clock;
     std::map<std::string, Recording> recordings;
     bool acceptUnknown = false;
@@ -80,15 +106,45 @@ struct FakeAudio::Impl {
     std::vector<std::shared_ptr<FakeChannel>> channels;  // channel n at index n - 1
 
     explicit Impl(Clock* c) : clock(c) {}
+    /// Channel `number` reached the end of its recording.
     void end(int number);
+    /// With a clock, makes channel `number` reach the end of its recording (of its pass,
+    /// for a loop) on it.
+    void scheduleEnd(int number);
+    /// How long a loop's pass, or a play with nothing to play, lasts on the clock: at
+    /// least a frame, so that neither a loop nor an end handler that plays again can
+    /// run more than once per frame, whatever the recording.
+    double passMs(double recordingMs) const;
 };
 
 void FakeAudio::Impl::end(int number) {
     if (number < 1 || number > static_cast<int>(channels.size()))
         return;
     auto keep = channels[static_cast<std::size_t>(number - 1)];
+    if (keep->repeats()) {
+        keep->repeat();
+        scheduleEnd(number);
+        return;
+    }
     if (auto handler = keep->end())
         handler();
+}
+
+void FakeAudio::Impl::scheduleEnd(int number) {
+    const auto& channel = channels[static_cast<std::size_t>(number - 1)];
+    const std::optional<double> rest = channel->restMs();
+    if (!clock || !rest)
+        return;
+    const double ms = channel->loops() || *rest <= 0 ? passMs(*rest) : *rest;
+    std::weak_ptr<Impl> weak = shared_from_this();
+    channel->setEndTimer(clock->after(ms, [weak, number] {
+        if (auto audio = weak.lock())
+            audio->end(number);
+    }));
+}
+
+double FakeAudio::Impl::passMs(double recordingMs) const {
+    return std::max(recordingMs, MS_PER_SECOND / clock->frameRate());
 }
 
 FakeAudio::FakeAudio(Clock* clock) : impl_(std::make_shared<Impl>(clock)) {}
@@ -112,7 +168,8 @@ double FakeAudio::lengthMs(const std::string& name) const {
     return it == impl_->recordings.end() ? 0 : it->second.lengthMs;
 }
 
-std::shared_ptr<Channel> FakeAudio::play(const std::string& name, double offsetMs, double volume) {
+std::shared_ptr<Channel> FakeAudio::play(const std::string& name, double offsetMs, double volume,
+                                         Repeat repeat) {
     auto it = impl_->recordings.find(name);
     if (it == impl_->recordings.end() && !impl_->acceptUnknown)
         return nullptr;
@@ -120,17 +177,16 @@ std::shared_ptr<Channel> FakeAudio::play(const std::string& name, double offsetM
     offsetMs = std::max(0.0, offsetMs);
     volume = std::clamp(volume, 0.0, 1.0);
     int number = static_cast<int>(impl_->channels.size()) + 1;
-    auto channel = std::make_shared<FakeChannel>(impl_->calls, number, name, volume);
-    impl_->channels.push_back(channel);
-    impl_->calls->push_back({Kind::Play, name, offsetMs, volume, number});
-    if (impl_->clock && rec.ends) {
-        std::weak_ptr<Impl> weak = impl_;
-        channel->setEndTimer(impl_->clock->after(rec.lengthMs - offsetMs, [weak, number] {
-            if (auto audio = weak.lock())
-                audio->end(number);
-        }));
-    }
-    return channel;
+    const Call call{Kind::Play, name, offsetMs, volume, number, repeat, 0};
+    // On the clock, a play with nothing left from its offset has nothing to loop either:
+    // it ends a frame later. Without a clock the test ends passes with finish().
+    const double restMs = rec.lengthMs - offsetMs;
+    const bool loops = repeat == Repeat::Loop && (restMs > 0 || !rec.ends || !impl_->clock);
+    impl_->channels.push_back(std::make_shared<FakeChannel>(
+        impl_->calls, call, loops, rec.ends ? std::optional(restMs) : std::nullopt));
+    impl_->calls->push_back(call);
+    impl_->scheduleEnd(number);
+    return impl_->channels.back();
 }
 
 void FakeAudio::pump() {

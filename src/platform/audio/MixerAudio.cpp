@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -24,6 +25,7 @@ constexpr int MAX_MIXER_CHANNELS = 1024;
 constexpr int MIXER_CHUNK_FRAMES = 1024;
 constexpr double MS_PER_SECOND = 1000.0;
 constexpr Uint32 NO_EVENT = static_cast<Uint32>(-1);
+constexpr int LOOP_FOREVER = -1;
 
 struct ChunkDeleter {
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
@@ -32,6 +34,15 @@ using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
 class MixerChannel;
 
+/// Where a loop on one mixer channel stands, counted in the bytes SDL_mixer has mixed.
+struct LoopPlace {
+    std::uint64_t generation = 0;  // the looping sound; 0: none
+    std::uint64_t passBytes = 0;   // one pass: the looped chunk's length
+    std::uint64_t mixedBytes = 0;  // mixed since the start of the first pass
+    bool finishing = false;        // end at the next seam
+    bool playedOut = false;        // the last pass is over: silent until halted
+};
+
 /// State shared by the game thread and SDL_mixer's thread. Only `mutex` guards it, and
 /// no SDL_mixer function is ever called while it is held (SDL_mixer holds its own audio
 /// lock while it calls back, so the other order would deadlock).
@@ -39,7 +50,9 @@ struct FinishQueue {
     std::mutex mutex;
     std::vector<std::uint64_t> generation;  // per mixer channel: the sound started last
     std::vector<std::uint64_t> finished;    // per mixer channel: the sound that ended last
+    std::vector<LoopPlace> loops;           // per mixer channel
     std::vector<std::uint64_t> ended;       // generations that ended, not yet delivered
+    std::vector<std::uint64_t> playedOut;   // finishing loops past their last seam
     Uint32 wakeEvent = NO_EVENT;            // pushed so that an event loop wakes to pump
 
     /// Called by SDL_mixer (its thread, or inside Mix_HaltChannel) for mixer channel n.
@@ -52,11 +65,52 @@ struct FinishQueue {
             finished[i] = generation[i];
             ended.push_back(generation[i]);
         }
-        if (wakeEvent != NO_EVENT) {
-            SDL_Event e{};
-            e.type = wakeEvent;
-            SDL_PushEvent(&e);  // thread-safe; fails harmlessly without an event loop
+        wake();
+    }
+
+    /// Called by the loop effect (SDL_mixer's thread) before `bytes` of mixer channel n
+    /// are mixed. SDL_mixer hands a looping chunk over in pieces that never cross its end,
+    /// so a piece that starts at a multiple of the pass length starts a new pass. Returns
+    /// true when the piece must be silenced: the pass that had to be the last is over.
+    bool loopPiece(int n, std::uint64_t bytes) {
+        bool wasOver = false;
+        {
+            std::lock_guard lock(mutex);
+            auto i = static_cast<std::size_t>(n);
+            if (i >= loops.size() || loops[i].generation != generation[i] ||
+                loops[i].generation == 0)
+                return false;
+            LoopPlace& place = loops[i];
+            bool atSeam = place.mixedBytes > 0 && place.mixedBytes % place.passBytes == 0;
+            if (place.finishing && atSeam && !place.playedOut) {
+                place.playedOut = true;
+                playedOut.push_back(place.generation);
+                wasOver = true;
+            }
+            place.mixedBytes += bytes;
+            if (!place.playedOut)
+                return false;
         }
+        if (wasOver)
+            wake();
+        return true;
+    }
+
+    /// Marks the loop `generation` on mixer channel n to end at its next seam.
+    void finishLoop(int n, std::uint64_t generation) {
+        std::lock_guard lock(mutex);
+        auto i = static_cast<std::size_t>(n);
+        if (i < loops.size() && loops[i].generation == generation)
+            loops[i].finishing = true;
+    }
+
+    /// Pushes an SDL event so that a waiting event loop wakes up to pump.
+    void wake() const {
+        if (wakeEvent == NO_EVENT)
+            return;
+        SDL_Event e{};
+        e.type = wakeEvent;
+        SDL_PushEvent(&e);  // thread-safe; fails harmlessly without an event loop
     }
 };
 
@@ -68,6 +122,14 @@ std::atomic<FinishQueue*> openQueue{nullptr};
 void SDLCALL onChannelFinished(int channel) {
     if (FinishQueue* queue = openQueue.load())
         queue->channelDone(channel);
+}
+
+/// The effect on a looping mixer channel: it only counts the bytes mixed, and silences
+/// what follows the last pass of a loop told to finish until the game thread halts it.
+/// `stream` is in the device format, signed 16-bit, where silence is all zero bytes.
+void SDLCALL onLoopPiece(int channel, void* stream, int len, void* queue) {
+    if (static_cast<FinishQueue*>(queue)->loopPiece(channel, static_cast<std::uint64_t>(len)))
+        std::memset(stream, 0, static_cast<std::size_t>(len));
 }
 
 }  // namespace
@@ -102,6 +164,9 @@ struct MixerCore {
     /// `generation`; -1 when the mixer cannot grow any more.
     int claim(std::uint64_t generation);
     void grow();
+    /// Starts `chunk` on the claimed mixer channel n, once or looping forever with the
+    /// mixer's own looping (no gap at the seams); false when SDL_mixer refuses.
+    bool start(int n, std::uint64_t generation, Mix_Chunk* chunk, Repeat repeat);
 };
 
 /// One play of a recording on a mixer channel. Every call first checks that its sound is
@@ -130,6 +195,11 @@ class MixerChannel : public Channel {
     double volume() const override { return volume_; }
     bool playing() const override { return playing_; }
     void onEnd(std::function<void()> fn) override { onEnd_ = std::move(fn); }
+    void letFinish() override {
+        auto core = core_.lock();
+        if (playing_ && core && n_ >= 0)
+            core->queue.finishLoop(n_, generation_);
+    }
 
     /// The sound played to its end: returns the handler to run (none after stop()).
     std::function<void()> ended() {
@@ -167,12 +237,27 @@ int MixerCore::claim(std::uint64_t generation) {
     }
 }
 
+bool MixerCore::start(int n, std::uint64_t generation, Mix_Chunk* chunk, Repeat repeat) {
+    Mix_UnregisterAllEffects(n);
+    if (repeat == Repeat::Once)
+        return Mix_PlayChannel(n, chunk, 0) >= 0;
+    {
+        std::lock_guard lock(queue.mutex);
+        queue.loops[static_cast<std::size_t>(n)] =
+            LoopPlace{generation, chunk->alen, 0, false, false};
+    }
+    if (Mix_RegisterEffect(n, onLoopPiece, nullptr, &queue) == 0)
+        return false;
+    return Mix_PlayChannel(n, chunk, LOOP_FOREVER) >= 0;
+}
+
 void MixerCore::grow() {
     int more = std::min(MAX_MIXER_CHANNELS, std::max(FIRST_MIXER_CHANNELS, channelCount * 2));
     channelCount = Mix_AllocateChannels(more);
     std::lock_guard lock(queue.mutex);
     queue.generation.resize(static_cast<std::size_t>(channelCount), 0);
     queue.finished.resize(static_cast<std::size_t>(channelCount), 0);
+    queue.loops.resize(static_cast<std::size_t>(channelCount));
 }
 
 }  // namespace
@@ -250,7 +335,8 @@ double MixerAudio::lengthMs(const std::string& name) const {
     return frames * MS_PER_SECOND / core.frequency;
 }
 
-std::shared_ptr<Channel> MixerAudio::play(const std::string& name, double offsetMs, double volume) {
+std::shared_ptr<Channel> MixerAudio::play(const std::string& name, double offsetMs, double volume,
+                                          Repeat repeat) {
     std::shared_ptr<MixerCore>& core = impl_->core;
     auto it = core->recordings.find(name);
     if (it == core->recordings.end())
@@ -263,11 +349,13 @@ std::shared_ptr<Channel> MixerAudio::play(const std::string& name, double offset
     Uint32 totalFrames = recording->alen / static_cast<Uint32>(core->frameBytes);
     std::uint64_t generation = core->nextGeneration++;
     if (frames >= totalFrames) {
-        // Nothing left to play: the channel ends at the next pump.
+        // Nothing left to play, so nothing to loop either: the channel ends at the next pump.
         auto channel = std::make_shared<MixerChannel>(core, -1, generation, volume);
         core->endAtOnce.push_back(channel);
         return channel;
     }
+    // SDL_mixer loops a whole chunk, so a play from an offset plays a chunk that starts
+    // there: a loop of it repeats from the offset.
     ChunkPtr view;
     Mix_Chunk* toPlay = recording;
     if (frames > 0) {
@@ -287,7 +375,7 @@ std::shared_ptr<Channel> MixerAudio::play(const std::string& name, double offset
     }
     Mix_Volume(n, MixerChannel::mixerVolume(volume));
     core->live[generation] = MixerCore::Live{channel, std::move(view), recording, n};
-    if (Mix_PlayChannel(n, toPlay, 0) < 0) {
+    if (!core->start(n, generation, toPlay, repeat)) {
         core->live.erase(generation);
         {
             std::lock_guard lock(core->queue.mutex);
@@ -300,6 +388,17 @@ std::shared_ptr<Channel> MixerAudio::play(const std::string& name, double offset
 
 void MixerAudio::pump() {
     MixerCore& core = *impl_->core;
+    std::vector<std::uint64_t> playedOut;
+    {
+        std::lock_guard lock(core.queue.mutex);
+        playedOut.swap(core.queue.playedOut);
+    }
+    // A loop told to finish is silent past its last pass; halting it queues its end.
+    for (std::uint64_t generation : playedOut) {
+        auto it = core.live.find(generation);
+        if (it != core.live.end() && core.current(it->second.mixerChannel, generation))
+            Mix_HaltChannel(it->second.mixerChannel);
+    }
     std::vector<std::uint64_t> ended;
     {
         std::lock_guard lock(core.queue.mutex);

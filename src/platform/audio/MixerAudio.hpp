@@ -9,8 +9,11 @@ namespace platform {
 
 /// Opens the audio device (22 050 Hz mono chunks mixed at the device's rate). Each
 /// recording is one Mix_Chunk; a play from an offset plays a chunk view starting there.
-/// SDL_mixer reports ends on its own thread: they are queued and delivered by pump(), and
-/// an SDL user event is pushed so that a waiting event loop wakes up to pump.
+/// Loops use SDL_mixer's own looping of that chunk, so they repeat from the offset with
+/// no gap; a counting effect on the mixer channel finds the seams, where a loop told to
+/// finish falls silent and is then halted by pump(). SDL_mixer reports ends on its own
+/// thread: they are queued and delivered by pump(), and an SDL user event is pushed so
+/// that a waiting event loop wakes up to pump.
 class MixerAudio : public Audio {
   public:
     /// Throws std::runtime_error when no audio device can be opened.
@@ -20,7 +23,8 @@ class MixerAudio : public Audio {
     void load(const std::string& name, const std::filesystem::path& file) override;
     bool has(const std::string& name) const override;
     double lengthMs(const std::string& name) const override;
-    std::shared_ptr<Channel> play(const std::string& name, double offsetMs, double volume) override;
+    std::shared_ptr<Channel> play(const std::string& name, double offsetMs, double volume,
+                                  Repeat repeat = Repeat::Once) override;
     void pump() override;
 
   private:

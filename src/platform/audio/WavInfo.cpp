@@ -42,6 +42,7 @@ WavInfo WavInfo::read(const std::filesystem::path& file) {
         throw notWav;
 
     std::uint32_t bytesPerSecond = 0;
+    std::uint16_t blockAlign = 0;
     std::array<unsigned char, CHUNK_HEADER_BYTES> header{};
     while (readBytes(in, header.data(), header.size())) {
         std::uint32_t size = le32(header.data() + 4);
@@ -52,7 +53,8 @@ WavInfo WavInfo::read(const std::filesystem::path& file) {
             if (!readBytes(in, fmt.data(), fmt.size()))
                 throw notWav;
             bytesPerSecond = le32(fmt.data() + 8);
-            if (le16(fmt.data() + 12) == 0)  // block align
+            blockAlign = le16(fmt.data() + 12);  // bytes of one sample frame
+            if (blockAlign == 0)
                 throw notWav;
             in.seekg(size - MIN_FMT_BYTES + (size & 1), std::ios::cur);
         } else if (std::memcmp(header.data(), "data", 4) == 0) {
@@ -62,8 +64,10 @@ WavInfo WavInfo::read(const std::filesystem::path& file) {
             auto here = in.tellg();
             in.seekg(0, std::ios::end);
             auto remaining = static_cast<std::uint64_t>(in.tellg() - here);
-            double bytes = static_cast<double>(std::min<std::uint64_t>(size, remaining));
-            return WavInfo(bytes * 1000.0 / bytesPerSecond);
+            // Only whole sample frames play: a part of one is no sample.
+            std::uint64_t bytes = std::min<std::uint64_t>(size, remaining);
+            bytes -= bytes % blockAlign;
+            return WavInfo(static_cast<double>(bytes) * 1000.0 / bytesPerSecond);
         } else {
             in.seekg(size + (size & 1), std::ios::cur);  // chunks are padded to even sizes
         }

@@ -12,7 +12,8 @@ class WavInfo {
     /// or is not a WAV recording.
     static WavInfo read(const std::filesystem::path& file);
 
-    /// Playing time in milliseconds.
+    /// Playing time in milliseconds, of whole sample frames: 0 for a recording without
+    /// samples.
     double lengthMs() const { return lengthMs_; }
 
   private:

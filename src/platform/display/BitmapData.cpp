@@ -12,7 +12,7 @@
 
 #include "platform/Errors.hpp"
 #include "platform/display/PixelColor.hpp"
-#include "platform/display/PngFile.hpp"
+#include "platform/sdl/PngFile.hpp"
 
 namespace platform {
 

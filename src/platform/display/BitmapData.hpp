@@ -57,9 +57,6 @@ class BitmapData {
     const std::uint32_t* pixels() const;
     int stride() const;
 
-    /// For the renderer and tests of the platform layer only: the pixman image.
-    void* nativeImage() const { return image_; }
-
   private:
     void touch() { ++version_; }
     int w_, h_;

@@ -45,15 +45,7 @@ Handle EventDispatcher::addListener(const std::string& name, Listener fn) {
     table_->entries.push_back(
         {id, name, std::make_shared<Table::Slot>(Table::Slot{std::move(fn)})});
     std::weak_ptr<Table> weak = table_;
-    return Handle(
-        [weak, id] {
-            if (auto table = weak.lock())
-                table->remove(id);
-        },
-        [weak, id] {
-            auto table = weak.lock();
-            return table && table->contains(id);
-        });
+    return Handle::issuedBy(weak, id);
 }
 
 bool EventDispatcher::hasListener(const std::string& name) const {

@@ -1,9 +1,11 @@
+#include "platform/render/SoftwareCanvas.hpp"
+
 #include <stdexcept>
 #include <string>
 
-#include "platform/display/PngFile.hpp"
-#include "platform/display/SdlHandles.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/sdl/PngFile.hpp"
+#include "platform/sdl/Renderer.hpp"
+#include "platform/sdl/SdlHandles.hpp"
 
 namespace platform {
 

@@ -97,16 +97,11 @@ struct Clock::Impl {
                std::function<void()> fn) {
         TimerId id = nextTimerId++;
         schedule(id, now + delay, interval, std::make_shared<std::function<void()>>(std::move(fn)));
-        return Handle(
-            [self, id] {
-                if (auto impl = self.lock())
-                    impl->cancel(id);
-            },
-            [self, id] {
-                auto impl = self.lock();
-                return impl && impl->timers.count(id) != 0;
-            });
+        return Handle::issuedBy(self, id);
     }
+
+    bool contains(TimerId id) const { return timers.count(id) != 0; }
+    void remove(TimerId id) { cancel(id); }
 
     void cancel(TimerId id) {
         auto it = timers.find(id);
@@ -232,15 +227,7 @@ Handle Clock::onFrame(std::function<void()> fn) {
     std::uint64_t id = handlers.nextId++;
     handlers.entries.push_back({id, std::make_shared<std::function<void()>>(std::move(fn))});
     std::weak_ptr<FrameHandlers> weak = impl_->handlers;
-    return Handle(
-        [weak, id] {
-            if (auto h = weak.lock())
-                h->remove(id);
-        },
-        [weak, id] {
-            auto h = weak.lock();
-            return h && h->contains(id);
-        });
+    return Handle::issuedBy(weak, id);
 }
 
 void Clock::setFrameRate(double fps) {

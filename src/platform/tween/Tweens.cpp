@@ -139,16 +139,11 @@ struct Tweens::Impl {
         t->createdMs = self->clock.now();
         self->tweens.emplace(id, std::move(t));
         std::weak_ptr<Impl> weak = self;
-        return Handle(
-            [weak, id] {
-                if (auto impl = weak.lock())
-                    impl->kill(id);
-            },
-            [weak, id] {
-                auto impl = weak.lock();
-                return impl && impl->tweens.count(id) != 0;
-            });
+        return Handle::issuedBy(weak, id);
     }
+
+    bool contains(TweenId id) const { return tweens.count(id) != 0; }
+    void remove(TweenId id) { kill(id); }
 
     void kill(TweenId id) {
         auto it = tweens.find(id);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "action/view/components/creditsview/CreditsLink.hpp"
 #include "action/view/components/gameview/dialogs/DialogAtlas.hpp"
 #include "action/view/components/gameview/effects/MechanismFrames.hpp"
 #include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
@@ -216,7 +217,8 @@ Surface scrollerSheet(const BitmapSet& set, const std::string& title, const std:
     const double top = topBarHeight(c);
     c.place(content, std::round((W - c.width(content)) / 2.0), top);
     if (linkBand)
-        c.box(0, top + 0.45 * H, W, 0.08 * H, 0.1, 0.5, 1);
+        c.box(0, top + tantrum::creditslink::TOP * H, W, tantrum::creditslink::HEIGHT * H, 0.1, 0.5,
+              1);
     topBar(c, title);
     return std::move(c.surface());
 }

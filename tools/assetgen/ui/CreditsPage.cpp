@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "action/view/components/creditsview/CreditsLink.hpp"
 #include "common/Hardware.hpp"
 #include "common/Ink.hpp"
 #include "common/Lettering.hpp"
@@ -17,11 +18,12 @@ namespace assetgen {
 namespace {
 
 constexpr int PAGE_W = 760, PAGE_H = 1760;
-constexpr double LINK_TOP = 0.45 * 1280, LINK_BOTTOM = 0.53 * 1280;
+constexpr double LINK_TOP = tantrum::creditslink::TOP * 1280,
+                 LINK_BOTTOM = (tantrum::creditslink::TOP + tantrum::creditslink::HEIGHT) * 1280;
 constexpr double MARGIN = 60;
 const Colour HEADING = Colour::hex(0x8a1f12);
 const Colour LINK_ON_PAPER = Colour::hex(0x1a64c8);
-const char* SITE = "https://tantrum.example.org";
+const char* SITE = tantrum::creditslink::SITE_URL;
 
 const std::vector<std::pair<std::string, std::string>>& team() {
     static const std::vector<std::pair<std::string, std::string>> all = {

@@ -15,6 +15,17 @@ std::shared_ptr<platform::Bitmap> GraphicsHolder::copyByName(const std::string& 
     return prepared ? sharedCopy(*prepared) : nullptr;
 }
 
+std::shared_ptr<const Atlas> GraphicsHolder::atlasByName(const std::string& identity) const {
+    return findPreparedAtlas(graphicsData_.get(), identity);
+}
+
+AtlasSheet GraphicsHolder::sheetByName(const std::string& identity, double scale) const {
+    const PreparedBitmap* entry = findEntry(graphicsData_.get(), identity);
+    if (!entry || !entry->bitmap || !entry->atlas)
+        return {};
+    return AtlasSheet(entry->bitmap->data(), entry->atlas, scale);
+}
+
 std::shared_ptr<platform::Bitmap> GraphicsHolder::sharedCopy(const platform::Bitmap& bitmap) {
     return std::make_shared<platform::Bitmap>(bitmap.data(), bitmap.smoothing(),
                                               bitmap.pixelSnapping());

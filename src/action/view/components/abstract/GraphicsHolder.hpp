@@ -6,6 +6,7 @@
 #include <string>
 
 #include "action/model/vo/PreparedBitmap.hpp"
+#include "action/view/components/tools/AtlasSheet.hpp"
 
 namespace platform {
 class Bitmap;
@@ -32,6 +33,13 @@ class GraphicsHolder {
     /// A new bitmap sharing the pixels and drawing flags of the prepared one, for artwork
     /// shown in several places; nullptr when the identity is not prepared.
     std::shared_ptr<platform::Bitmap> copyByName(const std::string& identity) const;
+    /// The atlas read at start for the sheet `identity`, or nullptr (no atlas file, or the
+    /// sheet is not prepared yet).
+    std::shared_ptr<const Atlas> atlasByName(const std::string& identity) const;
+    /// The prepared sheet `identity` with its atlas, cutting frames at `scale` (the ratio
+    /// the sheet was prepared at, for most users); every frame is missing when the sheet or
+    /// its atlas is.
+    AtlasSheet sheetByName(const std::string& identity, double scale) const;
 
     /// A new bitmap sharing the pixels and drawing flags of `bitmap`.
     static std::shared_ptr<platform::Bitmap> sharedCopy(const platform::Bitmap& bitmap);

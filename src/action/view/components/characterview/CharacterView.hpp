@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/TitledView.hpp"
 
 namespace tantrum {
@@ -12,10 +13,10 @@ namespace tantrum {
 class CharacterView : public TitledView {
   public:
     static constexpr const char* NAME = "CharacterView";
-    static constexpr const char* PREPARE = "CharacterViewPrepare";
-    static constexpr const char* SHOW = "CharacterViewShow";
-    static constexpr const char* HIDE = "CharacterViewHide";
-    static constexpr const char* SET_PRISONER = "CharacterViewSetPrisoner";
+    static constexpr const char* PREPARE = names::CHARACTER_VIEW_PREPARE;
+    static constexpr const char* SHOW = names::CHARACTER_VIEW_SHOW;
+    static constexpr const char* HIDE = names::CHARACTER_VIEW_HIDE;
+    static constexpr const char* SET_PRISONER = names::CHARACTER_VIEW_SET_PRISONER;
 
     /// The single selection screen of the run.
     static std::shared_ptr<CharacterView> getInstance();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "action/ScreenParams.hpp"
 #include "action/view/components/gameview/EngineDebugDraw.hpp"
 #include "action/view/components/gameview/EngineDestructionListener.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/TitledView.hpp"
 
 namespace tantrum {
@@ -14,12 +15,12 @@ namespace tantrum {
 class GameView : public TitledView {
   public:
     static constexpr const char* NAME = "GameView";
-    static constexpr const char* PREPARE = "GameViewPrepare";
-    static constexpr const char* SHOW = "GameViewShow";
-    static constexpr const char* HIDE = "GameViewHide";
-    static constexpr const char* SET_CLOTHES = "SetClothes";
-    static constexpr const char* SET_HEALTH = "SetHealth";
-    static constexpr const char* SET_TIME = "SetTime";
+    static constexpr const char* PREPARE = names::GAME_VIEW_PREPARE;
+    static constexpr const char* SHOW = names::GAME_VIEW_SHOW;
+    static constexpr const char* HIDE = names::GAME_VIEW_HIDE;
+    static constexpr const char* SET_CLOTHES = names::SET_CLOTHES;
+    static constexpr const char* SET_HEALTH = names::SET_HEALTH;
+    static constexpr const char* SET_TIME = names::SET_TIME;
 
     static constexpr const char* BACK = "GameViewBack";
 

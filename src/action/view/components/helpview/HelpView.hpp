@@ -3,22 +3,26 @@
 
 #include <memory>
 
-#include "action/view/components/abstract/TitledView.hpp"
+#include "action/NotificationNames.hpp"
+#include "action/view/components/abstract/ScrollerView.hpp"
 
 namespace tantrum {
 
-/// A screen of fixed artwork under a top bar titled "Help".
-class HelpView : public TitledView {
+/// The help page that scrolls under the finger, below a top bar titled "Help".
+class HelpView : public ScrollerView {
   public:
     static constexpr const char* NAME = "HelpView";
-    static constexpr const char* PREPARE = "HelpViewPrepare";
-    static constexpr const char* SHOW = "HelpViewShow";
-    static constexpr const char* HIDE = "HelpViewHide";
+    static constexpr const char* PREPARE = names::HELP_VIEW_PREPARE;
+    static constexpr const char* SHOW = names::HELP_VIEW_SHOW;
+    static constexpr const char* HIDE = names::HELP_VIEW_HIDE;
 
     /// The single help screen of the run.
     static std::shared_ptr<HelpView> getInstance();
 
-    HelpView() : TitledView(NAME) {}
+    HelpView() : ScrollerView(NAME) {}
+
+  protected:
+    std::shared_ptr<AbstractScroller> makeContent() override;
 };
 
 }  // namespace tantrum

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/AbstractView.hpp"
 
 namespace platform {
@@ -16,8 +17,8 @@ namespace tantrum {
 class SplashView : public AbstractView {
   public:
     static constexpr const char* NAME = "SplashView";
-    static constexpr const char* SHOW = "SplashViewShow";
-    static constexpr const char* HIDE = "SplashViewHide";
+    static constexpr const char* SHOW = names::SPLASH_VIEW_SHOW;
+    static constexpr const char* HIDE = names::SPLASH_VIEW_HIDE;
 
     static constexpr const char* BACK = "SplashViewBack";
     static constexpr const char* CONTENT = "SplashViewContent";

@@ -17,10 +17,16 @@ double scaledLength(int designPixels, double scale) {
 }  // namespace
 
 AtlasSheet::AtlasSheet(std::shared_ptr<platform::BitmapData> sheet, Atlas atlas, double scale)
-    : sheet_(std::move(sheet)), atlas_(std::move(atlas)), scale_(scale) {}
+    : AtlasSheet(std::move(sheet), std::make_shared<const Atlas>(std::move(atlas)), scale) {}
+
+AtlasSheet::AtlasSheet(std::shared_ptr<platform::BitmapData> sheet,
+                       std::shared_ptr<const Atlas> atlas, double scale)
+    : sheet_(std::move(sheet)),
+      atlas_(atlas ? std::move(atlas) : std::make_shared<const Atlas>()),
+      scale_(scale) {}
 
 std::optional<platform::Rect> AtlasSheet::scaledRect(std::string_view name) const {
-    const AtlasFrame* frame = findFrame(atlas_, name);
+    const AtlasFrame* frame = findFrame(*atlas_, name);
     if (!frame || !sheet_)
         return std::nullopt;
     return platform::Rect{std::trunc(frame->x * scale_), std::trunc(frame->y * scale_),

@@ -18,6 +18,10 @@ class AtlasSheet {
     AtlasSheet() = default;
     /// Shares `sheet` (may be nullptr: every frame is then missing).
     AtlasSheet(std::shared_ptr<platform::BitmapData> sheet, Atlas atlas, double scale);
+    /// Shares `sheet` and the records (either may be nullptr: every frame is then missing),
+    /// as the prepared-bitmap list hands them out.
+    AtlasSheet(std::shared_ptr<platform::BitmapData> sheet, std::shared_ptr<const Atlas> atlas,
+               double scale);
 
     /// A new transparent canvas holding the frame, and the frame's scaled rectangle becomes
     /// the current one; nullptr (the current rectangle unchanged) for a missing name.
@@ -28,14 +32,15 @@ class AtlasSheet {
     bool drawInto(std::string_view name, platform::BitmapData& canvas);
     /// The rectangle of the last frame cut or drawn (empty before the first).
     const platform::Rect& currentRect() const { return currentRect_; }
-    const Atlas& atlas() const { return atlas_; }
+    /// The records (empty when there are none).
+    const Atlas& atlas() const { return *atlas_; }
 
   private:
     /// The scaled rectangle of the frame `name`, or nothing when the atlas lacks it.
     std::optional<platform::Rect> scaledRect(std::string_view name) const;
 
     std::shared_ptr<platform::BitmapData> sheet_;
-    Atlas atlas_;
+    std::shared_ptr<const Atlas> atlas_ = std::make_shared<const Atlas>();
     double scale_ = 1.0;
     platform::Rect currentRect_;
 };

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "action/NotificationNames.hpp"
+
 namespace tantrum {
 
 /// Slide directions and the fixed order of the screens.
@@ -18,7 +20,8 @@ class TransitionTypes {
 
     /// Screen names by place; the help screen is not listed and counts as place 0.
     static constexpr std::array<const char*, 6> viewOrder = {
-        "ViewSplash", "ViewSettings", "ViewCredits", "ViewMenu", "ViewCharacter", "ViewGame",
+        names::VIEW_SPLASH, names::VIEW_SETTINGS,  names::VIEW_CREDITS,
+        names::VIEW_MENU,   names::VIEW_CHARACTER, names::VIEW_GAME,
     };
 
     /// The place of a screen name in viewOrder; 0 for any name not in it (empty included).

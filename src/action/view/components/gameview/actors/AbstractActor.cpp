@@ -4,10 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Stage.hpp"
@@ -49,7 +47,7 @@ AbstractActor::AbstractActor(PrisonerScreen& screen, b2World& world, double scal
     if (&world != screen_.engine().world())
         throw std::logic_error("The prisoner must live in its screen engine's world.");
     platform::Runtime& runtime = stage->runtime();
-    loadSheet(runtime.assetDir);
+    loadSheet();
     random_ = &runtime.random;
     constructTimer(runtime.clock);
     try {
@@ -65,11 +63,13 @@ AbstractActor::~AbstractActor() {
     destroy();
 }
 
-void AbstractActor::loadSheet(const std::filesystem::path& assetDir) {
-    Atlas coords = AtlasFile::load(AssetFiles(assetDir).atlas(sheetName_));
+void AbstractActor::loadSheet() {
     const auto sheet = screen_.graphicsDataByName(sheetName_);
     if (!sheet || !sheet->data())
         throw std::logic_error("The prepared bitmap " + sheetName_ + " is missing.");
+    auto coords = screen_.atlasByName(sheetName_);
+    if (!coords)
+        throw std::logic_error("The prepared bitmap " + sheetName_ + " has no atlas.");
     sheet_ = AtlasSheet(sheet->data(), std::move(coords), spriteScale());
 }
 

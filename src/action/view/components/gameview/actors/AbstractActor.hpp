@@ -123,15 +123,16 @@ class AbstractActor {
 
   protected:
     /// Builds the prisoner of `sheetName` on `screen` in `world` at scale `scale` (the
-    /// dungeon passes 2 x the screen ratio). Throws platform::AssetError when the atlas file
-    /// is bad, std::logic_error when the sheet is not prepared, the layer is not on the
-    /// stage or `world` is not the screen engine's; nothing is left behind then.
+    /// dungeon passes 2 x the screen ratio), cutting from the sheet and atlas the screen
+    /// holds. Throws std::logic_error when the sheet is not prepared or has no atlas, the
+    /// layer is not on the stage or `world` is not the screen engine's; nothing is left
+    /// behind then.
     AbstractActor(PrisonerScreen& screen, b2World& world, double scale, std::string_view sheetName);
 
   private:
     static std::size_t index(ActorPart part) { return static_cast<std::size_t>(part); }
 
-    void loadSheet(const std::filesystem::path& assetDir);
+    void loadSheet();
     void constructTimer(platform::Clock& clock);
     void constructDoll(const b2Vec2& stageCentre);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "action/model/vo/AtlasFrame.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
@@ -24,6 +25,8 @@ class PrisonerScreen {
     /// The prepared bitmap of a catalogue identity, or nullptr when there is none.
     virtual std::shared_ptr<platform::Bitmap> graphicsDataByName(
         const std::string& identity) const = 0;
+    /// The atlas read at start for the sheet `identity`, or nullptr when there is none.
+    virtual std::shared_ptr<const Atlas> atlasByName(const std::string& identity) const = 0;
     /// The container the prisoner's sprites are added to; it is on the stage, whose size
     /// and runtime the prisoner takes from it.
     virtual platform::DisplayObjectContainer& actorLayer() = 0;

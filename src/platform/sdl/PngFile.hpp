@@ -1,9 +1,10 @@
 #pragma once
-// PNG files through SDL_image, decoded to and encoded from 32-bit ARGB surfaces.
+// PNG files, decoded by libpng (the decoder under SDL_image) to 32-bit ARGB surfaces and
+// encoded from them through SDL_image.
 
 #include <filesystem>
 
-#include "platform/display/SdlHandles.hpp"
+#include "platform/sdl/SdlHandles.hpp"
 
 namespace platform {
 
@@ -11,7 +12,8 @@ namespace platform {
 class PngFile {
   public:
     /// Decodes `file` into a straight-alpha ARGB8888 surface. Throws AssetError naming the
-    /// file when it is missing or cannot be decoded.
+    /// file, with the decoder's reason, when it is missing or cannot be decoded; nothing is
+    /// printed.
     static sdl::SurfacePtr read(const std::filesystem::path& file);
     /// Encodes `surface` into `file`. Throws std::runtime_error naming the file on failure.
     static void write(SDL_Surface* surface, const std::filesystem::path& file);

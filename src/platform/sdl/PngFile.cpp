@@ -1,10 +1,11 @@
-#include "platform/display/PngFile.hpp"
+#include "platform/sdl/PngFile.hpp"
 
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "platform/Errors.hpp"
 
@@ -29,19 +30,37 @@ AssetError decodeError(const std::filesystem::path& file, const std::string& wha
     return error;
 }
 
+/// The byte order of SDL's ARGB8888 pixels in memory, as libpng names it.
+constexpr png_uint_32 ARGB_IN_MEMORY =
+    SDL_BYTEORDER == SDL_BIG_ENDIAN ? PNG_FORMAT_ARGB : PNG_FORMAT_BGRA;
+
+/// The error for a file the decoder refused, with the decoder's own words.
+AssetError refused(const std::filesystem::path& file, const png_image& image) {
+    return AssetError(file, std::string("cannot be decoded (") + image.message + ")");
+}
+
 }  // namespace
 
 sdl::SurfacePtr PngFile::read(const std::filesystem::path& file) {
-    initialiseOnce();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         throw AssetError(file, "is missing");
-    sdl::SurfacePtr decoded(IMG_Load(file.string().c_str()));
-    if (!decoded)
-        throw decodeError(file, "cannot be decoded", IMG_GetError());
-    sdl::SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb)
-        throw decodeError(file, "cannot be converted", SDL_GetError());
+    // libpng's own reader keeps its complaints in the image record instead of printing
+    // them, so a damaged file makes one message: ours.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str()))
+        throw refused(file, image);
+    image.format = ARGB_IN_MEMORY;
+    sdl::SurfacePtr argb(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
+                                                        static_cast<int>(image.height), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888));
+    if (!argb) {
+        png_image_free(&image);
+        throw decodeError(file, "cannot be decoded", SDL_GetError());
+    }
+    if (!png_image_finish_read(&image, nullptr, argb->pixels, argb->pitch, nullptr))
+        throw refused(file, image);
     return argb;
 }
 

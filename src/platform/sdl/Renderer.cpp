@@ -1,4 +1,4 @@
-#include "platform/render/Renderer.hpp"
+#include "platform/sdl/Renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/render/TextureCache.hpp"
+#include "platform/sdl/TextureCache.hpp"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/display/SdlHandles.hpp"
+#include "platform/sdl/SdlHandles.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/render/TextureCache.hpp"
+#include "platform/sdl/TextureCache.hpp"
 
 #include <stdexcept>
 #include <string>

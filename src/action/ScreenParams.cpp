@@ -1,4 +1,4 @@
-#include "action/view/components/tools/ScreenParams.hpp"
+#include "action/ScreenParams.hpp"
 
 #include "platform/display/Stage.hpp"
 

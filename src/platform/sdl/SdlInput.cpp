@@ -1,4 +1,4 @@
-#include "platform/app/SdlInput.hpp"
+#include "platform/sdl/SdlInput.hpp"
 
 #include <SDL.h>
 

@@ -1,0 +1,42 @@
+#include "platform/display/PngHeader.hpp"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <limits>
+
+#include "platform/Errors.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr std::array<unsigned char, 8> SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+/// Signature, then the first chunk's length and type, then width and height.
+constexpr std::size_t HEADER_BYTES = 8 + 8 + 8;
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+
+}  // namespace
+
+PngHeader PngHeader::read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw AssetError(file, std::filesystem::exists(file) ? "cannot be read" : "is missing");
+    std::array<unsigned char, HEADER_BYTES> bytes{};
+    in.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+    const bool whole = static_cast<std::size_t>(in.gcount()) == bytes.size();
+    if (!whole || std::memcmp(bytes.data(), SIGNATURE.data(), SIGNATURE.size()) != 0 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        throw AssetError(file, "is not a PNG picture");
+    const std::uint32_t w = bigEndian32(bytes.data() + 16), h = bigEndian32(bytes.data() + 20);
+    constexpr auto MAX = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+    if (w == 0 || h == 0 || w > MAX || h > MAX)
+        throw AssetError(file, "has an impossible size in its PNG header");
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+}  // namespace platform
