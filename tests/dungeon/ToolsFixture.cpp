@@ -1,18 +1,15 @@
 #include "ToolsFixture.hpp"
 
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "action/ScreenParams.hpp"
 #include "action/events/SoundEvent.hpp"
-#include "action/model/AssetFiles.hpp"
 #include "action/view/components/gameview/effects/AbstractContainer.hpp"
 #include "action/view/components/gameview/effects/EffectsManager.hpp"
 #include "action/view/components/gameview/effects/MechanismFrames.hpp"
 #include "action/view/components/gameview/emmiters/AbstractEmmiter.hpp"
 #include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
 #include "action/view/components/gameview/emmiters/EmmitersManager.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
@@ -79,34 +76,21 @@ std::shared_ptr<platform::Bitmap> emitterSheet(const EmitterGrid& grid, const At
     return std::make_shared<platform::Bitmap>(data);
 }
 
-void writeAtlas(const std::filesystem::path& file, const Atlas& atlas) {
-    nlohmann::json frames = nlohmann::json::array();
-    for (const AtlasFrame& f : atlas)
-        frames.push_back({{"name", f.name}, {"x", f.x}, {"y", f.y}, {"w", f.w}, {"h", f.h}});
-    std::ofstream(file) << nlohmann::json{{"frames", frames}}.dump();
-}
-
 }  // namespace
 
 void ToolsFixture::start(int width, int height, std::uint64_t seed) {
-    assets_ = std::make_unique<platform::TempPath>(platform::TempPath::directory("tantrum-tools-"));
-    std::filesystem::create_directories(assets_->path() / "atlases");
-    const AssetFiles files(assets_->path());
-    for (const MechanismSheet& m : MECHANISM_SHEETS)
-        writeAtlas(files.atlas(m.sheet), machineAtlas(m));
-
     platform::RunOptions options;
     options.width = width;
     options.height = height;
     options.seed = seed;
-    options.assetDir = assets_->path();
     options.quiet = true;
     runner_ = std::make_unique<platform::HeadlessRunner>(options);
 
     const double ratio = ScreenParams::ratio(runner_->stage());
     auto prepared = std::make_shared<PreparedBitmapList>();
     for (const MechanismSheet& m : MECHANISM_SHEETS)
-        prepared->push_back({std::string(m.sheet), machineSheet(m, ratio)});
+        prepared->push_back({std::string(m.sheet), machineSheet(m, ratio),
+                             std::make_shared<const Atlas>(machineAtlas(m))});
     prepared->push_back({EmmitersManager::SHEET_FIRE, emitterSheet(FIRE_GRID, fireAtlas(), ratio)});
     prepared->push_back(
         {EmmitersManager::SHEET_SMOKE, emitterSheet(SMOKE_GRID, smokeAtlas(), ratio)});
@@ -139,7 +123,6 @@ void ToolsFixture::TearDown() {
     emmiters_.reset();
     screen_.reset();
     runner_.reset();
-    assets_.reset();
 }
 
 void ToolsFixture::frames(int count) {

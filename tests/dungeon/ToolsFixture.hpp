@@ -13,7 +13,6 @@
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "platform/Handle.hpp"
 #include "platform/app/HeadlessRunner.hpp"
-#include "platform/app/TempPath.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace tantrum {
@@ -56,7 +55,6 @@ class ToolsFixture : public ::testing::Test {
     const std::vector<double>& soundTimes() const { return soundTimes_; }
 
   private:
-    std::unique_ptr<platform::TempPath> assets_;
     std::unique_ptr<platform::HeadlessRunner> runner_;
     std::shared_ptr<ToolsScreen> screen_;
     std::shared_ptr<EffectsManager> effects_;

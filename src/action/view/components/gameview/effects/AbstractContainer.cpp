@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "action/ScreenParams.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"

@@ -1,13 +1,11 @@
 #include "action/view/components/gameview/effects/AbstractEffect.hpp"
 
-#include "action/model/AssetFiles.hpp"
+#include "action/ScreenParams.hpp"
+#include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/gameview/effects/ContainerCenter.hpp"
 #include "action/view/components/gameview/effects/ContainerLeft.hpp"
 #include "action/view/components/gameview/effects/ContainerRight.hpp"
 #include "action/view/components/gameview/effects/MechanismFrames.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
-#include "platform/app/Runtime.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum {
@@ -49,10 +47,11 @@ void AbstractEffect::build() {
 
 AbstractEffect::Definition AbstractEffect::define(const MechanismSheet& sheet,
                                                   const ContainerTiming& timing) const {
-    const Atlas atlas = AtlasFile::load(AssetFiles(stage()->runtime().assetDir).atlas(sheet.sheet));
+    const GraphicsHolder* artwork = GraphicsHolder::nearest(this);
+    const auto atlas = artwork ? artwork->atlasByName(std::string(sheet.sheet)) : nullptr;
     Atlas frames;
-    for (int n = 1; n <= sheet.count; ++n)
-        if (const AtlasFrame* f = findFrame(atlas, mechanismFrameName(sheet, n)))
+    for (int n = 1; atlas && n <= sheet.count; ++n)
+        if (const AtlasFrame* f = findFrame(*atlas, mechanismFrameName(sheet, n)))
             frames.push_back(*f);
     return {std::string(sheet.sheet), std::move(frames), timing};
 }

@@ -53,7 +53,8 @@ class AbstractEffect : public platform::Sprite {
   protected:
     /// Sets the sheet identities, frame lists and timing numbers of the containers.
     virtual void redefine() = 0;
-    /// Gives both side containers the frames of `sheet` and the same timing.
+    /// Gives both side containers the frames of `sheet` (its frame names in order, with the
+    /// rectangles of the sheet's atlas in the screen's artwork) and the same timing.
     void defineSides(const MechanismSheet& sheet, const ContainerTiming& timing);
     /// Gives the centre container the frames of `sheet` and its timing.
     void defineCentre(const MechanismSheet& sheet, const ContainerTiming& timing);

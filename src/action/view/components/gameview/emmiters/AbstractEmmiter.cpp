@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "action/view/components/tools/ScreenParams.hpp"
+#include "action/ScreenParams.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"

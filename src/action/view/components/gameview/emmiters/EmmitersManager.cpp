@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "action/ScreenParams.hpp"
 #include "action/events/SoundEvent.hpp"
 #include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterFire.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterSmoke.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterSock.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterThunder.hpp"
-#include "action/view/components/tools/ScreenParams.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
