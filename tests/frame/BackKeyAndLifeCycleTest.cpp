@@ -31,10 +31,12 @@ TEST_F(BackKeyTest, OnTheDungeonItSoundsAndSlidesTheMenuInFromTheLeft) {
 
     game.key(platform::KEY_BACK);
 
-    EXPECT_EQ(logFrom(mark), (Lines{"Sent PlaySound", "Sent GameViewHide", "Sent SplashViewHide",
-                                    "Sent SettingsViewHide", "Sent CreditsViewHide",
-                                    "Sent CharacterViewHide", "Sent HelpViewHide",
-                                    "Sent MenuViewShow", "Sent PlayMusic", "Sent LoudMusic"}));
+    // Leaving the dungeon stores its clothes and health and silences the prisoner.
+    EXPECT_EQ(logFrom(mark),
+              (Lines{"Sent PlaySound", "Sent GameViewHide", "Sent SetClothes", "Sent SetHealth",
+                     "Sent StopScream", "Sent SplashViewHide", "Sent SettingsViewHide",
+                     "Sent CreditsViewHide", "Sent CharacterViewHide", "Sent HelpViewHide",
+                     "Sent MenuViewShow", "Sent PlayMusic", "Sent LoudMusic"}));
     EXPECT_EQ(game.audio().played(), Lines{"btnWoodenSound"});
     EXPECT_EQ(MenuView::getInstance()->x(), -800);
     EXPECT_EQ(currentView(), "ViewMenu");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameFixture.hpp"
+#include "action/ApplicationFacade.hpp"
 #include "action/view/components/characterview/CharacterView.hpp"
 #include "action/view/components/gameview/GameView.hpp"
 #include "action/view/components/helpview/HelpView.hpp"
@@ -153,6 +154,9 @@ TEST_F(ScreenSwitchTest, MusicIsQuietOnTheSelectionAndDungeonScreensAndLoudElsew
 TEST_F(ScreenSwitchTest, PressBegunOnTheDungeonAndReleasedOverHomeLeadsToTheMenu) {
     auto& game = startToMenu();
     auto dungeon = GameView::getInstance();
+    // With a prisoner chosen no dialog covers the top bar.
+    ApplicationFacade::getInstance().publish(CharacterView::SET_PRISONER,
+                                             platform::Record{{"prisoner", 0.0}});
     switchTo("ViewGame");
     game.advance(SLIDE_MS);
 

@@ -41,6 +41,7 @@ inline const std::vector<TimedLine>& startupLog() {
         {1200, "Sent AllowMusic"},
         {2200, "Sent SwitchView"},
         {2200, "Sent GameViewHide"},
+        {2200, "Sent StopScream"},
         {2200, "Sent SplashViewHide"},
         {2200, "Sent SettingsViewHide"},
         {2200, "Sent CreditsViewHide"},

@@ -1,18 +1,41 @@
 #pragma once
-// The dungeon screen.
+// The dungeon screen: the prisoner in its physics world, the control panel, dragging,
+// tilt, the hidden health, fainting and death.
 
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <box2d/box2d.h>
 
 #include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/TitledView.hpp"
+#include "action/view/components/gameview/actors/PrisonerScreen.hpp"
+#include "action/view/components/navigation/LowerBarScreen.hpp"
+#include "platform/Handle.hpp"
+#include "platform/display/Geometry.hpp"
+#include "platform/time/Timer.hpp"
+
+namespace platform {
+class Event;
+class Sprite;
+}  // namespace platform
 
 namespace tantrum {
 
-/// The play screen; titled "Dungeon", with the prepared GameViewBack itself as its
-/// centred background. Its controller hands it the stored prisoner state before each
-/// show.
-class GameView : public TitledView {
+class AbstractActor;
+class Accel;
+class BloodManager;
+class DialogManager;
+class LowerBar;
+
+/// The play screen; titled "Dungeon". Its controller hands it the stored prisoner state
+/// before each show; every show builds a new prisoner of the stored kind. From the end of
+/// its slide-in to the start of its next slide it runs the frame loop (gravity from the
+/// tilt, world step, sprites, drag, health, treatment) and hears presses and the panel.
+class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen {
   public:
     static constexpr const char* NAME = "GameView";
     static constexpr const char* PREPARE = names::GAME_VIEW_PREPARE;
@@ -24,31 +47,158 @@ class GameView : public TitledView {
 
     static constexpr const char* BACK = "GameViewBack";
 
+    /// The tools the control panel can choose.
+    static constexpr const char* FX_FIRE = "FxFire";
+    static constexpr const char* FX_THUNDER = "FxThunder";
+    static constexpr const char* FX_TOXIC = "FxToxic";
+    static constexpr const char* FX_SOCKS = "FxSocks";
+
+    /// Milliseconds a faint lasts.
+    static constexpr double PRISONER_BLOCK_BTNS_TIME = 9000;
+    /// The health a prisoner starts at when none is stored, and the one a release resets to.
+    static constexpr double START_HEALTH = 50;
+    /// The sideways pull of the tilt is held within +-MAX_TILT_GRAVITY m/s^2.
+    static constexpr double MAX_TILT_GRAVITY = 10;
+    /// The downward pull, m/s^2.
+    static constexpr double GRAVITY_Y = 10;
+    /// One chance in FAINT_ODDS that an end of the health faints rather than kills.
+    static constexpr int FAINT_ODDS = 4;
+
     /// The single dungeon screen of the run.
     static std::shared_ptr<GameView> getInstance();
 
-    GameView() : TitledView(NAME) {}
+    GameView();
+    ~GameView() override;
 
     /// Takes the stored prisoner, clothes, health and time, just before a show.
-    virtual void update(double prisoner, double clothes, double health, double time);
+    void update(double prisoner, double clothes, double health, double time);
     /// Centres the background on the stage.
     void resize() override;
 
-    /// The values last handed over; NaN before the first show, so that a screen hidden
-    /// before it was ever shown has nothing to store.
+    /// Works the current tool out from both selectors: the left one gives fire ("item0")
+    /// or electricity ("item1"), else the right one toxic gas or socks, else none.
+    void updateCurrentFx(const std::optional<std::string>& item) override;
+
+    /// The engine (after construction).
+    Engine& engine() override { return *engine_; }
+    /// The prepared artwork and the atlases read at start, for the prisoner.
+    std::shared_ptr<platform::Bitmap> graphicsDataByName(
+        const std::string& identity) const override;
+    std::shared_ptr<const Atlas> atlasByName(const std::string& identity) const override;
+    /// The prisoner's sprites go into the screen itself, directly above the particle layer.
+    platform::DisplayObjectContainer& actorLayer() override { return *this; }
+    std::size_t actorInsertIndex() const override;
+    /// Shows the splashes of the parts a kill tore off.
+    void showBlood(const std::vector<int>& parts) override;
+
+    /// The values last handed over by the controller; NaN before the first show.
     double prisonerCharacter() const { return prisonerCharacter_; }
-    double prisonerClothes() const { return prisonerClothes_; }
-    double prisonerHealth() const { return prisonerHealth_; }
+    double prisonerClothes() const { return givenClothes_; }
+    double prisonerHealth() const { return givenHealth_; }
     double prisonerTime() const { return prisonerTime_; }
+    /// The clothes (0 dressed, 1 undressed) and health as play has left them, which a leave
+    /// stores; NaN before the first show, so that a screen hidden before it was ever shown
+    /// has nothing to store.
+    double currentClothes() const { return prisonerClothes_; }
+    double currentHealth() const { return prisonerHealth_; }
+    /// The chosen tool, or nothing.
+    const std::optional<std::string>& currentFx() const { return currentFx_; }
+    /// Whether the pointer is pressed, and whether presses are kept from the prisoner
+    /// (fainted or killed).
+    bool down() const { return down_; }
+    bool blockMouseDown() const { return blockMouseDown_; }
+    /// Whether a drag joint holds part of the prisoner.
+    bool dragging() const;
+    /// Whether a point in the screen's coordinates lies in the torture area:
+    /// 0 < x <= stage width and top < y <= bottom.
+    bool inTortureArea(platform::Point p) const;
+    /// The torture area's upper and lower bounds (taken at construction).
+    double tortureTop() const { return tortureTop_; }
+    double tortureBottom() const { return tortureBottom_; }
+
+    /// The parts of the screen (nullptr before construction; actor() while no prisoner).
+    const std::shared_ptr<Engine>& enginePtr() const { return engine_; }
+    AbstractActor* actor() const { return actor_.get(); }
+    const std::shared_ptr<LowerBar>& lowBar() const { return lowBar_; }
+    const std::shared_ptr<DialogManager>& dialogManager() const { return dialogManager_; }
+    const std::shared_ptr<BloodManager>& bloodManager() const { return bloodManager_; }
+    const std::shared_ptr<platform::Sprite>& effectsManager() const { return effectsManager_; }
+    const std::shared_ptr<platform::Sprite>& emmitersManager() const { return emmitersManager_; }
+    Accel* accel() const { return accel_.get(); }
 
   protected:
     std::shared_ptr<platform::Bitmap> makeBackground() override;
+    void buildContent() override;
+    void showStarted() override;
+    void hideStarted() override;
+    void addListeners() override;
+    void removeListeners() override;
+
+  public:
+    /// One pass of the game loop: gravity from the tilt, the world step, the sprites, the
+    /// drag, then, while both menus are closed, the pointer is in the torture area and
+    /// presses are not blocked, the health and treatment steps. Runs on every frame event
+    /// while the screen listens.
+    void frameLoop();
+
+  private:
+    void applyTilt();
+    void storePointer();
+    void dragStep();
+    void startDrag(const b2Vec2& target);
+    void endDrag();
+    void doHealthUpdate();
+    void onHealthUpdated(platform::Event& e);
+    void onLeverUpdated(platform::Event& e);
+    void onRelease();
+    void unconsciousPrisoner();
+    void unblockMouseDown();
+    void killPrisoner();
+    void closePanel();
+    void buildPrisoner();
+    void destroyPrisoner();
+    void raise(const char* name, const platform::Value& value = {});
+    void playSound(const char* sound);
+    platform::Point pointer() const;
+    double randomWhole(int a, int b) const;
+
+    // The tools' call points: the machines, particles, screams and talk act here.
+    void applyCurrentFx() {}
+    void doEmmitersUpdate() {}
+    void doEmmitersStop() {}
+    void stopEmmitersNow(bool atOnce = false) { (void)atOnce; }
+    void showEffects(int fxIndex) { (void)fxIndex; }
+    void resetEffects() {}
+    void talkCalm(bool on) { (void)on; }
+    void talkAngry() {}
 
     static constexpr double NOT_GIVEN = std::numeric_limits<double>::quiet_NaN();
     double prisonerCharacter_ = NOT_GIVEN;
+    double givenClothes_ = NOT_GIVEN;
+    double givenHealth_ = NOT_GIVEN;
     double prisonerClothes_ = NOT_GIVEN;
     double prisonerHealth_ = NOT_GIVEN;
     double prisonerTime_ = NOT_GIVEN;
+    std::optional<std::string> currentFx_;
+    bool down_ = false;
+    bool blockMouseDown_ = false;
+    bool allowTalkAngry_ = false;
+    double scale_ = 0;
+    double tortureTop_ = 0;
+    double tortureBottom_ = 0;
+    double mouseXWorldPhys_ = 0;
+    double mouseYWorldPhys_ = 0;
+
+    std::shared_ptr<Engine> engine_;
+    std::unique_ptr<AbstractActor> actor_;
+    std::shared_ptr<LowerBar> lowBar_;
+    std::shared_ptr<DialogManager> dialogManager_;
+    std::shared_ptr<BloodManager> bloodManager_;
+    std::shared_ptr<platform::Sprite> effectsManager_;
+    std::shared_ptr<platform::Sprite> emmitersManager_;
+    std::unique_ptr<Accel> accel_;
+    std::unique_ptr<platform::Timer> wakeTimer_;
+    std::vector<platform::Handle> listening_;
 };
 
 }  // namespace tantrum

@@ -1,0 +1,102 @@
+#include "DungeonFixture.hpp"
+
+#include <algorithm>
+
+#include "action/ApplicationFacade.hpp"
+#include "action/Main.hpp"
+#include "action/events/SoundEvent.hpp"
+#include "action/events/ViewEvent.hpp"
+#include "action/view/components/characterview/CharacterView.hpp"
+#include "action/view/components/gameview/Engine.hpp"
+#include "action/view/components/gameview/GameView.hpp"
+#include "action/view/components/gameview/actors/AbstractActor.hpp"
+#include "action/view/components/navigation/LowerBar.hpp"
+#include "platform/app/DebugLog.hpp"
+#include "platform/app/RunOptions.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/time/Clock.hpp"
+
+namespace tantrum::dungeon {
+
+void DungeonFixture::TearDown() {
+    soundListener_.cancel();
+    ApplicationFacade::resetInstances();
+    log_.reset();
+    runner_.reset();
+}
+
+platform::HeadlessRunner& DungeonFixture::startToMenu(int width, int height, std::uint64_t seed) {
+    platform::RunOptions options;
+    options.width = width;
+    options.height = height;
+    options.seed = seed;
+    options.assetDir = TANTRUM_ASSET_DIR;
+    runner_ = std::make_unique<platform::HeadlessRunner>(options);
+    log_ = std::make_unique<platform::test::LogRecorder>(runner_->log());
+    Main::boot(runner_->runtime());
+    runner_->advance(MENU_MS);
+    return *runner_;
+}
+
+void DungeonFixture::enterDungeon(double prisoner, double health, double clothes) {
+    auto& hub = ApplicationFacade::getInstance();
+    hub.publish(CharacterView::SET_PRISONER, platform::Record{{"prisoner", prisoner}});
+    if (health != -1)
+        hub.publish(GameView::SET_HEALTH, platform::Record{{"health", health}});
+    if (clothes != -1)
+        hub.publish(GameView::SET_CLOTHES, platform::Record{{"clothes", clothes}});
+    soundListener_ = GameView::getInstance()->addListener(
+        SoundEvent::PLAY_SOUND,
+        [this](platform::Event& e) { sounds_.push_back(platform::asText(e.value())); });
+    switchTo(ViewEvent::VIEW_GAME);
+    runner_->advance(SLIDE_MS);
+}
+
+void DungeonFixture::switchTo(const std::string& view) {
+    ApplicationFacade::getInstance().publish(ViewEvent::SWITCH_VIEW,
+                                             platform::Record{{"view", view}});
+}
+
+GameView& DungeonFixture::dungeon() const {
+    return *GameView::getInstance();
+}
+
+LowerBar& DungeonFixture::panel() const {
+    return *dungeon().lowBar();
+}
+
+platform::Point DungeonFixture::centreOf(const platform::DisplayObject& object) {
+    const platform::Rect r = object.boundsIn(nullptr);
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+platform::Point DungeonFixture::torso() const {
+    const b2Vec2 p = dungeon().actor()->body()->GetWorldCenter();
+    return {p.x * Engine::PIXELS_PER_METRE, p.y * Engine::PIXELS_PER_METRE};
+}
+
+void DungeonFixture::frames(int count) {
+    platform::Clock& clock = runner_->clock();
+    const std::uint64_t target = clock.frameCount() + static_cast<std::uint64_t>(count);
+    while (clock.frameCount() < target)
+        runner_->advance(std::max(0.0, clock.nextDueTime() - clock.now()));
+}
+
+std::vector<std::string> DungeonFixture::logFrom(std::size_t from) const {
+    const auto& lines = log_->lines();
+    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
+}
+
+std::size_t DungeonFixture::logSize() const {
+    return log_->lines().size();
+}
+
+std::filesystem::path DungeonFixture::shot(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / "dungeon";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / (name + ".png");
+    runner_->shot(file);
+    return file;
+}
+
+}  // namespace tantrum::dungeon

@@ -1,0 +1,77 @@
+#pragma once
+// The whole game on a headless runner with the built artwork, reaching the dungeon with a
+// chosen prisoner state: the fixture of the dungeon tests.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Handle.hpp"
+#include "platform/LogRecorder.hpp"
+#include "platform/app/HeadlessRunner.hpp"
+#include "platform/display/Geometry.hpp"
+
+namespace platform {
+class DisplayObject;
+}
+
+namespace tantrum {
+
+class GameView;
+class LowerBar;
+
+namespace dungeon {
+
+/// Each test gets a fresh run (seeded) and a fresh hub; the hub and screens go first.
+class DungeonFixture : public ::testing::Test {
+  protected:
+    /// Virtual ms from a run's start until the main menu works.
+    static constexpr double MENU_MS = 3000;
+    /// Virtual ms of a screen slide, with a frame to spare.
+    static constexpr double SLIDE_MS = 800;
+    /// One frame at 30 frames per second.
+    static constexpr double FRAME_MS = 1000.0 / 30;
+
+    void TearDown() override;
+
+    /// Starts a run on the built artwork and runs it to the main menu.
+    platform::HeadlessRunner& startToMenu(int width = 800, int height = 1280,
+                                          std::uint64_t seed = 7);
+    /// Stores the prisoner state as the selection screen and a leave would, then switches
+    /// to the dungeon and waits for its slide to end (-1: nothing stored).
+    void enterDungeon(double prisoner, double health = -1, double clothes = -1);
+    /// Publishes "SwitchView" with {view} as a screen's controller would.
+    void switchTo(const std::string& view);
+    platform::HeadlessRunner& run() { return *runner_; }
+    GameView& dungeon() const;
+    LowerBar& panel() const;
+
+    /// The stage point at the middle of an object's bounds.
+    static platform::Point centreOf(const platform::DisplayObject& object);
+    /// A point on the prisoner's torso.
+    platform::Point torso() const;
+    /// Runs exactly `count` more frames (and whatever falls due before the last).
+    void frames(int count);
+    /// The debug log lines from `from` on, and how many there are.
+    std::vector<std::string> logFrom(std::size_t from) const;
+    std::size_t logSize() const;
+    /// The sound identifiers the dungeon screen has raised with "PlaySound" since it was
+    /// entered (or since the last clear).
+    const std::vector<std::string>& sounds() const { return sounds_; }
+    void clearSounds() { sounds_.clear(); }
+    /// Writes a screenshot under the test output directory (dungeon/NAME.png).
+    std::filesystem::path shot(const std::string& name);
+
+  private:
+    std::unique_ptr<platform::HeadlessRunner> runner_;
+    std::unique_ptr<platform::test::LogRecorder> log_;  ///< goes before the runner
+    std::vector<std::string> sounds_;
+    platform::Handle soundListener_;
+};
+
+}  // namespace dungeon
+}  // namespace tantrum

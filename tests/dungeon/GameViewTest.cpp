@@ -1,0 +1,410 @@
+// The dungeon screen on the virtual clock with a seeded random source: the health under a
+// held tool, faint and wake, the kill, dragging, the tilt, and what a show and a leave do.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "DungeonFixture.hpp"
+#include "action/view/components/gameview/Accel.hpp"
+#include "action/view/components/gameview/Engine.hpp"
+#include "action/view/components/gameview/GameView.hpp"
+#include "action/view/components/gameview/actors/AbstractActor.hpp"
+#include "action/view/components/gameview/actors/ActorBlueprint.hpp"
+#include "action/view/components/gameview/blood/BloodManager.hpp"
+#include "action/view/components/gameview/dialogs/DialogManager.hpp"
+#include "action/view/components/navigation/LowerBar.hpp"
+#include "action/view/components/navigation/LowerBarHealthBar.hpp"
+#include "action/view/components/navigation/LowerBarLeverage.hpp"
+#include "action/view/components/navigation/LowerBarSelectorBtn.hpp"
+#include "action/view/components/navigation/TopBar.hpp"
+#include "platform/time/Clock.hpp"
+
+namespace tantrum::dungeon {
+namespace {
+
+class GameViewTest : public DungeonFixture {
+  protected:
+    void tapSelector(const LowerBarSelectorBtn& selector) {
+        const platform::Point p = centreOf(selector);
+        run().tap(p.x, p.y);
+    }
+    /// Holds the finger on the torso until presses are blocked (or `limit` frames pass);
+    /// returns the frames it took.
+    int holdUntilBlocked(int limit = 400) {
+        const platform::Point p = torso();
+        run().down(p.x, p.y);
+        const auto first = run().clock().frameCount();
+        while (!dungeon().blockMouseDown() &&
+               run().clock().frameCount() - first < static_cast<std::uint64_t>(limit))
+            frames(1);
+        return static_cast<int>(run().clock().frameCount() - first);
+    }
+    double health() const { return panel().healthBar->health(); }
+};
+
+/// Seeds whose first draw at an end of the health faints, and kills.
+constexpr std::uint64_t FAINTING_SEED = 2;
+constexpr std::uint64_t KILLING_SEED = 1;
+
+struct HoldCase {
+    const char* selector;  ///< "left" or "right"
+    std::uint64_t seed;
+    int frames;
+    double end;
+    const char* dialog;
+};
+
+class HeldTool : public GameViewTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HeldTool, FromFiftyPointThirtyThreeReachesTheEndAtItsFrame) {
+    const HoldCase c = GetParam();
+    startToMenu(800, 1280, c.seed);
+    enterDungeon(0);
+    EXPECT_DOUBLE_EQ(health(), 50.33);
+    tapSelector(std::string(c.selector) == "left" ? *panel().selectorLeft : *panel().selectorRight);
+    EXPECT_EQ(holdUntilBlocked(), c.frames);
+    EXPECT_EQ(health(), c.end);
+    EXPECT_EQ(dungeon().dialogManager()->currentView(), c.dialog);
+    EXPECT_FALSE(dungeon().dragging());
+    // The panel is reset: no selector on, no tool.
+    EXPECT_FALSE(panel().selectorLeft->selected());
+    EXPECT_FALSE(panel().selectorRight->selected());
+    EXPECT_EQ(dungeon().currentFx(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, HeldTool,
+                         ::testing::Values(HoldCase{"left", FAINTING_SEED, 153, 0, "ViewLost"},
+                                           HoldCase{"left", KILLING_SEED, 153, 0, "ViewDied"},
+                                           HoldCase{"right", FAINTING_SEED, 151, 100, "ViewLost"},
+                                           HoldCase{"right", KILLING_SEED, 151, 100, "ViewDied"}));
+
+TEST_F(GameViewTest, AReleaseInsideTheAreaResetsTheHealthAndOneOutsideFreezesIt) {
+    startToMenu();
+    enterDungeon(0);
+    tapSelector(*panel().selectorLeft);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    frames(30);
+    EXPECT_NEAR(health(), 50.33 - 30 * 0.33, 1e-9);
+
+    // Out of the area (over the top bar) the health holds, pressed or released.
+    run().move(p.x, dungeon().tortureTop() / 2);
+    frames(10);
+    EXPECT_NEAR(health(), 50.33 - 30 * 0.33, 1e-9);
+    run().up(p.x, dungeon().tortureTop() / 2);
+    frames(10);
+    EXPECT_NEAR(health(), 50.33 - 30 * 0.33, 1e-9);
+
+    // Up inside the area, the next frame puts it back.
+    run().move(p.x, p.y);
+    frames(1);
+    EXPECT_DOUBLE_EQ(health(), 50.33);
+
+    run().down(p.x, p.y);
+    frames(5);
+    run().up(p.x, p.y);
+    frames(1);
+    EXPECT_DOUBLE_EQ(health(), 50.33);
+}
+
+TEST_F(GameViewTest, TheTortureAreaRunsFromUnderTheTopBarToAboveTheLever) {
+    startToMenu();
+    enterDungeon(0);
+    const GameView& view = dungeon();
+    EXPECT_EQ(view.tortureTop(), view.topBar()->barHeight());
+    EXPECT_EQ(view.tortureBottom(), 1280 - panel().back->height() - panel().leverage->y());
+    EXPECT_FALSE(view.inTortureArea({0, 600}));
+    EXPECT_TRUE(view.inTortureArea({800, 600}));
+    EXPECT_FALSE(view.inTortureArea({801, 600}));
+    EXPECT_FALSE(view.inTortureArea({400, view.tortureTop()}));
+    EXPECT_TRUE(view.inTortureArea({400, view.tortureBottom()}));
+    EXPECT_FALSE(view.inTortureArea({400, view.tortureBottom() + 1}));
+}
+
+TEST_F(GameViewTest, WithoutAToolAPressDragsThePrisonerAndNeverMovesTheHealth) {
+    startToMenu();
+    enterDungeon(0);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    frames(1);
+    ASSERT_TRUE(dungeon().dragging());
+    EXPECT_TRUE(dungeon().actor()->pressedNow());
+    for (int i = 1; i <= 20; ++i) {
+        run().move(p.x + 6 * i, p.y);
+        frames(1);
+    }
+    // The shackles hold it back, but it follows the finger.
+    EXPECT_GT(torso().x, p.x + 20);
+    EXPECT_DOUBLE_EQ(health(), 50.33);
+    run().up(p.x + 120, p.y);
+    frames(1);
+    EXPECT_FALSE(dungeon().dragging());
+    EXPECT_FALSE(dungeon().actor()->pressedNow());
+}
+
+TEST_F(GameViewTest, APressBesideThePrisonerGrabsItOnceTheFingerReachesIt) {
+    startToMenu();
+    enterDungeon(0);
+    const platform::Point p = torso();
+    run().down(60, p.y);
+    frames(2);
+    EXPECT_FALSE(dungeon().dragging());
+    run().move(p.x, p.y);
+    frames(1);
+    EXPECT_TRUE(dungeon().dragging());
+}
+
+TEST_F(GameViewTest, WithAToolChosenAPressNeverDrags) {
+    startToMenu();
+    enterDungeon(0);
+    tapSelector(*panel().selectorRight);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    frames(20);
+    EXPECT_FALSE(dungeon().dragging());
+    EXPECT_LT(health(), 100);
+    EXPECT_GT(health(), 50.33);
+}
+
+TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
+    startToMenu(800, 1280, FAINTING_SEED);
+    enterDungeon(0);
+    tapSelector(*panel().selectorLeft);
+    ASSERT_EQ(holdUntilBlocked(), 153);
+    const std::vector<std::string> soundsAtFaint = sounds();
+    EXPECT_EQ(soundsAtFaint.back(), "TicTacSound");
+    AbstractActor& prisoner = *dungeon().actor();
+    EXPECT_TRUE(prisoner.deadNow());
+    EXPECT_EQ(prisoner.damageMode(), "Damage2");
+    run().up(400, 600);
+
+    // Presses do nothing to the prisoner meanwhile: no drag, no health.
+    frames(60);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    frames(30);
+    EXPECT_FALSE(dungeon().dragging());
+    run().up(p.x, p.y);
+    EXPECT_TRUE(dungeon().blockMouseDown());
+
+    // Let it hang still, then the wake at 9000 ms jolts it once.
+    const double faintAt = run().clock().now() - 90 * FRAME_MS;
+    run().advance(faintAt + GameView::PRISONER_BLOCK_BTNS_TIME - 50 - run().clock().now());
+    EXPECT_TRUE(dungeon().blockMouseDown());
+    const float before = prisoner.body()->GetLinearVelocity().Length();
+    run().advance(100);
+    EXPECT_FALSE(dungeon().blockMouseDown());
+    EXPECT_FALSE(prisoner.deadNow());
+    EXPECT_GT(prisoner.body()->GetLinearVelocity().Length(), before + 5);
+    EXPECT_DOUBLE_EQ(health(), 50.33);
+    EXPECT_EQ(prisoner.damageMode(), "Damage1");
+    EXPECT_EQ(dungeon().currentHealth(), 50.33);
+    // The lost-consciousness dialog stays until confirmed, and the prisoner can be dragged
+    // through its backdrop.
+    EXPECT_TRUE(dungeon().dialogManager()->visible());
+    const platform::Point q = torso();
+    run().down(q.x, q.y);
+    frames(1);
+    EXPECT_TRUE(dungeon().dragging());
+}
+
+TEST_F(GameViewTest, AFaintAtFullHealthWakesWithADownwardReset) {
+    startToMenu(800, 1280, FAINTING_SEED);
+    enterDungeon(0);
+    tapSelector(*panel().selectorRight);
+    ASSERT_EQ(holdUntilBlocked(), 151);
+    EXPECT_EQ(dungeon().actor()->damageMode(), "Damage0");
+    run().up(400, 600);
+    run().advance(GameView::PRISONER_BLOCK_BTNS_TIME);
+    EXPECT_DOUBLE_EQ(health(), 49.67);
+}
+
+TEST_F(GameViewTest, AKillClearsTheStoredPrisonerTearsPartsOffAndShowsBlood) {
+    startToMenu(800, 1280, KILLING_SEED);
+    enterDungeon(3);
+    tapSelector(*panel().selectorLeft);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    frames(152);
+    const std::size_t mark = logSize();
+    frames(1);
+    ASSERT_TRUE(dungeon().blockMouseDown());
+    const auto lines = logFrom(mark);
+    const std::vector<std::string> cleared = {"Sent CharacterViewSetPrisoner", "Sent SetClothes",
+                                              "Sent SetHealth", "Sent SetTime"};
+    ASSERT_GE(lines.size(), cleared.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4), cleared);
+    EXPECT_EQ(sounds().back(), "DeadSound");
+    EXPECT_EQ(dungeon().dialogManager()->currentView(), DialogManager::VIEW_DIED);
+
+    const AbstractActor& prisoner = *dungeon().actor();
+    EXPECT_TRUE(prisoner.killedNow());
+    const BloodManager& blood = *dungeon().bloodManager();
+    EXPECT_TRUE(blood.visible());
+    std::vector<bool> expected(BloodManager::SPLASH_COUNT, false);
+    for (int part = 0; part < 10; ++part)
+        if (!prisoner.bodyOf(KILL_BLUEPRINTS[static_cast<std::size_t>(part)].part))
+            expected[static_cast<std::size_t>(BloodManager::placeOfPart(part))] = true;
+    EXPECT_TRUE(expected[0]);
+    for (std::size_t i = 0; i < BloodManager::SPLASH_COUNT; ++i)
+        EXPECT_EQ(blood.splash(i)->visible(), expected[i]) << "splash " << i;
+
+    // Presses stay blocked; the died dialog takes OK only after 8.25 s.
+    run().up(p.x, p.y);
+    run().advance(20000);
+    EXPECT_TRUE(dungeon().blockMouseDown());
+}
+
+TEST_F(GameViewTest, AtRatioOneAQuarterGTiltGivesTheFullSidewaysGravity) {
+    struct TiltCase {
+        double x, gravityX;
+    };
+    startToMenu();
+    enterDungeon(0);
+    for (const TiltCase c : {TiltCase{0.25, -10}, TiltCase{-0.25, 10}, TiltCase{0.1, -4},
+                             TiltCase{0.6, -10}, TiltCase{0, 0}}) {
+        run().tilt(c.x, 0, 1);
+        frames(1);
+        const b2Vec2 g = dungeon().enginePtr()->world()->GetGravity();
+        EXPECT_NEAR(g.x, c.gravityX, 1e-5) << c.x;
+        EXPECT_EQ(g.y, 10);
+    }
+    EXPECT_EQ(dungeon().accel()->scale(), 2);
+}
+
+TEST_F(GameViewTest, TiltScalesWithTheScreenRatio) {
+    startToMenu(400, 640);
+    enterDungeon(0);
+    run().tilt(0.25, 0.5, 1);
+    EXPECT_DOUBLE_EQ(dungeon().accel()->accX(), 5);
+    EXPECT_DOUBLE_EQ(dungeon().accel()->accY(), 10);
+    frames(1);
+    EXPECT_NEAR(dungeon().enginePtr()->world()->GetGravity().x, -5, 1e-5);
+}
+
+struct ClothesCase {
+    double stored;
+    const char* outfit;
+    const char* lever;
+};
+
+class StoredClothes : public GameViewTest, public ::testing::WithParamInterface<ClothesCase> {};
+
+TEST_P(StoredClothes, ShowAsDressedUnlessStoredUndressed) {
+    startToMenu();
+    enterDungeon(4, -1, GetParam().stored);
+    EXPECT_EQ(dungeon().actor()->outfitMode(), GetParam().outfit);
+    EXPECT_EQ(panel().leverage->state(), GetParam().lever);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredClothes,
+                         ::testing::Values(ClothesCase{-1, "Dressed", "item0"},
+                                           ClothesCase{0, "Dressed", "item0"},
+                                           ClothesCase{1, "UnDressed", "item1"},
+                                           ClothesCase{7, "Dressed", "item0"}));
+
+TEST_F(GameViewTest, ANewPrisonerStartsAtFiftyPointThirtyThreeWithDamageOne) {
+    startToMenu();
+    enterDungeon(1);
+    EXPECT_DOUBLE_EQ(health(), 50.33);
+    EXPECT_EQ(dungeon().actor()->damageMode(), "Damage1");
+    EXPECT_FALSE(dungeon().dialogManager()->visible());
+    EXPECT_FALSE(dungeon().bloodManager()->visible());
+}
+
+TEST_F(GameViewTest, AStoredHealthSetsTheDamageAtShow) {
+    for (const auto& [stored, damage] : std::vector<std::pair<double, const char*>>{
+             {20, "Damage2"}, {60, "Damage1"}, {80, "Damage0"}}) {
+        startToMenu();
+        enterDungeon(2, stored);
+        EXPECT_DOUBLE_EQ(health(), stored + 0.33);
+        EXPECT_EQ(dungeon().actor()->damageMode(), damage) << stored;
+        TearDown();
+    }
+}
+
+TEST_F(GameViewTest, LeavingStoresTheClothesAndHealthAndStopsTheScreams) {
+    startToMenu();
+    enterDungeon(0, 40, 1);
+    const std::size_t mark = logSize();
+    switchTo("ViewMenu");
+    const auto lines = logFrom(mark);
+    const std::vector<std::string> expected = {"Sent SwitchView", "Sent GameViewHide",
+                                               "Sent SetClothes", "Sent SetHealth",
+                                               "Sent StopScream"};
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5), expected);
+    EXPECT_EQ(dungeon().currentClothes(), 1);
+    EXPECT_EQ(dungeon().currentHealth(), 40);
+}
+
+TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
+    startToMenu(800, 1280, FAINTING_SEED);
+    enterDungeon(0);
+    tapSelector(*panel().selectorLeft);
+    ASSERT_EQ(holdUntilBlocked(), 153);
+    const double faintAt = run().clock().now();
+    run().up(400, 600);
+    switchTo("ViewMenu");
+    run().advance(SLIDE_MS);
+    switchTo("ViewGame");
+    run().advance(SLIDE_MS);
+    // The show woke the new prisoner at once.
+    EXPECT_FALSE(dungeon().blockMouseDown());
+    AbstractActor& prisoner = *dungeon().actor();
+    EXPECT_FALSE(prisoner.deadNow());
+
+    // Around the time the old wake was due the new prisoner hangs on, unjolted.
+    run().advance(faintAt + GameView::PRISONER_BLOCK_BTNS_TIME - 300 - run().clock().now());
+    float fastest = 0;
+    for (int i = 0; i < 18; ++i) {
+        frames(1);
+        fastest = std::max(fastest, prisoner.body()->GetLinearVelocity().Length());
+    }
+    EXPECT_LT(fastest, 2.0f);
+}
+
+TEST_F(GameViewTest, TheDiedDialogStillShowingKeepsTheNextShowFromBuildingAPrisoner) {
+    startToMenu(800, 1280, KILLING_SEED);
+    enterDungeon(0);
+    tapSelector(*panel().selectorLeft);
+    holdUntilBlocked();
+    run().up(400, 600);
+    switchTo("ViewMenu");
+    run().advance(SLIDE_MS);
+    // A new prisoner is chosen while the died dialog was never confirmed.
+    enterDungeon(2);
+    EXPECT_EQ(dungeon().actor(), nullptr);
+    EXPECT_EQ(dungeon().dialogManager()->currentView(), DialogManager::VIEW_DIED);
+    EXPECT_FALSE(dungeon().blockMouseDown());
+    EXPECT_FALSE(dungeon().bloodManager()->visible());
+}
+
+TEST_F(GameViewTest, WithNoPrisonerEveryShowBringsTheSelectDialogAndTheHealthStandsStill) {
+    startToMenu();
+    enterDungeon(-1);
+    EXPECT_EQ(dungeon().actor(), nullptr);
+    EXPECT_EQ(dungeon().dialogManager()->currentView(), DialogManager::VIEW_SELECT);
+    tapSelector(*panel().selectorLeft);  // the backdrop takes it
+    run().down(400, 600);
+    frames(30);
+    EXPECT_DOUBLE_EQ(health(), 50.33);
+    EXPECT_FALSE(dungeon().dragging());
+}
+
+TEST_F(GameViewTest, AClickWakesTheTorso) {
+    startToMenu();
+    enterDungeon(0);
+    run().advance(8000);
+    b2Body* torsoBody = dungeon().actor()->body();
+    torsoBody->SetAwake(false);
+    run().tap(400, 300);
+    EXPECT_TRUE(torsoBody->IsAwake());
+}
+
+}  // namespace
+}  // namespace tantrum::dungeon
