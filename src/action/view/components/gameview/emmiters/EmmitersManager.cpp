@@ -28,13 +28,13 @@ constexpr double SOCK_HANG_DOWN = 0.25;
 /// The tool of an index given to `show`.
 const char* toolOf(int index) {
     switch (index) {
-        case 0:
+        case EffectsManager::FX_FIRE_INDEX:
             return EmmitersManager::FX_FIRE;
-        case 1:
+        case EffectsManager::FX_THUNDER_INDEX:
             return EmmitersManager::FX_THUNDER;
-        case 2:
+        case EffectsManager::FX_TOXIC_INDEX:
             return EmmitersManager::FX_TOXIC;
-        case 5:
+        case EffectsManager::FX_SOCKS_INDEX:
             return EmmitersManager::FX_SOCKS;
         default:
             return EmmitersManager::FX_NONE;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "action/view/components/abstract/GraphicsHolder.hpp"
+#include "action/view/components/gameview/effects/EffectsManager.hpp"
 #include "action/view/components/tools/AtlasFrame.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Geometry.hpp"
@@ -32,10 +33,11 @@ struct EmmiterSource;
 /// once it is on the stage, from the prepared-bitmap list it was given.
 class EmmitersManager : public platform::Sprite, public GraphicsHolder {
   public:
-    static constexpr const char* FX_FIRE = "FxFire";
-    static constexpr const char* FX_THUNDER = "FxThunder";
-    static constexpr const char* FX_TOXIC = "FxToxic";
-    static constexpr const char* FX_SOCKS = "FxSocks";
+    /// The tools, as the mechanisms layer names them, and no tool.
+    static constexpr const char* FX_FIRE = EffectsManager::FX_FIRE;
+    static constexpr const char* FX_THUNDER = EffectsManager::FX_THUNDER;
+    static constexpr const char* FX_TOXIC = EffectsManager::FX_TOXIC;
+    static constexpr const char* FX_SOCKS = EffectsManager::FX_SOCKS;
     static constexpr const char* FX_NONE = "FxNone";
 
     static constexpr const char* SHEET_FIRE = "GameViewEmmiterFire";
