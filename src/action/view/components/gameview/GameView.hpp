@@ -13,6 +13,7 @@
 #include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/TitledView.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
+#include "action/view/components/gameview/effects/EffectsManager.hpp"
 #include "action/view/components/navigation/LowerBarScreen.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Geometry.hpp"
@@ -29,7 +30,6 @@ class AbstractActor;
 class Accel;
 class BloodManager;
 class DialogManager;
-class EffectsManager;
 class EmmitersManager;
 class LowerBar;
 
@@ -49,11 +49,11 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
 
     static constexpr const char* BACK = "GameViewBack";
 
-    /// The tools the control panel can choose.
-    static constexpr const char* FX_FIRE = "FxFire";
-    static constexpr const char* FX_THUNDER = "FxThunder";
-    static constexpr const char* FX_TOXIC = "FxToxic";
-    static constexpr const char* FX_SOCKS = "FxSocks";
+    /// The tools the control panel can choose, as the mechanisms layer names them.
+    static constexpr const char* FX_FIRE = EffectsManager::FX_FIRE;
+    static constexpr const char* FX_THUNDER = EffectsManager::FX_THUNDER;
+    static constexpr const char* FX_TOXIC = EffectsManager::FX_TOXIC;
+    static constexpr const char* FX_SOCKS = EffectsManager::FX_SOCKS;
 
     /// Milliseconds a faint lasts.
     static constexpr double PRISONER_BLOCK_BTNS_TIME = 9000;
