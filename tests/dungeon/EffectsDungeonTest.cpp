@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,35 @@ TEST_P(EffectsToolTest, TheMachineWorksAndTheParticlesFlyWhilePressed) {
     EXPECT_FALSE(dungeon().actor()->shaking());
     run().advance(3000);
     EXPECT_EQ(dungeon().emmitersManager()->numChildren(), 0u);
+}
+
+TEST_P(EffectsToolTest, HeldToTheEndTheToolFaintsOrKillsAndStopsAtOnce) {
+    const ToolCase& tool = tools()[GetParam()];
+    enter();
+    choose(tool);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    int frames = 0;
+    while (!dungeon().blockMouseDown() && frames < 200) {
+        this->frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(dungeon().blockMouseDown()) << "no end after " << frames << " frames";
+    EXPECT_EQ(frames, tool.left ? 153 : 151);
+    // The same frame's treatment step may start an empty treatment (no tool any more):
+    // nothing of the tool runs.
+    EXPECT_FALSE(dungeon().screamLoopOn());
+    EXPECT_EQ(dungeon().currentFx(), std::nullopt);
+    EXPECT_EQ(dungeon().effectsManager()->current(), nullptr);
+    EXPECT_EQ(dungeon().emmitersManager()->currentFx(), EmmitersManager::FX_NONE);
+    EXPECT_EQ(dungeon().emmitersManager()->numChildren(), 0u) << "the particles go at once";
+    if (*tool.stop) {
+        EXPECT_EQ(std::count(sounds().begin(), sounds().end(), std::string(tool.stop)), 1);
+    }
+    const std::size_t soundsBefore = sounds().size();
+    run().up(p.x, p.y);
+    EXPECT_FALSE(dungeon().allowTalkAngry());
+    EXPECT_EQ(sounds().size(), soundsBefore) << "the release raises no stop sound again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, EffectsToolTest, ::testing::Values(0, 1, 2, 3),
