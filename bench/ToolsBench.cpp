@@ -119,10 +119,9 @@ bool unusable(benchmark::State& state, const ToolScene* scene) {
     return false;
 }
 
-void BM_DungeonFrameWithTool(benchmark::State& state) {
+void BM_DungeonFrameWithTool(benchmark::State& state, const Tool& tool) {
     if (unusable(state, nullptr))
         return;
-    const Tool& tool = TOOLS[state.range(0)];
     ToolScene scene(tool);
     if (unusable(state, &scene))
         return;
@@ -135,17 +134,11 @@ void BM_DungeonFrameWithTool(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.SetLabel(tool.name);
 }
-BENCHMARK(BM_DungeonFrameWithTool)
-    ->ArgName("tool")
-    ->DenseRange(0, 3)
-    ->Unit(benchmark::kMicrosecond);
 
-void BM_DungeonRenderSoftwareWithTool(benchmark::State& state) {
+void BM_DungeonRenderSoftwareWithTool(benchmark::State& state, const Tool& tool) {
     if (unusable(state, nullptr))
         return;
-    const Tool& tool = TOOLS[state.range(0)];
     ToolScene scene(tool);
     if (unusable(state, &scene))
         return;
@@ -156,12 +149,21 @@ void BM_DungeonRenderSoftwareWithTool(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.pixel(STAGE_W / 2, STAGE_H / 2));
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * STAGE_W * STAGE_H * 4);
-    state.SetLabel(tool.name);
 }
-BENCHMARK(BM_DungeonRenderSoftwareWithTool)
-    ->Name("BM_DungeonRenderSoftware")
-    ->ArgName("tool")
-    ->DenseRange(0, 3)
-    ->Unit(benchmark::kMillisecond);
+
+/// One benchmark of each kind per tool, named after the tool.
+const bool REGISTERED = [] {
+    for (const Tool& tool : TOOLS) {
+        benchmark::RegisterBenchmark(
+            ("BM_DungeonFrameWithTool/" + std::string(tool.name)).c_str(),
+            [&tool](benchmark::State& state) { BM_DungeonFrameWithTool(state, tool); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            ("BM_DungeonRenderSoftware/" + std::string(tool.name)).c_str(),
+            [&tool](benchmark::State& state) { BM_DungeonRenderSoftwareWithTool(state, tool); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace

@@ -307,6 +307,28 @@ TEST_F(EffectsDungeonTest, LeavingWithAToolChosenSendsItsStopSound) {
     EXPECT_EQ(ids(of(SoundEvent::PLAY_SOUND)), std::vector<std::string>{"EffectsSockSoundStop"});
 }
 
+TEST_F(EffectsDungeonTest, AShowPutsTheMachinesAwayAndForgetsTheTool) {
+    enter();
+    choose(tools()[0]);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    run().advance(300);
+    switchTo("ViewMenu");
+    run().advance(SLIDE_MS);
+    EXPECT_EQ(dungeon().emmitersManager()->numChildren(), 0u) << "the flame went at once";
+    switchTo("ViewGame");
+    frames(1);
+    EXPECT_EQ(dungeon().effectsManager()->current(), nullptr);
+    EXPECT_EQ(dungeon().emmitersManager()->currentFx(), EmmitersManager::FX_NONE);
+    const AbstractEffect& fire =
+        *dungeon().effectsManager()->machine(EffectsManager::FX_FIRE_INDEX);
+    for (const auto& c : fire.containers()) {
+        EXPECT_EQ(c->position(), c->hiddenPosition());
+        EXPECT_FALSE(c->back()->visible());
+        EXPECT_FALSE(c->looping());
+    }
+}
+
 TEST_F(EffectsDungeonTest, GasStartsWithoutASoundButAllowsTheAngryLine) {
     enter();
     choose(tools()[2]);
