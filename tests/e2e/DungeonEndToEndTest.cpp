@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "BinaryRun.hpp"
+#include "ScriptedRunTest.hpp"
 #include "action/model/SqlProxy.hpp"
 #include "models/StoredSchema.hpp"
 #include "platform/display/BitmapData.hpp"
@@ -50,31 +50,23 @@ double firstAt(const std::vector<TimedLine>& lines, const std::string& text, dou
     return -1;
 }
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+/// Whether a line is the held fire's own treatment: its loop sound commands and the screams.
+bool treatmentLine(const std::string& text) {
+    return text.rfind(R"(Sent PlaySound "EffectsFireSound)", 0) == 0 ||
+           text.rfind("Sent PlayScream", 0) == 0;
 }
 
-class DungeonEndToEndTest : public ::testing::Test {
+class DungeonEndToEndTest : public ScriptedRunTest {
   protected:
     /// When the finger goes down in dungeon-hold-fire.txt, and the frame 153 frames later.
     static constexpr double PRESS_MS = 4000;
     static constexpr double END_MS = PRESS_MS + 153 * 1000.0 / 30;
 
-    void SetUp() override {
-        assets_ = fullAssets();
-        if (assets_.empty())
-            GTEST_SKIP() << "the built assets are incomplete (" << TANTRUM_ASSET_DIR
-                         << "): these runs need every bitmap, atlas and recording";
-        dir_ = outputDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_ / "data");
-    }
-
     /// A saved state with every switch on and `prisoner` stored (-1: none) with its health
     /// and clothes.
     void storePrisoner(int prisoner, double health, int clothes) {
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((dir_ / "data" / SqlProxy::DATABASE_FILE).c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(database().c_str(), &db), SQLITE_OK);
         const std::string sql = test::PRISONER_SCHEMA + ";" + test::SETTINGS_SCHEMA +
                                 ";INSERT INTO settings VALUES (0, 1, 1, 1);"
                                 "INSERT INTO prisoner VALUES (0, " +
@@ -84,24 +76,10 @@ class DungeonEndToEndTest : public ::testing::Test {
         sqlite3_close(db);
     }
 
-    BinaryRun play(const std::string& scriptName, int seed) {
-        return BinaryRun::start(
-            dir_, {"--headless", "--log-time", "--log-bodies", "--seed", std::to_string(seed),
-                   "--assets", assets_.string(), "--data-dir", (dir_ / "data").string(), "--script",
-                   script(scriptName).string(), "--shots", (dir_ / "shots").string()});
+    BinaryRun play(const std::string& scriptName, int seed) const {
+        return ScriptedRunTest::play(
+            scriptName, {"--log-time", "--log-bodies", "--seed", std::to_string(seed)});
     }
-    fs::path shot(const std::string& name) const { return dir_ / "shots" / (name + ".png"); }
-    void expectShots(const std::vector<std::string>& names) const {
-        for (const auto& name : names) {
-            ASSERT_TRUE(fs::exists(shot(name))) << shot(name);
-            const auto picture = platform::BitmapData::loadPng(shot(name));
-            EXPECT_EQ(picture->width(), 800) << name;
-            EXPECT_EQ(picture->height(), 1280) << name;
-        }
-    }
-
-    fs::path assets_;
-    fs::path dir_;
 };
 
 TEST_F(DungeonEndToEndTest, WithNoPrisonerTheSelectDialogsOkLeadsToTheSelection) {
@@ -149,7 +127,7 @@ TEST_F(DungeonEndToEndTest, HeldFireKillsAtFrame153AndClearsTheStoredPrisoner) {
                                            R"(Sent PlaySound "DeadSound")"};
     std::vector<std::string> afterPress;
     for (const TimedLine& l : lines)
-        if (l.ms >= PRESS_MS) {
+        if (l.ms >= PRESS_MS && !treatmentLine(l.text)) {
             EXPECT_EQ(l.ms, END_MS) << l.text;
             afterPress.push_back(l.text);
         }
@@ -159,13 +137,14 @@ TEST_F(DungeonEndToEndTest, HeldFireKillsAtFrame153AndClearsTheStoredPrisoner) {
 
 TEST_F(DungeonEndToEndTest, HeldFireFaintsAtFrame153AndKeepsThePrisoner) {
     storePrisoner(0, -1, -1);
-    const BinaryRun run = play("dungeon-hold-fire.txt", 2);
+    // A seed whose draw at the end faints (the held fire's shaking and screams draw first).
+    const BinaryRun run = play("dungeon-hold-fire.txt", 19);
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto lines = timed(run);
     // The dialog's sound and the clock's tick, and nothing stored.
     std::vector<std::string> afterPress;
     for (const TimedLine& l : lines)
-        if (l.ms >= PRESS_MS) {
+        if (l.ms >= PRESS_MS && !treatmentLine(l.text)) {
             EXPECT_EQ(l.ms, END_MS) << l.text;
             afterPress.push_back(l.text);
         }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "BinaryRun.hpp"
+#include "ScriptedRunTest.hpp"
 #include "action/model/SqlProxy.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Geometry.hpp"
@@ -22,20 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-/// The stored current prisoner of a database file, or "none".
+/// The stored current prisoner of a database file, or "no row".
 std::string storedPrisoner(const fs::path& file) {
-    sqlite3* db = nullptr;
-    std::string value = "none";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT current FROM prisoner WHERE id = 0", -1, &statement,
-                               nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
+    return e2e::storedRow(file, "SELECT current FROM prisoner WHERE id = 0");
 }
 
 /// The share of pixels in `r` that differ between two pictures.
@@ -54,30 +43,18 @@ std::size_t find(const Lines& lines, const std::string& line, std::size_t from =
     return static_cast<std::size_t>(it - lines.begin());
 }
 
-class SelectionRunTest : public ::testing::Test {
+class SelectionRunTest : public e2e::ScriptedRunTest {
   protected:
-    void SetUp() override {
-        if (e2e::fullAssets().empty())
-            GTEST_SKIP() << "These runs need the full asset set in " << TANTRUM_ASSET_DIR;
-        dir = e2e::outputDir("selection");
-        dataDir = dir / "data";
-        fs::create_directories(dataDir);
+    e2e::BinaryRun play(const std::string& script, const std::string& runName) const {
+        return ScriptedRunTest::play(script, {"--log-bodies", "--seed", "5"}, runName);
     }
-    e2e::BinaryRun play(const std::string& script, const fs::path& shots) {
-        fs::create_directories(shots);
-        return e2e::BinaryRun::start(
-            shots, {"--headless", "--log-bodies", "--seed", "5", "--data-dir", dataDir.string(),
-                    "--script", e2e::script(script).string(), "--shots", shots.string()});
+    std::shared_ptr<platform::BitmapData> picture(const std::string& name) const {
+        return platform::BitmapData::loadPng(shot(name));
     }
-    static std::shared_ptr<platform::BitmapData> shot(const fs::path& file) {
-        return platform::BitmapData::loadPng(file);
-    }
-
-    fs::path dir, dataDir;
 };
 
 TEST_F(SelectionRunTest, GirlfriendChosenByTapsIsPlayedSavedAndFoundAgainSelected) {
-    const e2e::BinaryRun first = play("selection-girlfriend.txt", dir / "first");
+    const e2e::BinaryRun first = play("selection-girlfriend.txt", "first");
     ASSERT_EQ(first.status, 0) << first.errors;
     EXPECT_EQ(first.errors, "");
     const Lines& log = first.lines;
@@ -97,19 +74,19 @@ TEST_F(SelectionRunTest, GirlfriendChosenByTapsIsPlayedSavedAndFoundAgainSelecte
     EXPECT_EQ(log[toGame + 1], R"(Sent SwitchView {"view":"ViewGame"})");
     EXPECT_LT(find(log, R"(Sent GameViewShow {"transition":"transitionLeft"})", chosen),
               log.size());
-    EXPECT_EQ(storedPrisoner(dataDir / SqlProxy::DATABASE_FILE), "2");
+    EXPECT_EQ(storedPrisoner(database()), "2");
 
-    const e2e::BinaryRun second = play("selection-reopen.txt", dir / "second");
+    const e2e::BinaryRun second = play("selection-reopen.txt", "second");
     ASSERT_EQ(second.status, 0) << second.errors;
     const std::size_t reshown =
         find(second.lines, R"(Sent CharacterViewShow {"transition":"transitionLeft"})");
     ASSERT_LT(reshown + 1, second.lines.size());
     // Shown with her stored, the screen publishes her again, selected.
     EXPECT_EQ(second.lines[reshown + 1], R"(Sent CharacterViewSetPrisoner {"prisoner":2})");
-    const auto browsing = shot(dir / "first" / "selection-first.png");
-    const auto girlfriend = shot(dir / "first" / "selection-girlfriend.png");
-    const auto selected = shot(dir / "first" / "selection-selected.png");
-    const auto reopened = shot(dir / "second" / "selection-reopened.png");
+    const auto browsing = picture("selection-first");
+    const auto girlfriend = picture("selection-girlfriend");
+    const auto selected = picture("selection-selected");
+    const auto reopened = picture("selection-reopened");
     // The buttons' row and the question show the selected state, as after the select...
     const platform::Rect buttons{60, 1040, 680, 104}, question{80, 170, 640, 86};
     EXPECT_LT(differing(*reopened, *selected, buttons), 0.01);

@@ -101,13 +101,14 @@ void AbstractTable::start() {
         if (actor_ && actor_->body())
             actor_->body()->SetAwake(true);
     }));
-    inputs_.push_back(runtime_->accelerometer.addListener(
-        platform::ev::ACCELEROMETER_UPDATE, [this](platform::Event& e) { onTilt(e); }));
+    tilt_ = std::make_unique<Accel>(runtime_->accelerometer, scale_,
+                                    [this](double x, double y) { onTilt(x, y); });
 }
 
 void AbstractTable::pause() {
     frames_.cancel();
     inputs_.clear();
+    tilt_.reset();
     stopTalk();
 }
 
@@ -199,11 +200,8 @@ void AbstractTable::talk() {
     talk_ = runtime_->clock.after(pause, [this] { talk(); });
 }
 
-void AbstractTable::onTilt(platform::Event& e) {
-    const platform::Record reading = platform::asRecord(e.value());
-    const double x = platform::numberField(reading, "x");
-    const double y = platform::numberField(reading, "y");
-    h_ = TILT_PER_G * scale_ * x;
+void AbstractTable::onTilt(double x, double y) {
+    h_ = tilt_->accX();
     const double jolt = JOLT_G * scale_;
     const double now = runtime_->clock.now();
     if ((std::abs(x) >= jolt || std::abs(y) >= jolt) && now >= joltLockedUntil_) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "action/view/components/gameview/Accel.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Sprite.hpp"
@@ -53,10 +54,9 @@ class AbstractTable : public platform::Sprite {
     static constexpr double FIRST_TALK_MS = 1;
     static constexpr double TALK_LEAST_MS = 250;
     static constexpr double TALK_SPREAD_MS = 700;
-    /// Tilt: sideways gravity per g of sideways reading and per unit of doll scale; a
-    /// reading of JOLT_G times the doll scale on either axis kicks the doll, at most once
-    /// per JOLT_LOCK_MS.
-    static constexpr double TILT_PER_G = 20;
+    /// Tilt: the sideways gravity is the dungeon's (Accel: 20 per g per unit of doll
+    /// scale); a reading of JOLT_G times the doll scale on either axis kicks the doll, at
+    /// most once per JOLT_LOCK_MS.
     static constexpr double JOLT_G = 1.4;
     static constexpr double JOLT_LOCK_MS = 500;
 
@@ -136,7 +136,7 @@ class AbstractTable : public platform::Sprite {
     void startTalk();
     void stopTalk();
     void talk();
-    void onTilt(platform::Event& e);
+    void onTilt(double x, double y);
 
     platform::Runtime* runtime_ = nullptr;
     bool built_ = false;
@@ -154,6 +154,7 @@ class AbstractTable : public platform::Sprite {
     platform::Handle talk_;
     platform::Handle frames_;
     std::vector<platform::Handle> inputs_;
+    std::unique_ptr<Accel> tilt_;  ///< while on the display tree
 };
 
 /// The preview table of prisoner `INDEX` (0 boss ... 4 mother).
