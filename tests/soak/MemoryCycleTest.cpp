@@ -156,6 +156,7 @@ TEST_F(MemoryCycles, DungeonShowsAndHidesStayFlat) {
     const double w = run().stage().stageWidth(), h = run().stage().stageHeight();
     const int shows = logged("Sent GameViewShow {\"transition\":\"transitionLeft\"}");
     const int taps = logged("Sent PlaySound \"BtnMetalicSound\"");
+    const int fires = logged("Sent PlaySound \"EffectsFireSoundStart\"");
 
     auto samples = sample(CYCLES, [&](int i) {
         ApplicationFacade::getInstance().publish(
@@ -173,6 +174,7 @@ TEST_F(MemoryCycles, DungeonShowsAndHidesStayFlat) {
     // Every cycle showed the dungeon, and every cycle with a tool chose it on the panel.
     EXPECT_EQ(logged("Sent GameViewShow {\"transition\":\"transitionLeft\"}") - shows, CYCLES);
     EXPECT_EQ(logged("Sent PlaySound \"BtnMetalicSound\"") - taps, CYCLES / 4);
+    EXPECT_EQ(logged("Sent PlaySound \"EffectsFireSoundStart\"") - fires, CYCLES / 8);
     EXPECT_LE(growthAfterWarmUp(samples), FLAT_BYTES);
 }
 
