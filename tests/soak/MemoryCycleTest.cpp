@@ -198,10 +198,25 @@ TEST_F(MemoryCycles, CarouselSlidesStayFlat) {
 // A run through every screen, the dungeon with a tool and the carousel, then the end of
 // the run: LeakSanitizer finds nothing unreachable.
 TEST_F(MemoryCycles, NothingLeftBehindAfterARun) {
+    choosePrisoner(2);
     for (int i = 0; i < 3; ++i) {
         for (const char* view : {n::VIEW_CHARACTER, n::VIEW_SETTINGS, n::VIEW_HELP, n::VIEW_CREDITS,
-                                 n::VIEW_GAME, n::VIEW_MENU})
+                                 n::VIEW_GAME, n::VIEW_MENU}) {
             switchTo(view);
+            auto* arrow = findFirst(run().stage(), "CharacterContentNaviRightBtn");
+            if (view == n::VIEW_CHARACTER && arrow) {
+                tapOn(*arrow);
+                run().advance(SLIDE_CHANGE_MS);
+            }
+            auto selectors = findAll(run().stage(), "LowerBarSelectorBtn");
+            if (view == n::VIEW_GAME && !selectors.empty()) {
+                tapOn(*selectors[i % selectors.size()]);
+                const double w = run().stage().stageWidth(), h = run().stage().stageHeight();
+                run().down(w / 2, h * 0.45);
+                run().advance(TOOL_HOLD_MS);
+                run().up(w / 2, h * 0.45);
+            }
+        }
     }
     finish();
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
