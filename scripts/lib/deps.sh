@@ -4,7 +4,7 @@
 TANTRUM_PACKAGES=(
   g++ cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
-  libbox2d-dev libsqlitecpp-dev libsqlite3-dev libtweeny-dev libpixman-1-dev
+  libbox2d-dev libsqlitecpp-dev libsqlite3-dev libtweeny-dev libpixman-1-dev libdeflate-dev
   nlohmann-json3-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core

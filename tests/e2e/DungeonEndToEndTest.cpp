@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "BinaryRun.hpp"
+#include "ScriptedRunTest.hpp"
 #include "action/model/SqlProxy.hpp"
 #include "models/StoredSchema.hpp"
 #include "platform/display/BitmapData.hpp"
@@ -50,31 +50,17 @@ double firstAt(const std::vector<TimedLine>& lines, const std::string& text, dou
     return -1;
 }
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class DungeonEndToEndTest : public ::testing::Test {
+class DungeonEndToEndTest : public ScriptedRunTest {
   protected:
     /// When the finger goes down in dungeon-hold-fire.txt, and the frame 153 frames later.
     static constexpr double PRESS_MS = 4000;
     static constexpr double END_MS = PRESS_MS + 153 * 1000.0 / 30;
 
-    void SetUp() override {
-        assets_ = fullAssets();
-        if (assets_.empty())
-            GTEST_SKIP() << "the built assets are incomplete (" << TANTRUM_ASSET_DIR
-                         << "): these runs need every bitmap, atlas and recording";
-        dir_ = outputDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_ / "data");
-    }
-
     /// A saved state with every switch on and `prisoner` stored (-1: none) with its health
     /// and clothes.
     void storePrisoner(int prisoner, double health, int clothes) {
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((dir_ / "data" / SqlProxy::DATABASE_FILE).c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(database().c_str(), &db), SQLITE_OK);
         const std::string sql = test::PRISONER_SCHEMA + ";" + test::SETTINGS_SCHEMA +
                                 ";INSERT INTO settings VALUES (0, 1, 1, 1);"
                                 "INSERT INTO prisoner VALUES (0, " +
@@ -84,24 +70,10 @@ class DungeonEndToEndTest : public ::testing::Test {
         sqlite3_close(db);
     }
 
-    BinaryRun play(const std::string& scriptName, int seed) {
-        return BinaryRun::start(
-            dir_, {"--headless", "--log-time", "--log-bodies", "--seed", std::to_string(seed),
-                   "--assets", assets_.string(), "--data-dir", (dir_ / "data").string(), "--script",
-                   script(scriptName).string(), "--shots", (dir_ / "shots").string()});
+    BinaryRun play(const std::string& scriptName, int seed) const {
+        return ScriptedRunTest::play(
+            scriptName, {"--log-time", "--log-bodies", "--seed", std::to_string(seed)});
     }
-    fs::path shot(const std::string& name) const { return dir_ / "shots" / (name + ".png"); }
-    void expectShots(const std::vector<std::string>& names) const {
-        for (const auto& name : names) {
-            ASSERT_TRUE(fs::exists(shot(name))) << shot(name);
-            const auto picture = platform::BitmapData::loadPng(shot(name));
-            EXPECT_EQ(picture->width(), 800) << name;
-            EXPECT_EQ(picture->height(), 1280) << name;
-        }
-    }
-
-    fs::path assets_;
-    fs::path dir_;
 };
 
 TEST_F(DungeonEndToEndTest, WithNoPrisonerTheSelectDialogsOkLeadsToTheSelection) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "BinaryRun.hpp"
+#include "ScriptedRunTest.hpp"
 #include "action/model/SqlProxy.hpp"
 #include "platform/display/BitmapData.hpp"
 
@@ -22,63 +22,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 /// The settings row of a saved-state file as "sounds screams music".
 std::string storedSettings(const fs::path& db) {
-    sqlite3* file = nullptr;
-    std::string row = "no row";
-    if (sqlite3_open_v2(db.c_str(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        if (sqlite3_prepare_v2(file, "SELECT sounds, screams, music FROM settings WHERE id = 0", -1,
-                               &query, nullptr) == SQLITE_OK &&
-            sqlite3_step(query) == SQLITE_ROW)
-            row = std::to_string(sqlite3_column_int(query, 0)) + " " +
-                  std::to_string(sqlite3_column_int(query, 1)) + " " +
-                  std::to_string(sqlite3_column_int(query, 2));
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(file);
-    return row;
+    return storedRow(db, "SELECT sounds, screams, music FROM settings WHERE id = 0");
 }
 
-class MenusEndToEndTest : public ::testing::Test {
+class MenusEndToEndTest : public ScriptedRunTest {
   protected:
-    void SetUp() override {
-        assets_ = fullAssets();
-        if (assets_.empty())
-            GTEST_SKIP() << "the built assets are incomplete (" << TANTRUM_ASSET_DIR
-                         << "): these runs need every bitmap, atlas and recording";
-        dir_ = outputDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    /// Runs `scriptName` on the test's data directory; output and shots go to `name`/.
-    BinaryRun play(const std::string& name, const std::string& scriptName) {
-        const fs::path runDir = dir_ / name;
-        fs::create_directories(runDir);
-        return BinaryRun::start(
-            runDir, {"--headless", "--seed", "5", "--assets", assets_.string(), "--data-dir",
-                     (dir_ / "data").string(), "--script", script(scriptName).string(), "--shots",
-                     (dir_ / "shots").string()});
-    }
-    fs::path shot(const std::string& name) const { return dir_ / "shots" / (name + ".png"); }
-    /// Every shot exists and fills the stage.
-    void expectShots(const std::vector<std::string>& names) const {
-        for (const auto& name : names) {
-            ASSERT_TRUE(fs::exists(shot(name))) << shot(name);
-            const auto picture = platform::BitmapData::loadPng(shot(name));
-            EXPECT_EQ(picture->width(), 800) << name;
-            EXPECT_EQ(picture->height(), 1280) << name;
-        }
+    /// Runs `scriptName` on the test's data directory; its output goes to `name`/.
+    BinaryRun play(const std::string& name, const std::string& scriptName) const {
+        return ScriptedRunTest::play(scriptName, {"--seed", "5"}, name);
     }
     static bool sent(const BinaryRun& run, const std::string& name) {
         return std::find(run.lines.begin(), run.lines.end(), "Sent " + name) != run.lines.end();
     }
-
-    fs::path assets_;
-    fs::path dir_;
 };
 
 TEST_F(MenusEndToEndTest, MusicSwitchedOffIsSavedByTheExitDialogAndAppliedAtTheNextStart) {
@@ -87,7 +44,7 @@ TEST_F(MenusEndToEndTest, MusicSwitchedOffIsSavedByTheExitDialogAndAppliedAtTheN
     for (const char* name : {"SettingsViewShow", "SettingsViewSetSettings", "ViewExit",
                              "ExitBtnClick", "SqlProxySaveAllData"})
         EXPECT_TRUE(sent(first, name)) << name;
-    EXPECT_EQ(storedSettings(dir_ / "data" / SqlProxy::DATABASE_FILE), "1 1 0");
+    EXPECT_EQ(storedSettings(database()), "1 1 0");
 
     const BinaryRun next = play("next", "menu-next-run.txt");
     ASSERT_EQ(next.status, 0) << next.errors;
@@ -96,7 +53,7 @@ TEST_F(MenusEndToEndTest, MusicSwitchedOffIsSavedByTheExitDialogAndAppliedAtTheN
     // The next run shows the music switch off exactly as it was left.
     EXPECT_EQ(bytesOf(shot("settings-next-run")), bytesOf(shot("settings-music-off")));
     EXPECT_NE(bytesOf(shot("settings-next-run")), bytesOf(shot("settings-on")));
-    EXPECT_EQ(storedSettings(dir_ / "data" / SqlProxy::DATABASE_FILE), "1 1 0");
+    EXPECT_EQ(storedSettings(database()), "1 1 0");
 }
 
 TEST_F(MenusEndToEndTest, TourOfTheMenusLogsTheCreditsLinkOnceAndScrollsBothPages) {

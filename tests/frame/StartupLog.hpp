@@ -46,6 +46,7 @@ inline const std::vector<TimedLine>& startupLog() {
         {2200, "Sent SettingsViewHide"},
         {2200, "Sent CreditsViewHide"},
         {2200, "Sent CharacterViewHide"},
+        {2200, "Sent StopScream"},  // the selection screen's hide silences its dolls
         {2200, "Sent HelpViewHide"},
         {2200, "Sent MenuViewShow"},
         {2200, "Sent PlayMusic"},

@@ -444,3 +444,33 @@ TEST(BitmapDataTest, DecodesOnSeveralThreadsAtOnce) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(BitmapDataTest, FirstDrawIntoAFreshBufferEqualsSourceOverOnTransparent) {
+    auto src = numbered(40, 30);
+    src->fillRect({5, 5, 20, 10}, 0x80FF8000);
+    src->fillRect({0, 20, 40, 10}, 0x00000000);
+    const Matrix transforms[] = {
+        Matrix::scaling(1.5, 1.5), Matrix::scaling(0.5, 0.5), Matrix{},
+        Matrix::translation(3.5, 2) * Matrix::rotation(30) * Matrix::scaling(-0.8, 0.9)};
+    for (bool smoothing : {false, true})
+        for (const Matrix& m : transforms) {
+            BitmapData fresh(64, 48), blended(64, 48);
+            blended.fillRect({0, 0, 64, 48}, 0x00000000);  // transparent, but no longer new
+            fresh.draw(*src, m, smoothing);
+            blended.draw(*src, m, smoothing);
+            for (int y = 0; y < 48; ++y)
+                for (int x = 0; x < 64; ++x)
+                    ASSERT_EQ(rawPixel(fresh, x, y), rawPixel(blended, x, y))
+                        << x << "," << y << " smoothing " << smoothing;
+            // A second draw blends over the first.
+            fresh.draw(*src, m, smoothing);
+            blended.draw(*src, m, smoothing);
+            EXPECT_EQ(rawPixel(fresh, 10, 10), rawPixel(blended, 10, 10));
+        }
+}
+
+}  // namespace
+}  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
 #include "platform/input/PointerInput.hpp"
+#include "platform/render/FramePresenter.hpp"
 #include "platform/render/SoftwareCanvas.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -67,6 +68,7 @@ struct HeadlessRunner::Impl {
     PointerInput pointer;
     Runtime runtime;
     std::unique_ptr<SoftwareCanvas> canvas;
+    FramePresenter presenter{*stage, [this] { canvas->draw(*stage); }};
 
     Impl(const RunOptions& o, std::ostream* logOut)
         : random(o.seed.value_or(DEFAULT_SEED)),
@@ -203,10 +205,14 @@ void HeadlessRunner::advance(double ms) {
 }
 
 void HeadlessRunner::shot(const std::filesystem::path& file) {
-    if (!impl_->canvas)
+    // A shot of an unchanged stage is the last picture again.
+    if (!impl_->canvas) {
         impl_->canvas = std::make_unique<SoftwareCanvas>(impl_->stage->stageWidth(),
                                                          impl_->stage->stageHeight());
-    impl_->canvas->draw(*impl_->stage);
+        impl_->presenter.present();
+    } else {
+        impl_->presenter.presentIfChanged();
+    }
     impl_->canvas->savePng(file);
 }
 

@@ -56,7 +56,8 @@ class HeadlessRunner {
     void exitRequest();
     /// Runs `ms` of virtual time (stops early once the application exited).
     void advance(double ms);
-    /// Draws the stage with the software renderer and writes a PNG.
+    /// Draws the stage with the software renderer (again only when it changed since the
+    /// last shot) and writes a PNG.
     void shot(const std::filesystem::path& file);
 
     bool exited() const;

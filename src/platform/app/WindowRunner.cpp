@@ -20,6 +20,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
 #include "platform/input/PointerInput.hpp"
+#include "platform/render/FramePresenter.hpp"
 #include "platform/sdl/Renderer.hpp"
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SdlInput.hpp"
@@ -116,6 +117,7 @@ struct WindowRunner::Impl {
     std::unique_ptr<PointerInput> pointer;
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<FramePresenter> presenter;
     std::unique_ptr<SdlInput> input;
 
     explicit Impl(const RunOptions& o)
@@ -142,16 +144,17 @@ struct WindowRunner::Impl {
         runtime.reset(new Runtime{*stage, clock, tweens, random, *audio, app, accelerometer,
                                   storage, log, *pointer, o.assetDir});
         renderer = std::make_unique<Renderer>(sdlRenderer.get());
+        presenter = std::make_unique<FramePresenter>(*stage, [this] { draw(); });
         stage->setRuntime(runtime.get());
         stage->setFrameRateHook([this](double fps) { clock.setFrameRate(fps); });
-        stage->setRenderHook([this] { draw(); });
+        stage->setRenderHook([this] { presenter->presentIfChanged(); });
 
         input = std::make_unique<SdlInput>(*pointer, app, accelerometer);
         input->setPixelScale(ww > 0 ? double(w) / ww : 1.0, wh > 0 ? double(h) / wh : 1.0);
         input->setDrawableSize(w, h);
         if (sensor)
             input->setSensor(SDL_SensorGetInstanceID(sensor.get()));
-        input->setRedraw([this] { draw(); });
+        input->setRedraw([this] { presenter->present(); });
     }
 
     ~Impl() {
@@ -169,7 +172,7 @@ struct WindowRunner::Impl {
         auto origin = std::chrono::steady_clock::now();
         auto elapsed = [origin] { return Ms(std::chrono::steady_clock::now() - origin).count(); };
         std::uint64_t drawnFrame = clock.frameCount();
-        draw();
+        presenter->present();
         while (!app.exitStatus()) {
             double wait = clock.nextDueTime() - elapsed();
             int timeout = wait <= 0 ? 0 : std::min(MAX_WAIT_MS, static_cast<int>(std::ceil(wait)));
@@ -179,9 +182,10 @@ struct WindowRunner::Impl {
             for (; got && !app.exitStatus(); got = SDL_PollEvent(&e) != 0)
                 input->handle(e);
             audio->pump();
+            // A frame whose picture is the last one's is not drawn again.
             if (clock.frameCount() != drawnFrame && !app.exitStatus()) {
                 drawnFrame = clock.frameCount();
-                draw();
+                presenter->presentIfChanged();
             }
         }
         return *app.exitStatus();

@@ -17,19 +17,24 @@ class Bitmap : public DisplayObject {
                     bool pixelSnapping = true);
 
     const std::shared_ptr<BitmapData>& data() const { return data_; }
-    void setData(std::shared_ptr<BitmapData> d) { data_ = std::move(d); }
+    void setData(std::shared_ptr<BitmapData> d);
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool v) { smoothing_ = v; }
+    void setSmoothing(bool v);
     bool pixelSnapping() const { return pixelSnapping_; }
-    void setPixelSnapping(bool v) { pixelSnapping_ = v; }
+    void setPixelSnapping(bool v);
 
     /// (0, 0, data width, data height); empty without data or once the data is released.
     Rect contentBounds() const override;
+
+    /// Whether the pixels shown changed (another data, or its version moved) since the last
+    /// call; for the stage's change tracking.
+    bool takeDataChange();
 
   private:
     std::shared_ptr<BitmapData> data_;
     bool smoothing_;
     bool pixelSnapping_;
+    std::uint64_t shownId_ = 0, shownVersion_ = 0;  // the data as of the last takeDataChange
 };
 
 }  // namespace platform

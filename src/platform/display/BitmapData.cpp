@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "platform/Errors.hpp"
 #include "platform/display/PixelColor.hpp"
+#include "platform/display/PngDecoder.hpp"
 #include "platform/sdl/PngFile.hpp"
 
 namespace platform {
@@ -79,13 +81,27 @@ BitmapData::BitmapData(int w, int h, std::uint32_t argb) : w_(w), h_(h), id_(nex
         throw BitmapSizeError("Bitmap size " + std::to_string(w) + "x" + std::to_string(h) +
                               " is out of range (1 to " + std::to_string(MAX_SIDE) +
                               " pixels a side)");
-    // pixman allocates the pixels itself, cleared to transparent.
-    image_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
-    if (!image_)
-        throw std::bad_alloc();
-    bits_ = pixman_image_get_data(asImage(image_));
+    // calloc hands large buffers out as fresh zero pages: transparent without a clearing pass.
+    adopt(static_cast<std::uint32_t*>(std::calloc(std::size_t(w) * std::size_t(h), 4)));
+    clear_ = true;
     if (argb >> 24 != 0)
         fillRect({0, 0, double(w), double(h)}, argb);
+}
+
+BitmapData::BitmapData(Adopted, int w, int h, std::uint32_t* pixels) : w_(w), h_(h), id_(nextId()) {
+    adopt(pixels);
+}
+
+void BitmapData::adopt(std::uint32_t* pixels) {
+    if (pixels)
+        image_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, w_, h_, pixels, w_ * 4);
+    if (!image_) {
+        std::free(pixels);
+        throw std::bad_alloc();
+    }
+    pixman_image_set_destroy_function(
+        asImage(image_), [](pixman_image_t*, void* data) { std::free(data); }, pixels);
+    bits_ = pixels;
 }
 
 BitmapData::~BitmapData() {
@@ -93,6 +109,11 @@ BitmapData::~BitmapData() {
 }
 
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::filesystem::path& file) {
+    // The artwork's kind of file is decoded straight into place; anything else, and every
+    // failure, goes through the general decoder, which also words the error.
+    if (auto decoded = PngDecoder::decode(file, MAX_SIDE))
+        return std::shared_ptr<BitmapData>(
+            new BitmapData(Adopted{}, decoded->width, decoded->height, decoded->pixels.release()));
     sdl::SurfacePtr surface = PngFile::read(file);
     if (surface->w > MAX_SIDE || surface->h > MAX_SIDE)
         throw AssetError(file, "is larger than " + std::to_string(MAX_SIDE) + " pixels a side");
@@ -213,8 +234,11 @@ void BitmapData::draw(const BitmapData& src, const Matrix& m, bool smoothing) {
     pixman_image_set_filter(view.image, smoothing ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                             nullptr, 0);
     pixman_image_set_repeat(view.image, edgeRule(m, smoothing));
-    pixman_image_composite32(PIXMAN_OP_OVER, view.image, nullptr, asImage(image_), l, t, 0, 0, l, t,
-                             r - l, b - t);
+    // Over a wholly transparent buffer source-over gives the source itself: copy it instead
+    // of blending (the first drawing into every new buffer, at a fraction of the cost).
+    const pixman_op_t op = clear_ ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+    pixman_image_composite32(op, view.image, nullptr, asImage(image_), l, t, 0, 0, l, t, r - l,
+                             b - t);
     touch();
 }
 

@@ -58,11 +58,17 @@ class BitmapData {
     int stride() const;
 
   private:
-    void touch() { ++version_; }
+    struct Adopted {};
+    /// Wraps w x h pixels from std::malloc, rows w x 4 bytes apart; frees them on release.
+    BitmapData(Adopted, int w, int h, std::uint32_t* pixels);
+    /// Makes the pixman image on `pixels` (freed with it); frees them and throws on failure.
+    void adopt(std::uint32_t* pixels);
+    void touch() { ++version_, clear_ = false; }
     int w_, h_;
     void* image_ = nullptr;  // pixman_image_t*
     std::uint32_t* bits_ = nullptr;
     std::uint64_t version_ = 1;
+    bool clear_ = false;  // every pixel is known to be transparent
     std::uint64_t id_;
 };
 

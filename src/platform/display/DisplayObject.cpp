@@ -47,6 +47,38 @@ void DisplayObject::setParent(DisplayObjectContainer* parent) {
     parent_ = parent;
 }
 
+void DisplayObject::setVisible(bool v) {
+    if (visible_ == v)
+        return;
+    visible_ = v;
+    invalidateFromParent();
+}
+
+void DisplayObject::setMask(std::optional<Rect> r) {
+    auto same = [](const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    if (mask_.has_value() == r.has_value() && (!r || same(*mask_, *r)))
+        return;
+    mask_ = r;
+    invalidate();
+}
+
+void DisplayObject::invalidate() {
+    if (visible_)
+        invalidateFromParent();
+}
+
+void DisplayObject::invalidateFromParent() {
+    DisplayObject* root = this;
+    for (DisplayObject* p = parent_; p; p = p->parent_) {
+        if (!p->visible_)
+            return;
+        root = p;
+    }
+    root->treeChanged();
+}
+
 Matrix DisplayObject::localMatrix() const {
     return Matrix::translation(x_, y_) * Matrix::rotation(rotation_) *
            Matrix::scaling(scaleX_, scaleY_);
@@ -85,13 +117,13 @@ double DisplayObject::height() const {
 void DisplayObject::setWidth(double w) {
     double current = width();
     if (current > 0)
-        scaleX_ *= w / current;
+        change(scaleX_, scaleX_ * (w / current));
 }
 
 void DisplayObject::setHeight(double h) {
     double current = height();
     if (current > 0)
-        scaleY_ *= h / current;
+        change(scaleY_, scaleY_ * (h / current));
 }
 
 bool DisplayObject::hitsContent(Point local) const {

@@ -17,6 +17,9 @@ class Stage;
 /// Base of every display object. Held by std::shared_ptr; a parent holds its
 /// children, a child knows its parent weakly. Rotation is in degrees, clockwise;
 /// a negative scale mirrors. The local matrix is translate(x, y) * rotate * scale.
+/// Every change that alters the picture of a shown object (its transform, alpha,
+/// visibility, mask, content or children) tells the stage it is on, so that the runner
+/// draws only frames that differ (Stage::takeChanges).
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
   public:
     DisplayObject();
@@ -24,28 +27,28 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
-    void setPosition(double x, double y) { x_ = x, y_ = y; }
+    void setX(double v) { change(x_, v); }
+    void setY(double v) { change(y_, v); }
+    void setPosition(double x, double y) { change(x_, x), change(y_, y); }
     double rotation() const { return rotation_; }
-    void setRotation(double degrees) { rotation_ = degrees; }
+    void setRotation(double degrees) { change(rotation_, degrees); }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { scaleX_ = v; }
-    void setScaleY(double v) { scaleY_ = v; }
-    void setScale(double v) { scaleX_ = scaleY_ = v; }
+    void setScaleX(double v) { change(scaleX_, v); }
+    void setScaleY(double v) { change(scaleY_, v); }
+    void setScale(double v) { change(scaleX_, v), change(scaleY_, v); }
     /// Opacity 0..1 (multiplied down the tree). Alpha 0 is still hit by the pointer.
     double alpha() const { return alpha_; }
-    void setAlpha(double v) { alpha_ = v; }
+    void setAlpha(double v) { change(alpha_, v); }
     /// Invisible objects are neither drawn nor hit.
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v);
     /// When false the object is never a pointer target itself (children still can be).
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     /// Clip rectangle in this object's own coordinates: drawing and hits outside it are cut.
     const std::optional<Rect>& mask() const { return mask_; }
-    void setMask(std::optional<Rect> r) { mask_ = r; }
+    void setMask(std::optional<Rect> r);
     /// A free-form name, for debugging and the platform check.
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
@@ -92,8 +95,21 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     /// Called by containers when this object is attached to or detached from a parent.
     friend class DisplayObjectContainer;
     void setParent(DisplayObjectContainer* parent);
+    /// Tells the stage this object is on that its picture changed, unless this object or one
+    /// above it is hidden (making it visible again tells it then).
+    void invalidate();
+    /// Called on the root of the tree by invalidate(); the stage records the change.
+    virtual void treeChanged() {}
 
   private:
+    /// Sets `field` to `v` and invalidates when that changes it.
+    void change(double& field, double v) {
+        if (field != v)
+            field = v, invalidate();
+    }
+    /// invalidate() for a change that shows whether or not this object itself is visible.
+    void invalidateFromParent();
+
     double x_ = 0, y_ = 0, rotation_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;

@@ -67,6 +67,8 @@ void DisplayObjectContainer::attach(const std::shared_ptr<DisplayObject>& child,
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->setParent(this);
+    if (child->visible())
+        invalidate();
 }
 
 void DisplayObjectContainer::removeChild(const DisplayObject* child) {
@@ -76,6 +78,8 @@ void DisplayObjectContainer::removeChild(const DisplayObject* child) {
     auto keep = children_[static_cast<std::size_t>(i)];
     children_.erase(children_.begin() + i);
     keep->setParent(nullptr);
+    if (keep->visible())
+        invalidate();
     notifyStage(keep, false);
 }
 
@@ -102,10 +106,14 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, std::size
     int i = childIndex(child);
     if (i < 0)
         return;
+    index = std::min(index, children_.size() - 1);
+    if (index == static_cast<std::size_t>(i))
+        return;
     auto keep = children_[static_cast<std::size_t>(i)];
     children_.erase(children_.begin() + i);
-    index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+    if (keep->visible())
+        invalidate();
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::childAt(std::size_t index) const {

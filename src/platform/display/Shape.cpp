@@ -5,14 +5,23 @@
 
 namespace platform {
 
+void Shape::clear() {
+    if (triangles_.empty())
+        return;
+    triangles_.clear();
+    invalidate();
+}
+
 void Shape::fillRect(const Rect& r, std::uint32_t argb) {
     Point tl{r.x, r.y}, tr{r.right(), r.y}, bl{r.x, r.bottom()}, br{r.right(), r.bottom()};
     triangles_.push_back({tl, tr, br, argb});
     triangles_.push_back({tl, br, bl, argb});
+    invalidate();
 }
 
 void Shape::fillTriangle(Point a, Point b, Point c, std::uint32_t argb) {
     triangles_.push_back({a, b, c, argb});
+    invalidate();
 }
 
 void Shape::line(Point a, Point b, double thickness, std::uint32_t argb) {
@@ -24,6 +33,7 @@ void Shape::line(Point a, Point b, double thickness, std::uint32_t argb) {
         p4{a.x - nx, a.y - ny};
     triangles_.push_back({p1, p2, p3, argb});
     triangles_.push_back({p1, p3, p4, argb});
+    invalidate();
 }
 
 void Shape::fillCircle(Point centre, double radius, std::uint32_t argb, int segments) {
@@ -35,6 +45,7 @@ void Shape::fillCircle(Point centre, double radius, std::uint32_t argb, int segm
                               {centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)},
                               argb});
     }
+    invalidate();
 }
 
 void Shape::strokeCircle(Point centre, double radius, double thickness, std::uint32_t argb,

@@ -18,7 +18,7 @@ class Shape : public DisplayObject {
         std::uint32_t argb;
     };
 
-    void clear() { triangles_.clear(); }
+    void clear();
     void fillRect(const Rect& r, std::uint32_t argb);
     void fillTriangle(Point a, Point b, Point c, std::uint32_t argb);
     /// A straight line of `thickness` pixels as a thin quad.

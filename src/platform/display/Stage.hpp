@@ -35,7 +35,7 @@ class Stage : public DisplayObjectContainer {
     void setFrameRateHook(std::function<void(double)> hook) { frameRateHook_ = std::move(hook); }
 
     StageQuality quality() const { return quality_; }
-    void setQuality(StageQuality q) { quality_ = q; }
+    void setQuality(StageQuality q);
     /// No automatic scaling: one content pixel is one screen pixel (always so here; kept
     /// as a flag so the game can state it).
     bool noScale() const { return noScale_; }
@@ -49,6 +49,14 @@ class Stage : public DisplayObjectContainer {
     void renderNow();
     void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
 
+    /// Whether the picture may differ from the one of the previous call: a shown object
+    /// changed, was added or removed, or a shown bitmap's data was drawn into. Resets the
+    /// record; the runner draws only when this says so.
+    bool takeChanges();
+
+  protected:
+    void treeChanged() override { changed_ = true; }
+
   private:
     int width_, height_;
     Runtime* runtime_ = nullptr;
@@ -58,6 +66,7 @@ class Stage : public DisplayObjectContainer {
     double frameRate_ = 30;
     std::function<void(double)> frameRateHook_;
     std::function<void()> renderHook_;
+    bool changed_ = true;  // nothing drawn yet
 };
 
 }  // namespace platform

@@ -3,53 +3,51 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/render/PixmanRenderer.hpp"
 #include "platform/sdl/PngFile.hpp"
-#include "platform/sdl/Renderer.hpp"
 #include "platform/sdl/SdlHandles.hpp"
 
 namespace platform {
 
-struct SoftwareCanvas::Impl {
-    sdl::SurfacePtr surface;
-    sdl::RendererPtr sdl;
-    std::unique_ptr<Renderer> renderer;
-};
+namespace {
 
-SoftwareCanvas::SoftwareCanvas(int width, int height) : impl_(std::make_unique<Impl>()) {
+constexpr std::uint32_t OPAQUE_BLACK = 0xFF000000;
+
+std::size_t checkedArea(int width, int height) {
     if (width < 1 || height < 1)
         throw std::invalid_argument("A canvas needs a size of at least 1 x 1, not " +
                                     std::to_string(width) + "x" + std::to_string(height));
-    impl_->surface.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!impl_->surface)
-        throw std::runtime_error(std::string("Cannot make a drawing surface: ") + SDL_GetError());
-    impl_->sdl.reset(SDL_CreateSoftwareRenderer(impl_->surface.get()));
-    if (!impl_->sdl)
-        throw std::runtime_error(std::string("Cannot make a software renderer: ") + SDL_GetError());
-    impl_->renderer = std::make_unique<Renderer>(impl_->sdl.get());
+    return std::size_t(width) * std::size_t(height);
 }
+
+}  // namespace
+
+SoftwareCanvas::SoftwareCanvas(int width, int height)
+    : width_(width),
+      height_(height),
+      pixels_(checkedArea(width, height), OPAQUE_BLACK),
+      renderer_(std::make_unique<PixmanRenderer>()) {}
 
 SoftwareCanvas::~SoftwareCanvas() = default;
 
 void SoftwareCanvas::draw(const Stage& stage) {
-    impl_->renderer->draw(stage);
-    SDL_RenderFlush(impl_->sdl.get());
+    renderer_->draw(stage, pixels_.data(), width_, height_, width_ * 4);
 }
 
 std::uint32_t SoftwareCanvas::pixel(int x, int y) const {
-    const SDL_Surface* s = impl_->surface.get();
-    if (x < 0 || y < 0 || x >= s->w || y >= s->h)
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
-    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
-    return reinterpret_cast<const std::uint32_t*>(row)[x];
+    return pixels_[std::size_t(y) * width_ + x];
 }
 
 void SoftwareCanvas::savePng(const std::filesystem::path& file) const {
-    PngFile::write(impl_->surface.get(), file);
-}
-
-Renderer& SoftwareCanvas::renderer() {
-    return *impl_->renderer;
+    // Opaque premultiplied pixels are their straight colours: the PNG takes them as they are.
+    sdl::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_,
+                                           height_, 32, width_ * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface)
+        throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
+    PngFile::write(surface.get(), file);
 }
 
 }  // namespace platform

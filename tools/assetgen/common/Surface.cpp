@@ -1,5 +1,7 @@
 #include "common/Surface.hpp"
 
+#include "common/PngWriter.hpp"
+
 #include <stdexcept>
 #include <utility>
 
@@ -43,9 +45,7 @@ Surface& Surface::operator=(Surface&& other) noexcept {
 }
 
 void Surface::writePng(const std::filesystem::path& file) const {
-    cairo_surface_flush(surface_);
-    if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + file.string());
+    PngWriter::write(surface_, file);
 }
 
 void Surface::paint(const Surface& other, double x, double y) {

@@ -1,5 +1,5 @@
 #pragma once
-// The 15 frame names every preview-table atlas holds, and the five sheets.
+// The 15 frame names every preview-table atlas holds, and the five tables' artwork and talk.
 
 #include <array>
 #include <string_view>
@@ -21,5 +21,12 @@ inline constexpr std::array<std::string_view, 5> PREVIEW_TITLES = {
     "TableTitleBossEN",      "TableTitleTeacherEN", "TableTitleGirlfriendEN",
     "TableTitleBoyfriendEN", "TableTitleMotherEN",
 };
+/// The calm talk each preview doll asks for while it is held, by prisoner index.
+inline constexpr std::array<std::string_view, 5> PREVIEW_TALKS = {
+    "TalkCalmBossPress", "TalkCalmTeacherPress", "TalkCalmGirlPress",
+    "TalkCalmBoyPress",  "TalkCalmMotherPress",
+};
+/// The table picture every preview table shares.
+inline constexpr std::string_view PREVIEW_TABLE_BACK = "CharacterViewTable";
 
 }  // namespace tantrum
