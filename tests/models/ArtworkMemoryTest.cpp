@@ -48,23 +48,25 @@ bool resetPeak() {
 
 /// The peak may exceed what preparing keeps by this much: the decode, scaling and cutting
 /// buffers in flight on the workers, the allocator's bookkeeping and the noise of resident
-/// counts. Freed buffers left in the workers' arenas put it near 1.25 before they went back
-/// to the system at once.
+/// counts (it stays near 1.05 at both heights). A second buffer for every bitmap that keeps
+/// its size, freed into the workers' arenas, puts it near 1.4 at 1280.
 constexpr double PEAK_PER_PREPARED_BYTE = 1.2;
 
-class ArtworkMemoryTest : public ::testing::Test {
+/// Stage heights (portrait 5:8): the design's own, where every bitmap keeps its size, and
+/// twice it, where every decoded bitmap is freed once it has been scaled.
+class ArtworkMemoryTest : public ::testing::TestWithParam<int> {
   protected:
     void TearDown() override { ApplicationFacade::resetInstances(); }
 };
 
-TEST_F(ArtworkMemoryTest, PreparingAt1280RaisesThePeakByLittleMoreThanThePreparedBytes) {
+TEST_P(ArtworkMemoryTest, PreparingRaisesThePeakByLittleMoreThanThePreparedBytes) {
 #ifdef TANTRUM_UNDER_ASAN
     GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: no resident figure";
 #endif
     platform::RunOptions options;
     options.assetDir = TANTRUM_ASSET_DIR;
-    options.width = 800;
-    options.height = 1280;
+    options.height = GetParam();
+    options.width = options.height * 5 / 8;
     platform::HeadlessRunner runner(options);
     auto proxy = std::make_shared<BitmapProxy>(runner.stage());
     ApplicationFacade::getInstance().registerModel(proxy);
@@ -89,6 +91,8 @@ TEST_F(ArtworkMemoryTest, PreparingAt1280RaisesThePeakByLittleMoreThanThePrepare
         << "peak growth " << growth / 1048576 << " MiB for " << prepared / 1048576
         << " MiB of prepared bitmaps";
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, ArtworkMemoryTest, ::testing::Values(1280, 2560));
 
 }  // namespace
 }  // namespace tantrum
