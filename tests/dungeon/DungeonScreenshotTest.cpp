@@ -61,7 +61,7 @@ TEST_F(DungeonScreenshotTest, TheLeverTurned) {
 }
 
 TEST_F(DungeonScreenshotTest, TheFaintDialog) {
-    startToMenu(800, 1280, 2);
+    startToMenu(800, 1280, 6);  // a seed that faints the teacher under held fire
     enterDungeon(1);
     holdFireUntilTheEnd();
     run().advance(2000);
@@ -70,7 +70,7 @@ TEST_F(DungeonScreenshotTest, TheFaintDialog) {
 }
 
 TEST_F(DungeonScreenshotTest, TheDiedDialogOverTheBlood) {
-    startToMenu(800, 1280, 1);
+    startToMenu(800, 1280, 2);  // a seed that kills the mother under held fire
     enterDungeon(4);
     holdFireUntilTheEnd();
     run().advance(3000);

@@ -46,8 +46,9 @@ class GameViewTest : public DungeonFixture {
     double health() const { return panel().healthBar->health(); }
 };
 
-/// Seeds whose first draw at an end of the health faints, and kills.
-constexpr std::uint64_t FAINTING_SEED = 2;
+/// Seeds whose draw at an end of the health faints, and kills (the draws of a held tool's
+/// shaking, particles and screams come before it).
+constexpr std::uint64_t FAINTING_SEED = 79;
 constexpr std::uint64_t KILLING_SEED = 1;
 
 struct HoldCase {
@@ -236,8 +237,10 @@ TEST_F(GameViewTest, AKillClearsTheStoredPrisonerTearsPartsOffAndShowsBlood) {
     const auto lines = logFrom(mark);
     const std::vector<std::string> cleared = {"Sent CharacterViewSetPrisoner", "Sent SetClothes",
                                               "Sent SetHealth", "Sent SetTime"};
-    ASSERT_GE(lines.size(), cleared.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4), cleared);
+    // The treatment stops at once first, with the fire's stop sound.
+    ASSERT_GE(lines.size(), cleared.size() + 1);
+    EXPECT_EQ(lines.front(), "Sent PlaySound");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 5), cleared);
     EXPECT_EQ(sounds().back(), "DeadSound");
     EXPECT_EQ(dungeon().dialogManager()->currentView(), DialogManager::VIEW_DIED);
 

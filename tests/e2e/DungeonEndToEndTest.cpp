@@ -50,6 +50,12 @@ double firstAt(const std::vector<TimedLine>& lines, const std::string& text, dou
     return -1;
 }
 
+/// Whether a line is the held fire's own treatment: its loop sound commands and the screams.
+bool treatmentLine(const std::string& text) {
+    return text.rfind(R"(Sent PlaySound "EffectsFireSound)", 0) == 0 ||
+           text.rfind("Sent PlayScream", 0) == 0;
+}
+
 class DungeonEndToEndTest : public ScriptedRunTest {
   protected:
     /// When the finger goes down in dungeon-hold-fire.txt, and the frame 153 frames later.
@@ -121,7 +127,7 @@ TEST_F(DungeonEndToEndTest, HeldFireKillsAtFrame153AndClearsTheStoredPrisoner) {
                                            R"(Sent PlaySound "DeadSound")"};
     std::vector<std::string> afterPress;
     for (const TimedLine& l : lines)
-        if (l.ms >= PRESS_MS) {
+        if (l.ms >= PRESS_MS && !treatmentLine(l.text)) {
             EXPECT_EQ(l.ms, END_MS) << l.text;
             afterPress.push_back(l.text);
         }
@@ -131,13 +137,14 @@ TEST_F(DungeonEndToEndTest, HeldFireKillsAtFrame153AndClearsTheStoredPrisoner) {
 
 TEST_F(DungeonEndToEndTest, HeldFireFaintsAtFrame153AndKeepsThePrisoner) {
     storePrisoner(0, -1, -1);
-    const BinaryRun run = play("dungeon-hold-fire.txt", 2);
+    // A seed whose draw at the end faints (the held fire's shaking and screams draw first).
+    const BinaryRun run = play("dungeon-hold-fire.txt", 19);
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto lines = timed(run);
     // The dialog's sound and the clock's tick, and nothing stored.
     std::vector<std::string> afterPress;
     for (const TimedLine& l : lines)
-        if (l.ms >= PRESS_MS) {
+        if (l.ms >= PRESS_MS && !treatmentLine(l.text)) {
             EXPECT_EQ(l.ms, END_MS) << l.text;
             afterPress.push_back(l.text);
         }

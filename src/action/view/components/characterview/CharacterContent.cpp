@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "action/ScreenParams.hpp"
 #include "action/events/BtnsEvent.hpp"
 #include "action/events/SoundEvent.hpp"
 #include "action/events/ViewEvent.hpp"
@@ -9,7 +10,6 @@
 #include "action/view/components/characterview/CharacterContentQuestionBox.hpp"
 #include "action/view/components/characterview/btnsbox/CharacterContentBtnsBox.hpp"
 #include "action/view/components/characterview/tablebox/CharacterContentTableBox.hpp"
-#include "action/ScreenParams.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
 

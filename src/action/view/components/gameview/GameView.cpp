@@ -19,6 +19,8 @@
 #include "action/view/components/gameview/actors/DungeonTeacher.hpp"
 #include "action/view/components/gameview/blood/BloodManager.hpp"
 #include "action/view/components/gameview/dialogs/DialogManager.hpp"
+#include "action/view/components/gameview/effects/EffectsManager.hpp"
+#include "action/view/components/gameview/emmiters/EmmitersManager.hpp"
 #include "action/view/components/navigation/LowerBar.hpp"
 #include "action/view/components/navigation/LowerBarHealthBar.hpp"
 #include "action/view/components/navigation/LowerBarLeverage.hpp"
@@ -54,7 +56,16 @@ constexpr int FAINT_AT_FULL = 0;
 constexpr int FAINT_AT_NONE = 1;
 
 /// The index the tool layers take for "nothing".
-constexpr int NO_FX = -1;
+constexpr int NO_FX = EffectsManager::FX_NONE_INDEX;
+
+/// The voice kinds of the treatments and the talk, and the prisoner words of the voice
+/// families by prisoner index.
+constexpr const char* VOICE_YELL = "ScreamYell";
+constexpr const char* VOICE_THUNDER = "ScreamThunder";
+constexpr const char* VOICE_CHOKE = "ScreamChoke";
+constexpr const char* VOICE_TALK_CALM = "TalkCalm";
+constexpr const char* VOICE_TALK_ANGRY = "TalkAngry";
+constexpr std::array<const char*, 5> VOICE_WORDS = {"Boss", "Teacher", "Girl", "Boy", "Mother"};
 
 using PrisonerBuilder =
     std::function<std::unique_ptr<AbstractActor>(PrisonerScreen&, b2World&, double)>;
@@ -151,11 +162,10 @@ void GameView::buildContent() {
     addChild(dialogManager_);
 
     const std::size_t aboveBack = static_cast<std::size_t>(childIndex(back().get()) + 1);
-    effectsManager_ = std::make_shared<platform::Sprite>();
-    effectsManager_->setName("EffectsManager");
+    effectsManager_ = std::make_shared<EffectsManager>();
     addChildAt(effectsManager_, aboveBack);
-    emmitersManager_ = std::make_shared<platform::Sprite>();
-    emmitersManager_->setName("EmmitersManager");
+    emmitersManager_ = std::make_shared<EmmitersManager>();
+    emmitersManager_->setGraphicsData(graphicsData());
     addChildAt(emmitersManager_, aboveBack);
 
     bloodManager_ = std::make_shared<BloodManager>();
@@ -480,6 +490,166 @@ void GameView::raise(const char* name, const platform::Value& value) {
 
 void GameView::playSound(const char* sound) {
     SoundEvent event(SoundEvent::PLAY_SOUND, std::string(sound));
+    dispatch(event);
+}
+
+// The tools: machines, particles, screams and talk
+
+void GameView::applyCurrentFx() {
+    if (currentFx_) {
+        if (actor_) {
+            stackToolLayers(*currentFx_);
+            actor_->shakeStop();
+        }
+        showEffects(EffectsManager::indexOf(*currentFx_));
+        if (actor_) {
+            actor_->happy(false);
+            if (!actor_->deadNow())
+                lowBar_->healthBar->healthLevelRemote(LowerBarHealthBar::HEALTH_UP, START_HEALTH);
+        }
+    } else {
+        showEffects(NO_FX);
+        if (actor_) {
+            actor_->happy(true);
+            actor_->shakeStop();
+        }
+    }
+}
+
+void GameView::stackToolLayers(const std::string& fx) {
+    const auto& head = actor_->headSprite();
+    if (!head || childIndex(head.get()) < 0)
+        return;
+    // Directly in front of the head; setChildIndex counts without the moved child.
+    const auto inFrontOf = [this](const platform::DisplayObject& moved,
+                                  const platform::DisplayObject& anchor) {
+        const int at = childIndex(&anchor);
+        return static_cast<std::size_t>(childIndex(&moved) < at ? at : at + 1);
+    };
+    setChildIndex(effectsManager_.get(), inFrontOf(*effectsManager_, *head));
+    const bool particlesInFront = fx == EffectsManager::FX_TOXIC || fx == EffectsManager::FX_SOCKS;
+    const int machines = childIndex(effectsManager_.get());
+    const int particles = childIndex(emmitersManager_.get());
+    if (particlesInFront)
+        setChildIndex(emmitersManager_.get(), inFrontOf(*emmitersManager_, *effectsManager_));
+    else
+        setChildIndex(emmitersManager_.get(),
+                      static_cast<std::size_t>(particles < machines ? machines - 1 : machines));
+}
+
+void GameView::showEffects(int fxIndex) {
+    effectsManager_->show(fxIndex);
+    emmitersManager_->show(fxIndex);
+}
+
+void GameView::resetEffects() {
+    effectsManager_->reset();
+    emmitersManager_->reset();
+}
+
+void GameView::doEmmitersUpdate() {
+    const bool prisonerChosen = !std::isnan(prisonerCharacter_) && prisonerCharacter_ != -1;
+    if (effectsRunning_ || !prisonerChosen || !down_ || effectsRunningBlock_)
+        return;
+    effectsManager_->runEmmiters();
+    emmitersManager_->runEmmiters();
+    if (currentFx_) {
+        raiseToolSound(true);
+        allowTalkAngry_ = true;
+    }
+    effectsRunning_ = true;
+    effectsRunningBlock_ = true;
+    blockTimer_ = screenStage()->runtime().clock.after(EFFECTS_BLOCK_TIME,
+                                                       [this] { effectsRunningBlock_ = false; });
+    if (actor_ && currentFx_) {
+        actor_->shakeStart();
+        emmiterScreamStart();
+        actor_->thunder(*currentFx_);
+        actor_->pressed(true);
+    }
+}
+
+void GameView::doEmmitersStop() {
+    if (effectsRunning_)
+        stopEmmitersNow(false);
+}
+
+void GameView::stopEmmitersNow(bool atOnce) {
+    if (effectsManager_) {
+        effectsManager_->stopEmmiters();
+        emmitersManager_->stopEmmiters(atOnce);
+    }
+    raiseToolSound(false);
+    if (actor_) {
+        actor_->shakeStop();
+        actor_->thunder("");
+        if (!atOnce)
+            actor_->pressed(false);
+    }
+    emmiterScreamStop();
+    effectsRunning_ = false;
+}
+
+void GameView::raiseToolSound(bool start) {
+    if (!currentFx_)
+        return;
+    const std::string& fx = *currentFx_;
+    const char* sound = nullptr;
+    if (fx == EffectsManager::FX_FIRE)
+        sound = start ? SoundEvent::EFFECTS_FIRE_SOUND_START : SoundEvent::EFFECTS_FIRE_SOUND_STOP;
+    else if (fx == EffectsManager::FX_THUNDER)
+        sound = start ? SoundEvent::EFFECTS_THUNDER_SOUND_START
+                      : SoundEvent::EFFECTS_THUNDER_SOUND_STOP;
+    else if (fx == EffectsManager::FX_SOCKS)
+        sound = start ? SoundEvent::EFFECTS_SOCK_SOUND_START : SoundEvent::EFFECTS_SOCK_SOUND_STOP;
+    if (sound)
+        playSound(sound);
+}
+
+void GameView::emmiterScreamStart() {
+    scream_ = true;
+    const std::string& fx = currentFx_.value_or("");
+    if (fx == EffectsManager::FX_FIRE)
+        raiseVoice(VOICE_YELL);
+    else if (fx == EffectsManager::FX_THUNDER)
+        raiseVoice(VOICE_THUNDER);
+    else if (fx == EffectsManager::FX_TOXIC || fx == EffectsManager::FX_SOCKS)
+        raiseVoice(VOICE_CHOKE);
+    screamTimer_ =
+        screenStage()->runtime().clock.after(SCREAM_TIME, [this] { emmiterScreamStart(); });
+}
+
+void GameView::emmiterScreamStop() {
+    scream_ = false;
+    screamTimer_.cancel();
+}
+
+void GameView::talkCalm(bool on) {
+    talkTimer_.cancel();
+    if (on)
+        talkTimer_ =
+            screenStage()->runtime().clock.after(TALK_CALM_FIRST, [this] { talkCalmOnce(); });
+}
+
+void GameView::talkCalmOnce() {
+    raiseVoice(VOICE_TALK_CALM);
+    const double wait =
+        TALK_CALM_MIN + std::floor(screenStage()->runtime().random.random() * TALK_CALM_SPREAD);
+    talkTimer_ = screenStage()->runtime().clock.after(wait, [this] { talkCalmOnce(); });
+}
+
+void GameView::talkAngry() {
+    raiseVoice(VOICE_TALK_ANGRY);
+    allowTalkAngry_ = false;
+}
+
+void GameView::raiseVoice(const char* kind) {
+    if (std::isnan(prisonerCharacter_) || prisonerCharacter_ < 0 ||
+        prisonerCharacter_ >= static_cast<double>(VOICE_WORDS.size()) ||
+        prisonerCharacter_ != std::floor(prisonerCharacter_))
+        return;
+    const char* word = VOICE_WORDS[static_cast<std::size_t>(prisonerCharacter_)];
+    SoundEvent event(SoundEvent::PLAY_SCREAM, SoundEvent::voiceFamily(kind, word));
     dispatch(event);
 }
 

@@ -13,6 +13,7 @@
 #include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/TitledView.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
+#include "action/view/components/gameview/effects/EffectsManager.hpp"
 #include "action/view/components/navigation/LowerBarScreen.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Geometry.hpp"
@@ -29,6 +30,7 @@ class AbstractActor;
 class Accel;
 class BloodManager;
 class DialogManager;
+class EmmitersManager;
 class LowerBar;
 
 /// The play screen; titled "Dungeon". Its controller hands it the stored prisoner state
@@ -47,11 +49,11 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
 
     static constexpr const char* BACK = "GameViewBack";
 
-    /// The tools the control panel can choose.
-    static constexpr const char* FX_FIRE = "FxFire";
-    static constexpr const char* FX_THUNDER = "FxThunder";
-    static constexpr const char* FX_TOXIC = "FxToxic";
-    static constexpr const char* FX_SOCKS = "FxSocks";
+    /// The tools the control panel can choose, as the mechanisms layer names them.
+    static constexpr const char* FX_FIRE = EffectsManager::FX_FIRE;
+    static constexpr const char* FX_THUNDER = EffectsManager::FX_THUNDER;
+    static constexpr const char* FX_TOXIC = EffectsManager::FX_TOXIC;
+    static constexpr const char* FX_SOCKS = EffectsManager::FX_SOCKS;
 
     /// Milliseconds a faint lasts.
     static constexpr double PRISONER_BLOCK_BTNS_TIME = 9000;
@@ -61,6 +63,15 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     static constexpr double MAX_TILT_GRAVITY = 10;
     /// The downward pull, m/s^2.
     static constexpr double GRAVITY_Y = 10;
+    /// Milliseconds after a treatment's start before the next one may start.
+    static constexpr double EFFECTS_BLOCK_TIME = 1000;
+    /// Milliseconds between the screams of a treatment.
+    static constexpr double SCREAM_TIME = 300;
+    /// The first calm line follows a grab after TALK_CALM_FIRST ms, each further one
+    /// TALK_CALM_MIN to TALK_CALM_MIN + TALK_CALM_SPREAD - 1 ms after the last.
+    static constexpr double TALK_CALM_FIRST = 1;
+    static constexpr double TALK_CALM_MIN = 250;
+    static constexpr double TALK_CALM_SPREAD = 700;
     /// One chance in FAINT_ODDS that an end of the health faints rather than kills.
     static constexpr int FAINT_ODDS = 4;
 
@@ -103,6 +114,13 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     double currentHealth() const { return prisonerHealth_; }
     /// The chosen tool, or nothing.
     const std::optional<std::string>& currentFx() const { return currentFx_; }
+    /// Whether a treatment runs, whether a new one must still wait (1000 ms after each
+    /// start), whether the scream loop is on and whether the next release in the torture
+    /// area makes the prisoner talk angrily.
+    bool effectsRunning() const { return effectsRunning_; }
+    bool effectsRunningBlock() const { return effectsRunningBlock_; }
+    bool screamLoopOn() const { return scream_; }
+    bool allowTalkAngry() const { return allowTalkAngry_; }
     /// Whether the pointer is pressed, and whether presses are kept from the prisoner
     /// (fainted or killed).
     bool down() const { return down_; }
@@ -122,8 +140,8 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     const std::shared_ptr<LowerBar>& lowBar() const { return lowBar_; }
     const std::shared_ptr<DialogManager>& dialogManager() const { return dialogManager_; }
     const std::shared_ptr<BloodManager>& bloodManager() const { return bloodManager_; }
-    const std::shared_ptr<platform::Sprite>& effectsManager() const { return effectsManager_; }
-    const std::shared_ptr<platform::Sprite>& emmitersManager() const { return emmitersManager_; }
+    const std::shared_ptr<EffectsManager>& effectsManager() const { return effectsManager_; }
+    const std::shared_ptr<EmmitersManager>& emmitersManager() const { return emmitersManager_; }
     Accel* accel() const { return accel_.get(); }
 
   protected:
@@ -162,15 +180,21 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     platform::Point pointer() const;
     double randomWhole(int a, int b) const;
 
-    // The tools' call points: the machines, particles, screams and talk act here.
-    void applyCurrentFx() {}
-    void doEmmitersUpdate() {}
-    void doEmmitersStop() {}
-    void stopEmmitersNow(bool atOnce = false) { (void)atOnce; }
-    void showEffects(int fxIndex) { (void)fxIndex; }
-    void resetEffects() {}
-    void talkCalm(bool on) { (void)on; }
-    void talkAngry() {}
+    // The tools: the machines, particles, screams and talk.
+    void applyCurrentFx();
+    void stackToolLayers(const std::string& fx);
+    void doEmmitersUpdate();
+    void doEmmitersStop();
+    void stopEmmitersNow(bool atOnce = false);
+    void showEffects(int fxIndex);
+    void resetEffects();
+    void emmiterScreamStart();
+    void emmiterScreamStop();
+    void talkCalm(bool on);
+    void talkCalmOnce();
+    void talkAngry();
+    void raiseVoice(const char* kind);
+    void raiseToolSound(bool start);
 
     static constexpr double NOT_GIVEN = std::numeric_limits<double>::quiet_NaN();
     double prisonerCharacter_ = NOT_GIVEN;
@@ -183,6 +207,12 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     bool down_ = false;
     bool blockMouseDown_ = false;
     bool allowTalkAngry_ = false;
+    bool effectsRunning_ = false;
+    bool effectsRunningBlock_ = false;
+    bool scream_ = false;
+    platform::Handle blockTimer_;
+    platform::Handle screamTimer_;
+    platform::Handle talkTimer_;
     double scale_ = 0;
     double tortureTop_ = 0;
     double tortureBottom_ = 0;
@@ -194,8 +224,8 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     std::shared_ptr<LowerBar> lowBar_;
     std::shared_ptr<DialogManager> dialogManager_;
     std::shared_ptr<BloodManager> bloodManager_;
-    std::shared_ptr<platform::Sprite> effectsManager_;
-    std::shared_ptr<platform::Sprite> emmitersManager_;
+    std::shared_ptr<EffectsManager> effectsManager_;
+    std::shared_ptr<EmmitersManager> emmitersManager_;
     std::unique_ptr<Accel> accel_;
     std::unique_ptr<platform::Timer> wakeTimer_;
     std::vector<platform::Handle> listening_;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/ScreenParams.hpp"
+#include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "action/ScreenParams.hpp"
 #include "action/events/BtnsEvent.hpp"
 #include "action/events/SoundEvent.hpp"
 #include "action/events/ViewEvent.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/gameview/dialogs/DialogAtlas.hpp"
 #include "action/view/components/gameview/dialogs/DialogOkBtn.hpp"
-#include "action/ScreenParams.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"

@@ -1,0 +1,28 @@
+#include "action/view/components/gameview/effects/ContainerRight.hpp"
+
+#include <cmath>
+
+#include "action/view/components/gameview/effects/MechanismFrames.hpp"
+#include "platform/display/BitmapData.hpp"
+
+namespace tantrum {
+
+namespace {
+
+/// How far the shown machine stands past the edge, as a share of the stage width.
+constexpr double SHOWN_PAST_EDGE = 0.01;
+
+}  // namespace
+
+ContainerRight::ContainerRight() : AbstractContainer(SIDE_CONTAINER_W, SIDE_CONTAINER_H) {
+    setScaleX(-1);
+}
+
+void ContainerRight::workOutPositions(double w, double h, int lift) {
+    const double cw = canvas()->width(), ch = canvas()->height();
+    setY(std::trunc(h / 2 - ch / 2 - lift));
+    setPositions(std::trunc(w + cw), w + SHOWN_PAST_EDGE * w);
+    putHidden();
+}
+
+}  // namespace tantrum

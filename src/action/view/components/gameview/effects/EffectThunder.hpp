@@ -1,0 +1,19 @@
+#pragma once
+// The electricity tool's machines.
+
+#include "action/view/components/gameview/effects/AbstractEffect.hpp"
+
+namespace tantrum {
+
+/// Two generators sliding in from the left and right edges; they loop frames 11 to 21 while
+/// working.
+class EffectThunder : public AbstractEffect {
+  public:
+    /// The opening and working positions of its frames (see ContainerTiming).
+    static constexpr ContainerTiming TIMING{7, 0, 9, 10, 20};
+
+  protected:
+    void redefine() override;
+};
+
+}  // namespace tantrum

@@ -1,0 +1,11 @@
+#include "action/view/components/gameview/effects/EffectToxic.hpp"
+
+#include "action/view/components/gameview/effects/MechanismFrames.hpp"
+
+namespace tantrum {
+
+void EffectToxic::redefine() {
+    defineSides(mechanismSheet("GameViewMechanismsGasSpriteSheet"), TIMING);
+}
+
+}  // namespace tantrum

@@ -1,0 +1,18 @@
+#pragma once
+// The toxic gas tool's machines.
+
+#include "action/view/components/gameview/effects/AbstractEffect.hpp"
+
+namespace tantrum {
+
+/// Two gas tanks sliding in from the left and right edges; they loop frames 11 to 15 while working.
+class EffectToxic : public AbstractEffect {
+  public:
+    /// The opening and working positions of its frames (see ContainerTiming).
+    static constexpr ContainerTiming TIMING{7, 0, 9, 10, 14};
+
+  protected:
+    void redefine() override;
+};
+
+}  // namespace tantrum
