@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -106,6 +107,18 @@ void declareFlags(CLI::App& app, CommandLine& cl) {
     app.add_flag("--platform-check", cl.platformCheck, "Show the platform check scene");
 }
 
+/// The assets beside the executable (a build tree), else those of an installed game
+/// (share/tantrum beside its bin/); the first when neither is there, so the error names it.
+std::filesystem::path defaultAssetDir() {
+    const std::filesystem::path base = platform::Storage::baseDir();
+    const std::filesystem::path beside = base / "assets";
+    const std::filesystem::path installed = (base / ".." / "share" / "tantrum").lexically_normal();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec))
+        return installed;
+    return beside;
+}
+
 /// Parses argv into `cl`; returns an exit status when the run should not go ahead.
 std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
     CLI::App app("A portrait stress-relief game.", "tantrum");
@@ -120,7 +133,7 @@ std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
     }
     cl.options.identity = IDENTITY;
     if (cl.options.assetDir.empty())
-        cl.options.assetDir = platform::Storage::baseDir() / "assets";
+        cl.options.assetDir = defaultAssetDir();
     return std::nullopt;
 }
 

@@ -36,12 +36,18 @@ std::string readAll(const std::filesystem::path& file) {
 
 BinaryRun BinaryRun::start(const std::filesystem::path& dir, const std::vector<std::string>& args,
                            std::size_t memoryLimitMb) {
+    return startProgram(TANTRUM_BINARY, dir, args, memoryLimitMb);
+}
+
+BinaryRun BinaryRun::startProgram(const std::filesystem::path& program,
+                                  const std::filesystem::path& dir,
+                                  const std::vector<std::string>& args, std::size_t memoryLimitMb) {
     const auto out = dir / "stdout.txt", err = dir / "stderr.txt";
     std::string command;
     if (memoryLimitMb)
         command = "ulimit -v " + std::to_string(memoryLimitMb * 1024) + " && ";
     command.append("SDL_AUDIODRIVER=dummy ");
-    command.append(shellWord(TANTRUM_BINARY));
+    command.append(shellWord(program.string()));
     for (const auto& word : args)
         command.append(" ").append(shellWord(word));
     command.append(" </dev/null >").append(shellWord(out.string()));

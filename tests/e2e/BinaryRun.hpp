@@ -18,6 +18,11 @@ struct BinaryRun {
     /// address space at most.
     static BinaryRun start(const std::filesystem::path& dir, const std::vector<std::string>& args,
                            std::size_t memoryLimitMb = 0);
+    /// The same for another copy of the program (an installed one).
+    static BinaryRun startProgram(const std::filesystem::path& program,
+                                  const std::filesystem::path& dir,
+                                  const std::vector<std::string>& args,
+                                  std::size_t memoryLimitMb = 0);
 };
 
 /// A fresh, empty directory for one test's files under the test output directory.

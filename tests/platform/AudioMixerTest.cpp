@@ -69,6 +69,15 @@ TEST_F(MixerAudioTest, LoadErrorsNameTheFile) {
     EXPECT_EQ(audio->play("x", 0, 1), nullptr);
 }
 
+TEST_F(MixerAudioTest, TheMixerRunsInTheRecordingsFormatSoLoadingThemConvertsNothing) {
+    int rate = 0, speakers = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &speakers), 0);
+    EXPECT_EQ(rate, 22050);
+    EXPECT_EQ(speakers, 1);
+    EXPECT_EQ(format, AUDIO_S16SYS);
+}
+
 TEST_F(MixerAudioTest, LengthIsThatOfTheRecording) {
     load("a", 300);
     EXPECT_NEAR(audio->lengthMs("a"), 300, 1);

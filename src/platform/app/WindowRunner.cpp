@@ -101,6 +101,10 @@ SDL_Sensor* openAccelerometer() {
 /// Declared in the order of building; torn down in reverse, so the stage and the game's
 /// objects go before the services they use, and SDL last.
 struct WindowRunner::Impl {
+    /// The run's time origin: the clock counts from here, so the time SDL takes to open the
+    /// window, its renderer and the sound device is part of the first milliseconds of the
+    /// run rather than a delay before every timer.
+    std::chrono::steady_clock::time_point origin = std::chrono::steady_clock::now();
     SdlSession sdl;
     sdl::WindowPtr window;
     sdl::RendererPtr sdlRenderer;
@@ -169,8 +173,9 @@ struct WindowRunner::Impl {
 
     int loop() {
         using Ms = std::chrono::duration<double, std::milli>;
-        auto origin = std::chrono::steady_clock::now();
-        auto elapsed = [origin] { return Ms(std::chrono::steady_clock::now() - origin).count(); };
+        auto elapsed = [origin = origin] {
+            return Ms(std::chrono::steady_clock::now() - origin).count();
+        };
         std::uint64_t drawnFrame = clock.frameCount();
         presenter->present();
         while (!app.exitStatus()) {

@@ -22,7 +22,15 @@ namespace {
 
 constexpr int FIRST_MIXER_CHANNELS = 32;
 constexpr int MAX_MIXER_CHANNELS = 1024;
-constexpr int MIXER_CHUNK_FRAMES = 1024;
+/// The mixer runs in the format the game's recordings are made in, so loading one is a
+/// copy rather than a resampling; SDL converts the mixed stream to the device's own
+/// format as it plays. A recording in another format is converted when it loads.
+constexpr int MIXER_FREQUENCY = 22050;
+constexpr int MIXER_SPEAKERS = 1;
+/// 23 ms of sound per mixing pass.
+constexpr int MIXER_CHUNK_FRAMES = 512;
+/// No change of format is accepted from the device: SDL converts instead.
+constexpr int EXACT_FORMAT = 0;
 constexpr double MS_PER_SECOND = 1000.0;
 constexpr Uint32 NO_EVENT = static_cast<Uint32>(-1);
 constexpr int LOOP_FOREVER = -1;
@@ -271,8 +279,8 @@ MixerAudio::MixerAudio() : impl_(std::make_unique<Impl>()) {
         throw std::logic_error("only one MixerAudio may be open at a time");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(std::string("the audio system cannot start: ") + SDL_GetError());
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS,
-                      MIXER_CHUNK_FRAMES) != 0) {
+    if (Mix_OpenAudioDevice(MIXER_FREQUENCY, AUDIO_S16SYS, MIXER_SPEAKERS, MIXER_CHUNK_FRAMES,
+                            nullptr, EXACT_FORMAT) != 0) {
         std::string why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error("no audio device can be opened: " + why);

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-/// Opens the audio device (22 050 Hz mono chunks mixed at the device's rate). Each
+/// Opens the audio device with the mixer at 22 050 Hz mono, the recordings' own format
+/// (SDL converts the mixed stream to the device's format as it plays). Each
 /// recording is one Mix_Chunk; a play from an offset plays a chunk view starting there.
 /// Loops use SDL_mixer's own looping of that chunk, so they repeat from the offset with
 /// no gap; a counting effect on the mixer channel finds the seams, where a loop told to

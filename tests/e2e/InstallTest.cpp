@@ -1,0 +1,114 @@
+// The game installed into a temporary prefix: the files land where Linux games keep them,
+// and the installed program finds its own assets without --assets.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "BinaryRun.hpp"
+#include "action/model/AssetFiles.hpp"
+#include "frame/StartupLog.hpp"
+#include "platform/display/BitmapData.hpp"
+
+namespace tantrum::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int ICON_SIDE = 256;
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+class InstallTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (fullAssets().empty())
+            GTEST_SKIP() << "the built assets are incomplete (" << TANTRUM_ASSET_DIR
+                         << "): installing needs every bitmap, atlas and recording";
+        // Each test its own prefix: the tests may run at the same time.
+        dir = outputDir(std::string("install-") +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        prefix = dir / "prefix";
+        const std::string command = std::string("'") + TANTRUM_CMAKE_COMMAND + "' --install '" +
+                                    TANTRUM_BUILD_DIR + "' --prefix '" + prefix.string() + "' >'" +
+                                    (dir / "install.txt").string() + "' 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << readAll(dir / "install.txt");
+    }
+
+    /// The installed program headless on the start-up script, without --assets.
+    BinaryRun runInstalled(const std::string& name) {
+        const auto runDir = dir / name;
+        fs::create_directories(runDir);
+        return BinaryRun::startProgram(
+            prefix / "bin" / "tantrum", runDir,
+            {"--headless", "--log-time", "--seed", "1", "--data-dir", (runDir / "data").string(),
+             "--script", script("startup-menu.txt").string(), "--shots",
+             (runDir / "shots").string()});
+    }
+
+    fs::path dir, prefix;
+};
+
+TEST_F(InstallTest, PutsTheProgramItsAssetsADesktopEntryAndIconsUnderThePrefix) {
+    EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / "tantrum"));
+    const auto status = fs::status(prefix / "bin" / "tantrum");
+    EXPECT_NE(status.permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_EQ(AssetFiles(prefix / "share" / "tantrum").missing().size(), 0u);
+
+    const std::string entry = readAll(prefix / "share" / "applications" / "tantrum.desktop");
+    for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Tantrum\n",
+                             "\nExec=tantrum\n", "\nIcon=tantrum\n", "\nCategories=Game;"})
+        EXPECT_NE(entry.find(line), std::string::npos) << line << " is not in\n" << entry;
+
+    const auto icon = prefix / "share" / "icons" / "hicolor" / "256x256" / "apps" / "tantrum.png";
+    ASSERT_TRUE(fs::exists(icon)) << icon;
+    const auto picture = platform::BitmapData::loadPng(icon);
+    EXPECT_EQ(picture->width(), ICON_SIDE);
+    EXPECT_EQ(picture->height(), ICON_SIDE);
+}
+
+TEST_F(InstallTest, TheInstalledProgramRunsToTheMenuOnItsInstalledAssets) {
+    const BinaryRun run = runInstalled("run");
+
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    const auto& expected = testing::startupLog();
+    ASSERT_EQ(run.lines.size(), expected.size()) << ::testing::PrintToString(run.lines);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(run.lines[i],
+                  std::to_string(static_cast<long long>(expected[i].ms)) + " " + expected[i].text)
+            << "line " << i;
+    EXPECT_TRUE(fs::exists(dir / "run" / "shots" / "menu.png"));
+}
+
+TEST_F(InstallTest, AMissingInstalledAssetIsNamedAtItsInstalledPlace) {
+    const auto gone = AssetFiles(prefix / "share" / "tantrum").sound("BossCalm01");
+    ASSERT_TRUE(fs::remove(gone)) << gone;
+
+    const BinaryRun run = runInstalled("missing");
+
+    EXPECT_EQ(run.status, 3) << run.errors;
+    EXPECT_NE(run.errors.find(gone.lexically_normal().string()), std::string::npos) << run.errors;
+}
+
+TEST_F(InstallTest, AnAssetsDirectoryBesideTheProgramComesFirst) {
+    const auto beside = prefix / "bin" / "assets";
+    fs::create_directories(beside);
+
+    const BinaryRun run = runInstalled("beside");
+
+    EXPECT_EQ(run.status, 3) << run.errors;
+    EXPECT_NE(run.errors.find((beside / "bitmaps").string()), std::string::npos) << run.errors;
+}
+
+}  // namespace
+}  // namespace tantrum::e2e
