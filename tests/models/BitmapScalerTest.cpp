@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "action/model/AssetFiles.hpp"
 #include "action/model/BitmapScaler.hpp"
+#include "action/model/vo/BitmapCatalogue.hpp"
 #include "platform/Errors.hpp"
 #include "platform/display/BitmapData.hpp"
 
@@ -108,6 +112,50 @@ TEST(BitmapScalerTest, RatioOneDrawsOnceAndKeepsThePixels) {
     EXPECT_TRUE(decoded.released());
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(result->getPixel(i % 3, i / 3), reference.getPixel(i % 3, i / 3)) << i;
+}
+
+TEST(BitmapScalerTest, AGivenUpBufferWhoseSizeStaysIsItsOwnResult) {
+    struct Case {
+        double ratio;
+        bool kept;
+    };
+    // 1.0001 truncates back to 200 x 320: scale 1 exactly, as at 1280.
+    for (const Case c : {Case{1.0, true}, Case{1.0001, true}, Case{1.5, false}, Case{0.75, false},
+                         Case{0.5, false}}) {
+        RecordingFactory buffers;
+        const BitmapScaler scaler(buffers.factory());
+        auto decoded = std::make_shared<BitmapData>(200, 320, 0xFF336699);
+        EXPECT_EQ(BitmapScaler::keepsSize(200, 320, c.ratio), c.kept) << c.ratio;
+
+        auto result = scaler.scale(decoded, c.ratio);
+
+        EXPECT_EQ(result == decoded, c.kept) << c.ratio;
+        EXPECT_EQ(buffers.made.size(), c.kept ? 0u : BitmapScaler::plan(200, 320, c.ratio).size())
+            << c.ratio;
+        EXPECT_EQ(decoded->released(), !c.kept) << c.ratio;
+        EXPECT_EQ(result->getPixel(result->width() / 2, result->height() / 2), 0xFF336699u)
+            << c.ratio;
+    }
+}
+
+TEST(BitmapScalerTest, TheDrawingAtScaleOneCopiesEveryArtworkByteForByte) {
+    const AssetFiles files(TANTRUM_ASSET_DIR);
+    const BitmapScaler scaler;
+    for (auto identity : BITMAP_IDENTITIES) {
+        auto decoded = BitmapData::loadPng(files.bitmap(identity));
+        auto drawn = scaler.scale(*BitmapData::loadPng(files.bitmap(identity)), 1.0);
+        ASSERT_EQ(drawn->width(), decoded->width()) << identity;
+        ASSERT_EQ(drawn->height(), decoded->height()) << identity;
+        const auto rowBytes = static_cast<std::size_t>(decoded->width()) * 4;
+        int differing = 0;
+        for (int y = 0; y < decoded->height(); ++y) {
+            const auto* a =
+                reinterpret_cast<const char*>(decoded->pixels()) + y * decoded->stride();
+            const auto* b = reinterpret_cast<const char*>(drawn->pixels()) + y * drawn->stride();
+            differing += std::memcmp(a, b, rowBytes) != 0;
+        }
+        EXPECT_EQ(differing, 0) << identity << ": rows that differ";
+    }
 }
 
 TEST(BitmapScalerTest, ABufferThatCannotBeMadeNamesItsSize) {

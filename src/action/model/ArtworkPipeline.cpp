@@ -49,7 +49,7 @@ std::shared_ptr<platform::BitmapData> ArtworkPipeline::prepare(const std::filesy
     auto decoded = platform::BitmapData::loadPng(file);
     const BitmapScaler scaler;
     try {
-        auto scaled = scaler.scale(*decoded, ratio);
+        auto scaled = scaler.scale(std::move(decoded), ratio);
         return crop ? scaler.crop(*scaled, stageWidth) : scaled;
     } catch (const platform::BitmapSizeError& e) {
         std::string why = e.what();

@@ -26,6 +26,7 @@ void BitmapProxy::resizeBitmaps() {
     if (started_)
         return;
     started_ = true;
+    largeBlocks_.emplace();
     pipeline_ = std::make_unique<ArtworkPipeline>(AssetFiles(stage_.runtime().assetDir),
                                                   ScreenParams::ratio(stage_), stage_.stageWidth(),
                                                   ArtworkPipeline::defaultWorkers());
@@ -74,6 +75,7 @@ std::shared_ptr<const Atlas> BitmapProxy::atlasOf(const std::string& identity) c
 void BitmapProxy::finish() {
     vo_.bitmapNamesArray.reset();
     pipeline_.reset();
+    largeBlocks_.reset();
     publish(CustomEvent::RESIZE_BITMAPS_COMPLETED);
     publish(SqlProxy::LOAD_SETTINGS);
 }

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "action/model/Proxy.hpp"
 #include "action/model/vo/BitmapVO.hpp"
 #include "platform/Handle.hpp"
+#include "platform/app/LargeBlockMapping.hpp"
 
 namespace platform {
 class Stage;
@@ -57,6 +59,9 @@ class BitmapProxy : public Proxy {
     BitmapVO vo_;
     std::size_t bitmapCounter_ = 0;
     bool started_ = false;
+    /// While preparing: freed pixel buffers go back to the system at once, so the peak
+    /// holds little beyond the prepared list (declared first, so it goes after the pipeline).
+    std::optional<platform::LargeBlockMapping> largeBlocks_;
     std::unique_ptr<ArtworkPipeline> pipeline_;
     platform::Handle nextStep_;  ///< the one pending step; dropped with this proxy
 };

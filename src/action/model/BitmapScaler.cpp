@@ -64,6 +64,18 @@ std::shared_ptr<platform::BitmapData> BitmapScaler::scale(platform::BitmapData& 
     return current;
 }
 
+std::shared_ptr<platform::BitmapData> BitmapScaler::scale(
+    std::shared_ptr<platform::BitmapData> decoded, double ratio) const {
+    if (keepsSize(decoded->width(), decoded->height(), ratio))
+        return decoded;
+    return scale(*decoded, ratio);
+}
+
+bool BitmapScaler::keepsSize(int w, int h, double ratio) {
+    const std::vector<ScaleStep> steps = plan(w, h, ratio);
+    return steps.size() == 1 && steps[0] == ScaleStep{1, w, h};
+}
+
 std::shared_ptr<platform::BitmapData> BitmapScaler::crop(platform::BitmapData& scaled,
                                                          int stageWidth) const {
     const double offset = scaled.width() / 2.0 - stageWidth / 2.0;

@@ -42,6 +42,13 @@ class BitmapScaler {
     /// between. A buffer that cannot be made throws platform::BitmapSizeError with
     /// " Invalid width and height: WxH." appended.
     std::shared_ptr<platform::BitmapData> scale(platform::BitmapData& decoded, double ratio) const;
+    /// The same for a buffer the caller gives up: when the ratio keeps its size, the one
+    /// drawing at scale 1 would be an exact copy, so `decoded` itself is the result and no
+    /// second buffer of its size is made; otherwise scale(*decoded, ratio).
+    std::shared_ptr<platform::BitmapData> scale(std::shared_ptr<platform::BitmapData> decoded,
+                                                double ratio) const;
+    /// True when scaling a w x h bitmap by `ratio` is one drawing at scale 1 to w x h.
+    static bool keepsSize(int w, int h, double ratio);
     /// A new buffer `stageWidth` wide and as high as `scaled`, holding it centred and drawn
     /// without smoothing: wider bitmaps lose equal strips left and right, narrower ones get
     /// transparent strips. Releases `scaled`.

@@ -67,7 +67,7 @@ WavInfo WavInfo::read(const std::filesystem::path& file) {
             // Only whole sample frames play: a part of one is no sample.
             std::uint64_t bytes = std::min<std::uint64_t>(size, remaining);
             bytes -= bytes % blockAlign;
-            return WavInfo(static_cast<double>(bytes) * 1000.0 / bytesPerSecond);
+            return WavInfo(static_cast<double>(bytes) * 1000.0 / bytesPerSecond, bytes);
         } else {
             in.seekg(size + (size & 1), std::ios::cur);  // chunks are padded to even sizes
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The length of a WAV recording, read from its header without decoding the samples.
 
+#include <cstdint>
 #include <filesystem>
 
 namespace platform {
@@ -15,10 +16,15 @@ class WavInfo {
     /// Playing time in milliseconds, of whole sample frames: 0 for a recording without
     /// samples.
     double lengthMs() const { return lengthMs_; }
+    /// Bytes of its whole sample frames, in the file's own format: what holding it
+    /// ready to play costs without conversion.
+    std::uint64_t sampleBytes() const { return sampleBytes_; }
 
   private:
-    explicit WavInfo(double lengthMs) : lengthMs_(lengthMs) {}
+    WavInfo(double lengthMs, std::uint64_t sampleBytes)
+        : lengthMs_(lengthMs), sampleBytes_(sampleBytes) {}
     double lengthMs_;
+    std::uint64_t sampleBytes_;
 };
 
 }  // namespace platform
