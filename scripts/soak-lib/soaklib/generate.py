@@ -21,10 +21,6 @@ SELECTOR_HOLD_MS = 200
 MENU_TARGETS = ["character", "game", "settings", "help", "credits"]
 MENU_WEIGHTS = [3, 4, 1, 1, 1]
 INNER_SCREENS = {"character", "game", "settings", "help", "credits"}
-# The layout's state for each screen the generator knows.
-STATE_OF = {"menu": "menu", "exit": "ExitDialog", "character": "ViewCharacter",
-            "game": "ViewGame", "settings": "ViewSettings", "help": "ViewHelp",
-            "credits": "ViewCredits"}
 OTHER_KEYS = ["left", "right", "space", "a", "return", "menu"]
 # A swipe line is a drag across the middle of the stage over this long.
 SWIPE_MS = 80
@@ -48,6 +44,9 @@ class Script:
 
 
 class Generator:
+    """Writes one script: the splash, then actions of the screen it believes on show mixed
+    with actions that work anywhere, then one of the endings."""
+
     def __init__(self, rng, layout: Layout):
         self.r = rng
         self.L = layout
