@@ -250,3 +250,26 @@ TEST_F(FakeAudioTest, ARecordingShorterThanOneSampleFrameHasNoLength) {
     EXPECT_EQ(audio.lengthMs("half"), 0);
     EXPECT_EQ(audio.lengthMs("empty"), 0);
 }
+
+TEST_F(FakeAudioTest, WithoutHistoryNothingIsRecordedAndEndedChannelsAreForgotten) {
+    audio.setKeepHistory(false);
+    audio.setLength("clip", 100);
+    audio.setLength("tune", 1000);
+    auto music = audio.play("tune", 0, 1, Repeat::Loop);
+    int ends = 0;
+    for (int i = 0; i < 1000; ++i) {
+        auto clip = audio.play("clip", 0, 1);
+        ASSERT_NE(clip, nullptr);
+        clip->onEnd([&ends] { ++ends; });
+        clock.advance(150);
+    }
+    // Every clip still ended as it would with history, and the loop plays on...
+    EXPECT_EQ(ends, 1000);
+    EXPECT_TRUE(music->playing());
+    // ...but nothing was kept: no call, and only the channels still playing.
+    EXPECT_TRUE(audio.calls().empty());
+    audio.play("clip", 0, 1);
+    EXPECT_EQ(audio.playingChannels().size(), 2u);
+    EXPECT_EQ(audio.channel(1), music);
+    EXPECT_EQ(audio.channel(2), nullptr);
+}

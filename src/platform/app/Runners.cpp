@@ -8,6 +8,7 @@
 #include "platform/app/Random.hpp"
 #include "platform/app/ScriptRunner.hpp"
 #include "platform/app/WindowRunner.hpp"
+#include "platform/audio/FakeAudio.hpp"
 
 namespace platform {
 
@@ -55,6 +56,7 @@ int runHeadless(const RunOptions& options, const Boot& boot, const Teardown& tea
     if (!seeded.seed)
         seeded.seed = Random::clockSeed();
     HeadlessRunner runner(seeded, &std::cout);
+    runner.audio().setKeepHistory(false);  // nobody reads the calls of a run from the shell
     TeardownGuard end(teardown);
     boot(runner.runtime());
     runScript(runner, commands, options.shotsDir);

@@ -83,7 +83,9 @@ std::unique_ptr<Audio> openAudio(Clock& clock) {
         return std::make_unique<MixerAudio>();
     } catch (const std::runtime_error& e) {
         std::cerr << "The game runs without sound: " << e.what() << ".\n";
-        return std::make_unique<FakeAudio>(&clock);
+        auto silent = std::make_unique<FakeAudio>(&clock);
+        silent->setKeepHistory(false);
+        return silent;
     }
 }
 

@@ -102,8 +102,10 @@ struct FakeAudio::Impl : std::enable_shared_from_this<FakeAudio::Impl> {
     Clock* clock;
     std::map<std::string, Recording> recordings;
     bool acceptUnknown = false;
+    bool keepHistory = true;
     std::shared_ptr<CallList> calls = std::make_shared<CallList>();
-    std::vector<std::shared_ptr<FakeChannel>> channels;  // channel n at index n - 1
+    std::map<int, std::shared_ptr<FakeChannel>> channels;  // by number, from 1
+    int lastNumber = 0;
 
     explicit Impl(Clock* c) : clock(c) {}
     /// Channel `number` reached the end of its recording.
@@ -111,6 +113,13 @@ struct FakeAudio::Impl : std::enable_shared_from_this<FakeAudio::Impl> {
     /// With a clock, makes channel `number` reach the end of its recording (of its pass,
     /// for a loop) on it.
     void scheduleEnd(int number);
+    /// Channel `number`, or nullptr when there is none (any more).
+    std::shared_ptr<FakeChannel> find(int number) const {
+        auto it = channels.find(number);
+        return it == channels.end() ? nullptr : it->second;
+    }
+    /// Without history: drops the channels no longer playing.
+    void forget();
     /// How long a loop's pass, or a play with nothing to play, lasts on the clock: at
     /// least a frame, so that neither a loop nor an end handler that plays again can
     /// run more than once per frame, whatever the recording.
@@ -118,9 +127,9 @@ struct FakeAudio::Impl : std::enable_shared_from_this<FakeAudio::Impl> {
 };
 
 void FakeAudio::Impl::end(int number) {
-    if (number < 1 || number > static_cast<int>(channels.size()))
+    auto keep = find(number);
+    if (!keep)
         return;
-    auto keep = channels[static_cast<std::size_t>(number - 1)];
     if (keep->repeats()) {
         keep->repeat();
         scheduleEnd(number);
@@ -130,8 +139,12 @@ void FakeAudio::Impl::end(int number) {
         handler();
 }
 
+void FakeAudio::Impl::forget() {
+    std::erase_if(channels, [](const auto& entry) { return !entry.second->playing(); });
+}
+
 void FakeAudio::Impl::scheduleEnd(int number) {
-    const auto& channel = channels[static_cast<std::size_t>(number - 1)];
+    const auto channel = find(number);
     const std::optional<double> rest = channel->restMs();
     if (!clock || !rest)
         return;
@@ -151,7 +164,7 @@ FakeAudio::FakeAudio(Clock* clock) : impl_(std::make_shared<Impl>(clock)) {}
 
 FakeAudio::~FakeAudio() {
     // Channels the game still holds must not reach the clock after this.
-    for (const auto& channel : impl_->channels)
+    for (const auto& [number, channel] : impl_->channels)
         channel->detach();
 }
 
@@ -176,17 +189,23 @@ std::shared_ptr<Channel> FakeAudio::play(const std::string& name, double offsetM
     Recording rec = it == impl_->recordings.end() ? Recording{0, false} : it->second;
     offsetMs = std::max(0.0, offsetMs);
     volume = std::clamp(volume, 0.0, 1.0);
-    int number = static_cast<int>(impl_->channels.size()) + 1;
+    if (!impl_->keepHistory)
+        impl_->forget();
+    const int number = ++impl_->lastNumber;
     const Call call{Kind::Play, name, offsetMs, volume, number, repeat, 0};
     // On the clock, a play with nothing left from its offset has nothing to loop either:
     // it ends a frame later. Without a clock the test ends passes with finish().
     const double restMs = rec.lengthMs - offsetMs;
     const bool loops = repeat == Repeat::Loop && (restMs > 0 || !rec.ends || !impl_->clock);
-    impl_->channels.push_back(std::make_shared<FakeChannel>(
-        impl_->calls, call, loops, rec.ends ? std::optional(restMs) : std::nullopt));
-    impl_->calls->push_back(call);
+    // Without history the channel records nothing either.
+    auto record = impl_->keepHistory ? impl_->calls : std::shared_ptr<CallList>();
+    auto channel = std::make_shared<FakeChannel>(record, call, loops,
+                                                 rec.ends ? std::optional(restMs) : std::nullopt);
+    impl_->channels[number] = channel;
+    if (impl_->keepHistory)
+        impl_->calls->push_back(call);
     impl_->scheduleEnd(number);
-    return impl_->channels.back();
+    return channel;
 }
 
 void FakeAudio::pump() {
@@ -200,6 +219,10 @@ void FakeAudio::setLength(const std::string& name, double ms) {
 
 void FakeAudio::setAcceptUnknown(bool on) {
     impl_->acceptUnknown = on;
+}
+
+void FakeAudio::setKeepHistory(bool on) {
+    impl_->keepHistory = on;
 }
 
 const std::vector<FakeAudio::Call>& FakeAudio::calls() const {
@@ -223,16 +246,14 @@ void FakeAudio::finish(int channel) {
 }
 
 std::shared_ptr<Channel> FakeAudio::channel(int channel) const {
-    if (channel < 1 || channel > static_cast<int>(impl_->channels.size()))
-        return nullptr;
-    return impl_->channels[static_cast<std::size_t>(channel - 1)];
+    return impl_->find(channel);
 }
 
 std::vector<int> FakeAudio::playingChannels() const {
     std::vector<int> numbers;
-    for (std::size_t i = 0; i < impl_->channels.size(); ++i)
-        if (impl_->channels[i]->playing())
-            numbers.push_back(static_cast<int>(i) + 1);
+    for (const auto& [number, channel] : impl_->channels)
+        if (channel->playing())
+            numbers.push_back(number);
     return numbers;
 }
 

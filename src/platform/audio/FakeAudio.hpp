@@ -46,6 +46,11 @@ class FakeAudio : public Audio {
     void setLength(const std::string& name, double ms);
     /// When true, play() of an unknown name still returns a channel (tests without assets).
     void setAcceptUnknown(bool on);
+    /// On (the default, for tests) every call and channel is kept. Off (runs that play
+    /// nothing for real: the headless game, a window without a sound device) no call is
+    /// recorded and each play forgets the channels no longer playing, so a long run's
+    /// memory stays flat.
+    void setKeepHistory(bool on);
     /// Every call so far, in order.
     const std::vector<Call>& calls() const;
     void clearCalls();
