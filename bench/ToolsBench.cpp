@@ -8,29 +8,20 @@
 #include <memory>
 #include <string>
 
-#include "action/ApplicationFacade.hpp"
-#include "action/Main.hpp"
-#include "action/events/ViewEvent.hpp"
-#include "action/model/AssetFiles.hpp"
-#include "action/view/components/characterview/CharacterView.hpp"
-#include "action/view/components/gameview/Engine.hpp"
+#include "DungeonScene.hpp"
 #include "action/view/components/gameview/GameView.hpp"
-#include "action/view/components/gameview/actors/AbstractActor.hpp"
 #include "action/view/components/navigation/LowerBar.hpp"
 #include "action/view/components/navigation/LowerBarHealthBar.hpp"
 #include "action/view/components/navigation/LowerBarMenu.hpp"
 #include "action/view/components/navigation/LowerBarMenuBtn.hpp"
 #include "action/view/components/navigation/LowerBarSelectorBtn.hpp"
 #include "platform/app/HeadlessRunner.hpp"
-#include "platform/display/Stage.hpp"
-#include "platform/render/SoftwareCanvas.hpp"
 
 namespace {
 
 using namespace tantrum;
+using bench::DungeonScene;
 
-constexpr int STAGE_W = 800;
-constexpr int STAGE_H = 1280;
 constexpr double FRAME_MS = 1000.0 / 30;
 /// Frames between two health resets, well before a held tool ends the health (151 frames).
 constexpr int HEALTH_RESET_FRAMES = 100;
@@ -49,69 +40,41 @@ platform::Point centreOf(const platform::DisplayObject& object) {
     return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
-/// The game run to the dungeon with the boss, a tool chosen on the panel and the finger
-/// held on the torso since the treatment started.
-class ToolScene {
-  public:
-    explicit ToolScene(const Tool& tool) : runner_(options()) {
-        Main::boot(runner_.runtime());
-        runner_.advance(3000);
-        auto& hub = ApplicationFacade::getInstance();
-        hub.publish(CharacterView::SET_PRISONER, platform::Record{{"prisoner", 0.0}});
-        hub.publish(ViewEvent::SWITCH_VIEW,
-                    platform::Record{{"view", std::string(ViewEvent::VIEW_GAME)}});
-        runner_.advance(1000);
-        choose(tool);
-        const b2Vec2 torso = view().actor()->body()->GetWorldCenter();
-        runner_.down(torso.x * Engine::PIXELS_PER_METRE, torso.y * Engine::PIXELS_PER_METRE);
-        runner_.advance(500);
+/// Chooses `tool` on the panel: a tap for a selector's first item, a hold and a tap on its
+/// menu for the second; then lets the machines slide in.
+void choose(DungeonScene& scene, const Tool& tool) {
+    platform::HeadlessRunner& runner = scene.runner();
+    LowerBar& panel = *scene.view().lowBar();
+    const platform::Point s = centreOf(tool.left ? *panel.selectorLeft : *panel.selectorRight);
+    if (tool.item == 0) {
+        runner.tap(s.x, s.y);
+    } else {
+        runner.down(s.x, s.y);
+        runner.advance(LowerBarSelectorBtn::HOLD_MS + 10);
+        runner.up(s.x, s.y);
+        runner.advance(700);
+        const platform::Point i =
+            centreOf(*(tool.left ? panel.menuLeft : panel.menuRight)->item(tool.item));
+        runner.tap(i.x, i.y);
     }
-    ~ToolScene() { ApplicationFacade::resetInstances(); }
+    runner.advance(1500);
+}
 
-    GameView& view() const { return *GameView::getInstance(); }
-    platform::HeadlessRunner& runner() { return runner_; }
+/// The dungeon with `tool` chosen and the finger on the torso since the treatment started.
+class ToolScene : public DungeonScene {
+  public:
+    explicit ToolScene(const Tool& tool)
+        : DungeonScene([&tool](DungeonScene& scene) { choose(scene, tool); }) {}
     /// Puts the health back in the middle, so the held tool never faints or kills.
     void resetHealth() const {
         view().lowBar()->healthBar->healthLevelRemote(LowerBarHealthBar::HEALTH_UP,
                                                       GameView::START_HEALTH);
     }
-
-  private:
-    static platform::RunOptions options() {
-        platform::RunOptions o;
-        o.width = STAGE_W;
-        o.height = STAGE_H;
-        o.seed = 1;
-        o.quiet = true;
-        o.assetDir = TANTRUM_ASSET_DIR;
-        return o;
-    }
-
-    void choose(const Tool& tool) {
-        LowerBar& panel = *view().lowBar();
-        const platform::Point s = centreOf(tool.left ? *panel.selectorLeft : *panel.selectorRight);
-        if (tool.item == 0) {
-            runner_.tap(s.x, s.y);
-        } else {
-            runner_.down(s.x, s.y);
-            runner_.advance(LowerBarSelectorBtn::HOLD_MS + 10);
-            runner_.up(s.x, s.y);
-            runner_.advance(700);
-            const platform::Point i =
-                centreOf(*(tool.left ? panel.menuLeft : panel.menuRight)->item(tool.item));
-            runner_.tap(i.x, i.y);
-        }
-        runner_.advance(1500);
-    }
-
-    platform::HeadlessRunner runner_;
 };
 
 bool unusable(benchmark::State& state, const ToolScene* scene) {
-    if (!AssetFiles(TANTRUM_ASSET_DIR).missing().empty()) {
-        state.SkipWithError("the built assets are missing (cmake --build --target assets)");
+    if (DungeonScene::assetsMissing(state))
         return true;
-    }
     if (scene && !scene->view().effectsRunning()) {
         state.SkipWithError("the tool does not work on the prisoner");
         return true;
@@ -142,13 +105,7 @@ void BM_DungeonRenderSoftwareWithTool(benchmark::State& state, const Tool& tool)
     ToolScene scene(tool);
     if (unusable(state, &scene))
         return;
-    platform::SoftwareCanvas canvas(STAGE_W, STAGE_H);
-    canvas.draw(scene.runner().stage());  // the textures are made once, before timing
-    for (auto _ : state) {
-        canvas.draw(scene.runner().stage());
-        benchmark::DoNotOptimize(canvas.pixel(STAGE_W / 2, STAGE_H / 2));
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * STAGE_W * STAGE_H * 4);
+    bench::renderSoftware(state, scene);
 }
 
 /// One benchmark of each kind per tool, named after the tool.
