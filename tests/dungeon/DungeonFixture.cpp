@@ -11,6 +11,9 @@
 #include "action/view/components/gameview/GameView.hpp"
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
 #include "action/view/components/navigation/LowerBar.hpp"
+#include "action/view/components/navigation/LowerBarMenu.hpp"
+#include "action/view/components/navigation/LowerBarMenuBtn.hpp"
+#include "action/view/components/navigation/LowerBarSelectorBtn.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/RunOptions.hpp"
 #include "platform/display/Stage.hpp"
@@ -73,6 +76,23 @@ platform::Point DungeonFixture::centreOf(const platform::DisplayObject& object) 
 platform::Point DungeonFixture::torso() const {
     const b2Vec2 p = dungeon().actor()->body()->GetWorldCenter();
     return {p.x * Engine::PIXELS_PER_METRE, p.y * Engine::PIXELS_PER_METRE};
+}
+
+void DungeonFixture::chooseTool(bool left, std::size_t item) {
+    LowerBarSelectorBtn& selector = left ? *panel().selectorLeft : *panel().selectorRight;
+    const platform::Point s = centreOf(selector);
+    if (item == 0) {
+        run().tap(s.x, s.y);
+    } else {
+        run().down(s.x, s.y);
+        run().advance(LowerBarSelectorBtn::HOLD_MS + 10);
+        run().up(s.x, s.y);
+        run().advance(MENU_OPEN_MS);
+        const platform::Point i =
+            centreOf(*(left ? panel().menuLeft : panel().menuRight)->item(item));
+        run().tap(i.x, i.y);
+    }
+    run().advance(MACHINE_IN_MS);
 }
 
 void DungeonFixture::frames(int count) {

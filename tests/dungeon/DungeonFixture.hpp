@@ -54,6 +54,12 @@ class DungeonFixture : public ::testing::Test {
     static platform::Point centreOf(const platform::DisplayObject& object);
     /// A point on the prisoner's torso.
     platform::Point torso() const;
+    /// Chooses a tool on the panel as a player does (a tap on the selector for its first
+    /// item, a hold and a tap on its menu for the second) and lets its machine move in.
+    void chooseTool(bool left, std::size_t item);
+    /// Virtual ms for a selector's menu to open, and for a machine to move in.
+    static constexpr double MENU_OPEN_MS = 700;
+    static constexpr double MACHINE_IN_MS = 1500;
     /// Runs exactly `count` more frames (and whatever falls due before the last).
     void frames(int count);
     /// The debug log lines from `from` on, and how many there are.

@@ -82,18 +82,7 @@ class EffectsDungeonTest : public DungeonFixture {
 
     /// Chooses a tool on the panel as a player does and lets its machine move in.
     void choose(const ToolCase& tool) {
-        LowerBarSelectorBtn& selector = tool.left ? *panel().selectorLeft : *panel().selectorRight;
-        if (tool.item == 0) {
-            tapAt(selector);
-        } else {
-            const platform::Point p = centreOf(selector);
-            run().down(p.x, p.y);
-            run().advance(LowerBarSelectorBtn::HOLD_MS + 10);
-            run().up(p.x, p.y);
-            run().advance(700);
-            tapAt(*(tool.left ? panel().menuLeft : panel().menuRight)->item(1));
-        }
-        run().advance(1500);
+        chooseTool(tool.left, tool.item);
         ASSERT_EQ(dungeon().currentFx(), std::optional<std::string>(tool.fx));
         requests_.clear();
     }

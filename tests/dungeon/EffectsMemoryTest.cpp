@@ -41,22 +41,7 @@ struct MemoryCase {
 
 class EffectsMemoryTest : public DungeonFixture, public ::testing::WithParamInterface<MemoryCase> {
   protected:
-    void choose(const MemoryCase& tool) {
-        LowerBarSelectorBtn& selector = tool.left ? *panel().selectorLeft : *panel().selectorRight;
-        const platform::Point s = centreOf(selector);
-        if (tool.item == 0) {
-            run().tap(s.x, s.y);
-        } else {
-            run().down(s.x, s.y);
-            run().advance(LowerBarSelectorBtn::HOLD_MS + 10);
-            run().up(s.x, s.y);
-            run().advance(700);
-            const platform::Point i =
-                centreOf(*(tool.left ? panel().menuLeft : panel().menuRight)->item(1));
-            run().tap(i.x, i.y);
-        }
-        run().advance(1500);
-    }
+    void choose(const MemoryCase& tool) { chooseTool(tool.left, tool.item); }
 };
 
 TEST_P(EffectsMemoryTest, AThousandTreatmentsLeaveTheLayersAsTheyWere) {

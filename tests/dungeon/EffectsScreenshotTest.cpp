@@ -34,20 +34,7 @@ TEST_P(EffectsScreenshotTest, AToolAtWork) {
     const ShotCase c = GetParam();
     startToMenu(800, 1280, 9);
     enterDungeon(c.prisoner);
-    LowerBarSelectorBtn& selector = c.left ? *panel().selectorLeft : *panel().selectorRight;
-    const platform::Point s = centreOf(selector);
-    if (c.item == 0) {
-        run().tap(s.x, s.y);
-    } else {
-        run().down(s.x, s.y);
-        run().advance(LowerBarSelectorBtn::HOLD_MS + 10);
-        run().up(s.x, s.y);
-        run().advance(700);
-        const platform::Point i =
-            centreOf(*(c.left ? panel().menuLeft : panel().menuRight)->item(1));
-        run().tap(i.x, i.y);
-    }
-    run().advance(1500);
+    chooseTool(c.left, c.item);
     const platform::Point p = torso();
     run().down(p.x, p.y);
     run().advance(c.heldMs);
