@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,23 @@ TEST_F(PanelTest, TheLeverTurnsOncePerPressFromItsPartAboveThePanel) {
     run().move(turned.x - 1, turned.y);
     EXPECT_EQ(updates, (std::vector<std::string>{"item1", "item0"}));
     EXPECT_EQ(dungeon().currentClothes(), 0);
+}
+
+TEST_F(PanelTest, TheLeverIgnoresPressesWhileTheScreenSlidesIn) {
+    switchTo("ViewMenu");
+    run().advance(SLIDE_MS);
+    clearSounds();
+    switchTo("ViewGame");
+    run().advance(500);
+    const platform::Point top = leverTop();
+    run().down(top.x, top.y);
+    run().move(top.x + 3, top.y);
+    run().up(top.x + 3, top.y);
+    run().advance(SLIDE_MS);
+    // The lever and the prisoner still agree, and no lever sound was played.
+    EXPECT_EQ(panel().leverage->state(), "item0");
+    EXPECT_EQ(dungeon().currentClothes(), 0);
+    EXPECT_EQ(std::count(sounds().begin(), sounds().end(), "BtnLeverSound"), 0);
 }
 
 TEST_F(PanelTest, TheLeverBelowThePanelsTopEdgeCannotBeGrabbed) {

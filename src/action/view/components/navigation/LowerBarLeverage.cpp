@@ -64,6 +64,11 @@ void LowerBarLeverage::leverLevel(const std::string& state) {
 }
 
 void LowerBarLeverage::onPress(platform::Event& e) {
+    // Like the rest of the panel it takes input only while the screen is settled: a turn
+    // during a slide would reach a screen that does not listen, and the lever and the
+    // prisoner's clothes would disagree.
+    if (!bar_.active())
+        return;
     pressX_ = globalToLocal(e.stagePoint).x;
     pressed_ = true;
 }

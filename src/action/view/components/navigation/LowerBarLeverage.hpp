@@ -19,7 +19,7 @@ class LowerBar;
 /// A press on it followed by a move of at least a pixel towards the other side turns it
 /// once: "LeverUpdated" with the new state and "PlaySound" "BtnLeverSound" go to the
 /// dungeon screen at once, and the turn takes TURN_MS. A further switch needs a new
-/// press; moves while it turns are ignored.
+/// press; moves while it turns, and presses while the panel is inactive, are ignored.
 class LowerBarLeverage : public platform::Sprite {
   public:
     static constexpr const char* STATE0 = "item0";
