@@ -273,6 +273,7 @@ void GameView::hideStarted() {
     removeListeners();
     stopEmmitersNow(true);
     down_ = false;
+    endDrag();
     raise(BtnsEvent::SETTINGS_BTN_CLICK,
           platform::Record{{"health", prisonerHealth_}, {"clothes", prisonerClothes_}});
     raise(SoundEvent::STOP_SCREAM);
