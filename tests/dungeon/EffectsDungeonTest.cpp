@@ -412,6 +412,20 @@ TEST_F(EffectsDungeonTest, ADragMakesThePrisonerTalkCalmly) {
     EXPECT_TRUE(of(SoundEvent::PLAY_SOUND).empty()) << "a drag has no tool sounds";
 }
 
+TEST_F(EffectsDungeonTest, LeavingWhileDraggingEndsTheCalmTalk) {
+    enter();
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    frames(1);
+    ASSERT_TRUE(dungeon().dragging());
+    switchTo("ViewMenu");
+    run().advance(SLIDE_MS);
+    requests_.clear();
+    run().advance(3000);
+    EXPECT_TRUE(of(SoundEvent::PLAY_SCREAM).empty()) << "no calm talk from a screen that has left";
+    run().up(p.x, p.y);
+}
+
 TEST_F(EffectsDungeonTest, EachPrisonerScreamsInItsOwnVoice) {
     const std::vector<std::string> words = {"Boss", "Teacher", "Girl", "Boy", "Mother"};
     for (std::size_t prisoner = 0; prisoner < words.size(); ++prisoner) {

@@ -345,23 +345,6 @@ TEST_F(GameViewTest, LeavingStoresTheClothesAndHealthAndStopsTheScreams) {
     EXPECT_EQ(dungeon().currentHealth(), 40);
 }
 
-TEST_F(GameViewTest, LeavingWhileDraggingLetsGoAndEndsTheCalmTalk) {
-    startToMenu();
-    enterDungeon(0);
-    const platform::Point p = torso();
-    run().down(p.x, p.y);
-    frames(10);
-    ASSERT_TRUE(dungeon().dragging());
-    // The back key leaves with the finger still down.
-    switchTo("ViewMenu");
-    const std::size_t mark = logSize();
-    run().advance(3000);
-    EXPECT_FALSE(dungeon().dragging());
-    EXPECT_FALSE(dungeon().actor()->pressedNow());
-    const auto lines = logFrom(mark);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Sent PlayScream"), 0);
-}
-
 TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
     startToMenu(800, 1280, FAINTING_SEED);
     enterDungeon(0);

@@ -252,6 +252,22 @@ TEST_F(CharacterCarouselTest, SelectUnselectAndStartPublishTheChoice) {
     EXPECT_EQ(GameView::getInstance()->prisonerCharacter(), 1);  // the teacher, as chosen
 }
 
+TEST_F(CharacterCarouselTest, ArrowsFadingOutOfTheSelectedStateTakeNoPresses) {
+    startToSelection();
+    tapSelect();
+    run().advance(50);
+    clearHeard();
+    tapRight();
+    tapLeft();
+    run().advance(CHANGE_MS);
+    EXPECT_TRUE(heardTexts("PlaySound").empty());
+    EXPECT_EQ(tableBox().dataId(), 0);
+    ASSERT_EQ(tableBox().slides().size(), 1u);
+    EXPECT_EQ(tableBox().slides()[0]->scaleX(), 1.1);
+    EXPECT_TRUE(table(0).mouseJointActive());
+    EXPECT_EQ(record().prisoner, 0);
+}
+
 TEST_F(CharacterCarouselTest, SelectionButtonsAreIgnoredDuringASlideChange) {
     startToSelection();
     tapSelect();

@@ -273,8 +273,6 @@ void GameView::hideStarted() {
     removeListeners();
     stopEmmitersNow(true);
     down_ = false;
-    // No frame runs while hidden, so the drag a frame would now end ends here, and with it
-    // the calm talk.
     endDrag();
     raise(BtnsEvent::SETTINGS_BTN_CLICK,
           platform::Record{{"health", prisonerHealth_}, {"clothes", prisonerClothes_}});

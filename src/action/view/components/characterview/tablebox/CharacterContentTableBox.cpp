@@ -97,7 +97,9 @@ void CharacterContentTableBox::onBtnClick(platform::Event& e) {
     if (command != CharacterContentBtnsBox::NAVI_LEFT &&
         command != CharacterContentBtnsBox::NAVI_RIGHT)
         return;
-    if (block_)
+    // The arrows still fade out for a while after a select: a change then would leave the
+    // selected state on a table that is neither chosen nor draggable.
+    if (block_ || state_ == 1)
         return;
     dispatchSound(SoundEvent::BTN_WOODEN_SOUND);
     doSlide(command == CharacterContentBtnsBox::NAVI_RIGHT ? NEXT : PREVIOUS);
