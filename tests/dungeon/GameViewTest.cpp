@@ -399,6 +399,22 @@ TEST_F(GameViewTest, WithNoPrisonerEveryShowBringsTheSelectDialogAndTheHealthSta
     EXPECT_FALSE(dungeon().dragging());
 }
 
+TEST_F(GameViewTest, ASelectDialogLeftOpenGoesOnceAPrisonerIsChosen) {
+    startToMenu();
+    enterDungeon(-1);
+    ASSERT_EQ(dungeon().dialogManager()->currentView(), DialogManager::VIEW_SELECT);
+    // The player leaves without its OK, chooses the teacher elsewhere and comes back.
+    switchTo("ViewMenu");
+    run().advance(SLIDE_MS);
+    enterDungeon(1);
+    run().advance(1000);
+    ASSERT_NE(dungeon().actor(), nullptr);
+    EXPECT_FALSE(dungeon().dialogManager()->visible());
+    run().down(400, 600);
+    frames(3);
+    EXPECT_TRUE(dungeon().dragging());
+}
+
 TEST_F(GameViewTest, AClickWakesTheTorso) {
     startToMenu();
     enterDungeon(0);

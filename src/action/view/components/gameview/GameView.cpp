@@ -207,6 +207,10 @@ void GameView::showStarted() {
     if (prisonerCharacter_ == -1) {
         destroyPrisoner();
         dialogManager_->show(DialogManager::VIEW_SELECT);
+    } else if (dialogManager_->visible() &&
+               dialogManager_->currentView() == DialogManager::VIEW_SELECT) {
+        // A prisoner was chosen since the request was shown: it is answered.
+        dialogManager_->hide();
     }
     buildPrisoner();
     if (actor_) {
