@@ -10,7 +10,7 @@ TANTRUM_PACKAGES=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   espeak-ng sox
   xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0
-  dpkg-dev
+  dpkg-dev python3
 )
 
 # Installs every package of TANTRUM_PACKAGES that is not installed yet.
