@@ -23,9 +23,7 @@ namespace tantrum::dungeon {
 
 void DungeonFixture::TearDown() {
     soundListener_.cancel();
-    ApplicationFacade::resetInstances();
-    log_.reset();
-    runner_.reset();
+    game_.stop();
 }
 
 platform::HeadlessRunner& DungeonFixture::startToMenu(int width, int height, std::uint64_t seed) {
@@ -34,11 +32,9 @@ platform::HeadlessRunner& DungeonFixture::startToMenu(int width, int height, std
     options.height = height;
     options.seed = seed;
     options.assetDir = TANTRUM_ASSET_DIR;
-    runner_ = std::make_unique<platform::HeadlessRunner>(options);
-    log_ = std::make_unique<platform::test::LogRecorder>(runner_->log());
-    Main::boot(runner_->runtime());
-    runner_->advance(MENU_MS);
-    return *runner_;
+    soundListener_.cancel();
+    game_.start(options).advance(MENU_MS);
+    return run();
 }
 
 void DungeonFixture::enterDungeon(double prisoner, double health, double clothes) {
@@ -52,12 +48,7 @@ void DungeonFixture::enterDungeon(double prisoner, double health, double clothes
         SoundEvent::PLAY_SOUND,
         [this](platform::Event& e) { sounds_.push_back(platform::asText(e.value())); });
     switchTo(ViewEvent::VIEW_GAME);
-    runner_->advance(SLIDE_MS);
-}
-
-void DungeonFixture::switchTo(const std::string& view) {
-    ApplicationFacade::getInstance().publish(ViewEvent::SWITCH_VIEW,
-                                             platform::Record{{"view", view}});
+    run().advance(SLIDE_MS);
 }
 
 GameView& DungeonFixture::dungeon() const {
@@ -66,11 +57,6 @@ GameView& DungeonFixture::dungeon() const {
 
 LowerBar& DungeonFixture::panel() const {
     return *dungeon().lowBar();
-}
-
-platform::Point DungeonFixture::centreOf(const platform::DisplayObject& object) {
-    const platform::Rect r = object.boundsIn(nullptr);
-    return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
 platform::Point DungeonFixture::torso() const {
@@ -96,26 +82,17 @@ void DungeonFixture::chooseTool(bool left, std::size_t item) {
 }
 
 void DungeonFixture::frames(int count) {
-    platform::Clock& clock = runner_->clock();
+    platform::Clock& clock = run().clock();
     const std::uint64_t target = clock.frameCount() + static_cast<std::uint64_t>(count);
     while (clock.frameCount() < target)
-        runner_->advance(std::max(0.0, clock.nextDueTime() - clock.now()));
-}
-
-std::vector<std::string> DungeonFixture::logFrom(std::size_t from) const {
-    const auto& lines = log_->lines();
-    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
-}
-
-std::size_t DungeonFixture::logSize() const {
-    return log_->lines().size();
+        run().advance(std::max(0.0, clock.nextDueTime() - clock.now()));
 }
 
 std::filesystem::path DungeonFixture::shot(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / "dungeon";
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / (name + ".png");
-    runner_->shot(file);
+    run().shot(file);
     return file;
 }
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/Handle.hpp"
-#include "platform/LogRecorder.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Geometry.hpp"
+#include "support/GameRun.hpp"
 
 namespace platform {
 class DisplayObject;
@@ -45,13 +45,15 @@ class DungeonFixture : public ::testing::Test {
     /// to the dungeon and waits for its slide to end (-1: nothing stored).
     void enterDungeon(double prisoner, double health = -1, double clothes = -1);
     /// Publishes "SwitchView" with {view} as a screen's controller would.
-    void switchTo(const std::string& view);
-    platform::HeadlessRunner& run() { return *runner_; }
+    static void switchTo(const std::string& view) { testing::GameRun::switchTo(view); }
+    platform::HeadlessRunner& run() { return game_.runner(); }
     GameView& dungeon() const;
     LowerBar& panel() const;
 
     /// The stage point at the middle of an object's bounds.
-    static platform::Point centreOf(const platform::DisplayObject& object);
+    static platform::Point centreOf(const platform::DisplayObject& object) {
+        return testing::GameRun::centreOf(object);
+    }
     /// A point on the prisoner's torso.
     platform::Point torso() const;
     /// Chooses a tool on the panel as a player does (a tap on the selector for its first
@@ -63,8 +65,8 @@ class DungeonFixture : public ::testing::Test {
     /// Runs exactly `count` more frames (and whatever falls due before the last).
     void frames(int count);
     /// The debug log lines from `from` on, and how many there are.
-    std::vector<std::string> logFrom(std::size_t from) const;
-    std::size_t logSize() const;
+    std::vector<std::string> logFrom(std::size_t from) const { return game_.logFrom(from); }
+    std::size_t logSize() const { return game_.logSize(); }
     /// The sound identifiers the dungeon screen has raised with "PlaySound" since it was
     /// entered (or since the last clear).
     const std::vector<std::string>& sounds() const { return sounds_; }
@@ -73,8 +75,7 @@ class DungeonFixture : public ::testing::Test {
     std::filesystem::path shot(const std::string& name);
 
   private:
-    std::unique_ptr<platform::HeadlessRunner> runner_;
-    std::unique_ptr<platform::test::LogRecorder> log_;  ///< goes before the runner
+    testing::GameRun game_;
     std::vector<std::string> sounds_;
     platform::Handle soundListener_;
 };

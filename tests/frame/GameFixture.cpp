@@ -100,9 +100,7 @@ std::uint32_t FixtureAssets::colourOf(const std::string& identity) {
 }
 
 void GameFixture::TearDown() {
-    ApplicationFacade::resetInstances();
-    log_.reset();
-    runner_.reset();
+    game_.stop();
 }
 
 platform::HeadlessRunner& GameFixture::start(int width, int height) {
@@ -110,36 +108,12 @@ platform::HeadlessRunner& GameFixture::start(int width, int height) {
     options.width = width;
     options.height = height;
     options.assetDir = FixtureAssets::dir();
-    log_.reset();
-    runner_ = std::make_unique<platform::HeadlessRunner>(options);
-    log_ = std::make_unique<platform::test::LogRecorder>(runner_->log());
-    Main::boot(runner_->runtime());
-    return *runner_;
+    return game_.start(options);
 }
 
 platform::HeadlessRunner& GameFixture::startToMenu(int width, int height) {
     start(width, height).advance(MENU_SWITCH_MS + SLIDE_MS);
-    return *runner_;
-}
-
-std::vector<std::string> GameFixture::logFrom(std::size_t from) const {
-    const auto& lines = log_->lines();
-    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
-}
-
-std::size_t GameFixture::logSize() const {
-    return log_->lines().size();
-}
-
-std::string GameFixture::currentView() {
-    const auto* controller = dynamic_cast<const ApplicationMediator*>(
-        ApplicationFacade::getInstance().findController(ApplicationMediator::NAME));
-    return controller ? controller->currentView() : std::string();
-}
-
-void GameFixture::switchTo(const std::string& view) {
-    ApplicationFacade::getInstance().publish(ViewEvent::SWITCH_VIEW,
-                                             platform::Record{{"view", view}});
+    return run();
 }
 
 }  // namespace tantrum::testing

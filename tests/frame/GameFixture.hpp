@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/LogRecorder.hpp"
 #include "platform/app/HeadlessRunner.hpp"
+#include "support/GameRun.hpp"
 
 namespace tantrum::testing {
 
@@ -47,18 +47,18 @@ class GameFixture : public ::testing::Test {
     /// start(), then runs until the main menu has slid in and its controls work.
     platform::HeadlessRunner& startToMenu(int width = 0, int height = 0);
     /// The running game's runner (start() first).
-    platform::HeadlessRunner& run() { return *runner_; }
+    platform::HeadlessRunner& run() { return game_.runner(); }
 
     /// The debug log lines from `from` on.
-    std::vector<std::string> logFrom(std::size_t from) const;
+    std::vector<std::string> logFrom(std::size_t from) const { return game_.logFrom(from); }
     /// The number of debug log lines so far.
-    std::size_t logSize() const;
+    std::size_t logSize() const { return game_.logSize(); }
     /// The virtual times (ms) of the debug log lines, in their order.
-    const std::vector<double>& logTimes() const { return log_->times(); }
+    const std::vector<double>& logTimes() const { return game_.logTimes(); }
     /// Publishes "SwitchView" with {view} as a screen's controller would.
-    void switchTo(const std::string& view);
+    static void switchTo(const std::string& view) { GameRun::switchTo(view); }
     /// The screen name of the application controller's last switch.
-    static std::string currentView();
+    static std::string currentView() { return GameRun::currentView(); }
 
     /// Virtual ms from the menu's switch to the end of its slide, with a frame to spare.
     static constexpr double SLIDE_MS = 800;
@@ -66,8 +66,7 @@ class GameFixture : public ::testing::Test {
     static constexpr double MENU_SWITCH_MS = 2200;
 
   private:
-    std::unique_ptr<platform::HeadlessRunner> runner_;
-    std::unique_ptr<platform::test::LogRecorder> log_;  ///< goes before the runner
+    GameRun game_;
 };
 
 }  // namespace tantrum::testing

@@ -39,57 +39,32 @@ void MenusFixture::TearDown() {
 }
 
 void MenusFixture::kill() {
-    ApplicationFacade::resetInstances();
-    log_.reset();
-    runner_.reset();
+    game_.stop();
 }
 
 platform::HeadlessRunner& MenusFixture::start(int width, int height,
                                               std::optional<std::filesystem::path> dataDir) {
-    kill();
     platform::RunOptions options;
     options.width = width;
     options.height = height;
     options.seed = 7;
     options.dataDir = std::move(dataDir);
     options.assetDir = TANTRUM_ASSET_DIR;
-    runner_ = std::make_unique<platform::HeadlessRunner>(options);
-    log_ = std::make_unique<platform::test::LogRecorder>(runner_->log());
-    Main::boot(runner_->runtime());
+    game_.start(options);
     notes_ = std::make_shared<std::vector<Notification>>();
     ApplicationFacade::getInstance().registerController(std::make_shared<NoteRecorder>(notes_));
-    return *runner_;
+    return run();
 }
 
 platform::HeadlessRunner& MenusFixture::startToMenu(int width, int height,
                                                     std::optional<std::filesystem::path> dataDir) {
     start(width, height, std::move(dataDir)).advance(MENU_SWITCH_MS + SLIDE_MS);
-    return *runner_;
+    return run();
 }
 
 void MenusFixture::switchTo(const std::string& view) {
-    ApplicationFacade::getInstance().publish(ViewEvent::SWITCH_VIEW,
-                                             platform::Record{{"view", view}});
-    runner_->advance(SLIDE_MS);
-}
-
-platform::Point MenusFixture::middleOf(const platform::DisplayObject& object) {
-    const platform::Rect r = object.boundsIn(nullptr);
-    return {r.x + r.w / 2, r.y + r.h / 2};
-}
-
-void MenusFixture::tapOn(const platform::DisplayObject& object) {
-    const platform::Point p = middleOf(object);
-    runner_->tap(p.x, p.y);
-}
-
-std::vector<std::string> MenusFixture::logFrom(std::size_t from) const {
-    const auto& lines = log_->lines();
-    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
-}
-
-std::size_t MenusFixture::logSize() const {
-    return log_->lines().size();
+    GameRun::switchTo(view);
+    run().advance(SLIDE_MS);
 }
 
 std::vector<Notification> MenusFixture::notes(const std::string& name) const {
@@ -98,16 +73,6 @@ std::vector<Notification> MenusFixture::notes(const std::string& name) const {
         if (note.name == name)
             named.push_back(note);
     return named;
-}
-
-const SqlVO& MenusFixture::record() {
-    return ApplicationFacade::getInstance().findModel<SqlProxy>(SqlProxy::NAME)->sqlVO();
-}
-
-std::string MenusFixture::currentView() {
-    const auto* controller = dynamic_cast<const ApplicationMediator*>(
-        ApplicationFacade::getInstance().findController(ApplicationMediator::NAME));
-    return controller ? controller->currentView() : std::string();
 }
 
 }  // namespace tantrum::testing

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "action/Notification.hpp"
-#include "platform/LogRecorder.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Geometry.hpp"
+#include "support/GameRun.hpp"
 
 namespace platform {
 class DisplayObject;
@@ -40,18 +40,20 @@ class MenusFixture : public ::testing::Test {
                                           std::optional<std::filesystem::path> dataDir = {});
     /// Ends the run without the exit path, as a killed process would.
     void kill();
-    platform::HeadlessRunner& run() { return *runner_; }
+    platform::HeadlessRunner& run() { return game_.runner(); }
 
     /// Switches to `view` by publishing "SwitchView", then waits for the slide.
     void switchTo(const std::string& view);
     /// Taps the middle of `object` where it is on the stage now.
-    void tapOn(const platform::DisplayObject& object);
+    void tapOn(const platform::DisplayObject& object) { game_.tapOn(object); }
     /// The middle of `object` on the stage.
-    static platform::Point middleOf(const platform::DisplayObject& object);
+    static platform::Point middleOf(const platform::DisplayObject& object) {
+        return GameRun::centreOf(object);
+    }
 
     /// The debug log lines from `from` on, and the number of lines so far.
-    std::vector<std::string> logFrom(std::size_t from) const;
-    std::size_t logSize() const;
+    std::vector<std::string> logFrom(std::size_t from) const { return game_.logFrom(from); }
+    std::size_t logSize() const { return game_.logSize(); }
     /// The first of `lines`, or an empty text when there is none.
     static std::string first(const std::vector<std::string>& lines) {
         return lines.empty() ? std::string() : lines.front();
@@ -59,9 +61,9 @@ class MenusFixture : public ::testing::Test {
     /// The recorded notifications of that name, in order, with their bodies.
     std::vector<Notification> notes(const std::string& name) const;
     /// The state record of the running game.
-    static const SqlVO& record();
+    static const SqlVO& record() { return GameRun::record(); }
     /// The screen name of the application controller's last switch.
-    static std::string currentView();
+    static std::string currentView() { return GameRun::currentView(); }
 
     /// Virtual ms from the start of a run to the switch to the main menu.
     static constexpr double MENU_SWITCH_MS = 2200;
@@ -71,8 +73,7 @@ class MenusFixture : public ::testing::Test {
     static constexpr double FRAME_MS = 1000.0 / 30;
 
   private:
-    std::unique_ptr<platform::HeadlessRunner> runner_;
-    std::unique_ptr<platform::test::LogRecorder> log_;  ///< goes before the runner
+    GameRun game_;
     std::shared_ptr<std::vector<Notification>> notes_;
 };
 

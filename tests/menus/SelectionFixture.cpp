@@ -18,9 +18,7 @@ namespace tantrum::testing {
 
 void SelectionFixture::TearDown() {
     listeners_.clear();
-    log_.reset();
-    ApplicationFacade::resetInstances();
-    runner_.reset();
+    game_.stop();
 }
 
 platform::HeadlessRunner& SelectionFixture::startToMenu(
@@ -31,18 +29,16 @@ platform::HeadlessRunner& SelectionFixture::startToMenu(
     options.assetDir = TANTRUM_ASSET_DIR;
     options.seed = 7;
     options.dataDir = dataDir;
-    runner_ = std::make_unique<platform::HeadlessRunner>(options);
-    log_ = std::make_unique<platform::test::LogRecorder>(runner_->log());
-    Main::boot(runner_->runtime());
-    runner_->advance(TO_MENU_MS);
+    listeners_.clear();
+    game_.start(options).advance(TO_MENU_MS);
     listenToScreen();
-    return *runner_;
+    return run();
 }
 
 platform::HeadlessRunner& SelectionFixture::startToSelection(int width, int height) {
     startToMenu(width, height);
     switchTo("ViewCharacter");
-    return *runner_;
+    return run();
 }
 
 void SelectionFixture::listenToScreen() {
@@ -55,23 +51,12 @@ void SelectionFixture::listenToScreen() {
 }
 
 void SelectionFixture::switchTo(const std::string& view) {
-    ApplicationFacade::getInstance().publish(ViewEvent::SWITCH_VIEW,
-                                             platform::Record{{"view", view}});
-    runner_->advance(SLIDE_MS);
+    GameRun::switchTo(view);
+    run().advance(SLIDE_MS);
 }
 
 void SelectionFixture::publish(const std::string& name, const platform::Value& body) {
     ApplicationFacade::getInstance().publish(name, body);
-}
-
-std::string SelectionFixture::currentView() {
-    const auto* controller = dynamic_cast<const ApplicationMediator*>(
-        ApplicationFacade::getInstance().findController(ApplicationMediator::NAME));
-    return controller ? controller->currentView() : std::string();
-}
-
-const SqlVO& SelectionFixture::record() {
-    return ApplicationFacade::getInstance().findModel<SqlProxy>(SqlProxy::NAME)->sqlVO();
 }
 
 CharacterView& SelectionFixture::view() {
@@ -90,16 +75,6 @@ AbstractTable& SelectionFixture::table(int prisoner) {
     return *tableBox().tables()[static_cast<std::size_t>(prisoner)];
 }
 
-platform::Point SelectionFixture::middleOf(const platform::DisplayObject& object) {
-    const platform::Rect r = object.boundsIn(nullptr);
-    return {r.x + r.w / 2, r.y + r.h / 2};
-}
-
-void SelectionFixture::tapOn(const platform::DisplayObject& object) {
-    const platform::Point p = middleOf(object);
-    runner_->tap(p.x, p.y);
-}
-
 std::vector<std::string> SelectionFixture::heardTexts(const std::string& name) const {
     std::vector<std::string> values;
     for (const auto& e : *heard_)
@@ -114,15 +89,6 @@ std::vector<double> SelectionFixture::heardNumbers(const std::string& name) cons
         if (e.name == name)
             values.push_back(platform::asNumber(e.value, -99));
     return values;
-}
-
-std::vector<std::string> SelectionFixture::logFrom(std::size_t from) const {
-    const auto& lines = log_->lines();
-    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
-}
-
-std::size_t SelectionFixture::logSize() const {
-    return log_->lines().size();
 }
 
 }  // namespace tantrum::testing

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/Handle.hpp"
-#include "platform/LogRecorder.hpp"
 #include "platform/Value.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Geometry.hpp"
+#include "support/GameRun.hpp"
 
 namespace platform {
 class DisplayObject;
@@ -56,7 +56,7 @@ class SelectionFixture : public ::testing::Test {
     /// startToMenu, then the switch to the selection screen, until it has slid in.
     platform::HeadlessRunner& startToSelection(int width = 0, int height = 0);
     /// The running game's runner.
-    platform::HeadlessRunner& run() { return *runner_; }
+    platform::HeadlessRunner& run() { return game_.runner(); }
 
     /// Publishes "SwitchView" with {view} as a screen's controller would, then lets the
     /// slide run.
@@ -64,9 +64,9 @@ class SelectionFixture : public ::testing::Test {
     /// Publishes a notification through the hub (a switch here does not wait).
     static void publish(const std::string& name, const platform::Value& body = {});
     /// The screen name of the application controller's last switch.
-    static std::string currentView();
+    static std::string currentView() { return GameRun::currentView(); }
     /// The stored record.
-    static const SqlVO& record();
+    static const SqlVO& record() { return GameRun::record(); }
 
     /// The screen and its parts.
     static CharacterView& view();
@@ -75,9 +75,11 @@ class SelectionFixture : public ::testing::Test {
     static AbstractTable& table(int prisoner);
 
     /// Taps the middle of an object where it is on the stage.
-    void tapOn(const platform::DisplayObject& object);
+    void tapOn(const platform::DisplayObject& object) { game_.tapOn(object); }
     /// The middle of an object in stage pixels.
-    static platform::Point middleOf(const platform::DisplayObject& object);
+    static platform::Point middleOf(const platform::DisplayObject& object) {
+        return GameRun::centreOf(object);
+    }
 
     /// The events the screen has heard since the last clear (names listed at start).
     const std::vector<HeardEvent>& heard() const { return *heard_; }
@@ -86,14 +88,13 @@ class SelectionFixture : public ::testing::Test {
     std::vector<double> heardNumbers(const std::string& name) const;
     void clearHeard() { heard_->clear(); }
     /// The debug log lines from `from` on, and the number of lines so far.
-    std::vector<std::string> logFrom(std::size_t from) const;
-    std::size_t logSize() const;
+    std::vector<std::string> logFrom(std::size_t from) const { return game_.logFrom(from); }
+    std::size_t logSize() const { return game_.logSize(); }
 
   private:
     void listenToScreen();
 
-    std::unique_ptr<platform::HeadlessRunner> runner_;
-    std::unique_ptr<platform::test::LogRecorder> log_;  ///< goes before the runner
+    GameRun game_;
     std::shared_ptr<std::vector<HeardEvent>> heard_ = std::make_shared<std::vector<HeardEvent>>();
     std::vector<platform::Handle> listeners_;
 };
