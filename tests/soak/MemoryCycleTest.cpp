@@ -22,6 +22,7 @@
 #include "action/NotificationNames.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/HeadlessRunner.hpp"
+#include "platform/audio/FakeAudio.hpp"
 #include "platform/display/Stage.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -88,13 +89,10 @@ class MemoryCycles : public ::testing::Test {
         runner_->log().setBodies(true);
         runner_->log().setSink([this](const std::string& text, double) { ++lines_[text]; });
         Main::boot(runner_->runtime());
+        // The audio fake keeps no record of its calls, as in the shipped headless game:
+        // the record would hide the game's own memory under the harness's.
+        runner_->audio().setKeepHistory(false);
         runner_->advance(TO_MENU_MS);
-        // Silence: the headless runner's audio fake keeps every channel it ever made (a
-        // record for tests, about half a kilobyte per sound), which would hide the game's
-        // own memory under the harness's.
-        ApplicationFacade::getInstance().publish(
-            n::SETTINGS_VIEW_SET_SETTINGS,
-            platform::Record{{"sounds", 0.0}, {"screams", 0.0}, {"music", 0.0}});
     }
     void TearDown() override { finish(); }
 
