@@ -203,6 +203,26 @@ TEST_F(PointerScene, SwipesOnlyInGestureModeOnTheDownTarget) {
     EXPECT_EQ(seen, 1);
 }
 
+TEST_F(PointerScene, AReleaseThatEndsASwipeSaysSoAndClicksNothing) {
+    input.setSwipeEnabled(true);
+    std::vector<bool> ends;
+    stage->addListener(ev::POINTER_UP, [&](Event& e) { ends.push_back(e.endsSwipe); }).release();
+    // A quick press and release on "right": a click, no swipe.
+    input.down({90, 50});
+    input.up({90, 50});
+    EXPECT_FALSE(take(ev::CLICK).empty());
+    // Dragged quickly across to "left": a swipe, and no click on their holder.
+    input.down({90, 50});
+    clock.advance(100);
+    input.move({60, 50});
+    input.up({10, 50});
+    const Journal heard = journal;
+    EXPECT_EQ(take(ev::CLICK), Journal{});
+    journal = heard;
+    EXPECT_FALSE(take(ev::SWIPE).empty());
+    EXPECT_EQ(ends, (std::vector<bool>{false, true}));
+}
+
 TEST_F(PointerScene, PositionAndPressedFollowThePointer) {
     input.move({5, 6});
     EXPECT_FALSE(input.pressed());

@@ -70,6 +70,9 @@ class Event {
 
     /// Pointer position in stage pixels (pointer and swipe events only).
     Point stagePoint;
+    /// Set on a pointer release that ends a swipe (swipe recognition on): a SWIPE follows
+    /// it, and no CLICK.
+    bool endsSwipe = false;
 
     /// Set by the dispatcher; not for game code.
     void setTargets(DisplayObject* target, DisplayObject* current) {

@@ -1,6 +1,7 @@
 #include "platform/input/PointerInput.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -57,15 +58,19 @@ void PointerInput::up(Point stagePoint) {
     downTarget_.reset();
     auto target = hitTest(stage_, stagePoint);
     updateHover(target);
-    send(*target, ev::POINTER_UP);
-    if (downTarget)
-        if (DisplayObject* holder = commonHolder(*downTarget, *target))
-            send(*holder, ev::CLICK);
-    if (!wasPressed || !swipeEnabled_)
-        return;
-    if (auto direction = swipe_.up(stagePoint, clock_.now())) {
+    // The gesture is decided first, so the release can say that it ends a swipe.
+    const std::optional<int> direction =
+        wasPressed && swipeEnabled_ ? swipe_.up(stagePoint, clock_.now()) : std::nullopt;
+    Event released(ev::POINTER_UP, {}, true);
+    released.stagePoint = position_;
+    released.endsSwipe = direction.has_value();
+    target->dispatch(released);
+    if (direction) {
         DisplayObject& on = downTarget && downTarget->stage() ? *downTarget : stage_;
         send(on, ev::SWIPE, static_cast<double>(*direction));
+    } else if (downTarget) {
+        if (DisplayObject* holder = commonHolder(*downTarget, *target))
+            send(*holder, ev::CLICK);
     }
 }
 

@@ -27,11 +27,6 @@ int CharacterContent::designPixels(double value) const {
 }
 
 void CharacterContent::construct() {
-    // The screen sees the presses everywhere but on the carousel, which keeps its own.
-    if (parent())
-        swipeWatch_.watch(*parent());
-    swipeWatch_.watch(*tableBox_);
-
     addChild(tableBox_);
     questionBox_->setY(designPixels(QUESTION_TOP));
     addChild(questionBox_);

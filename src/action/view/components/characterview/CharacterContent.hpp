@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "action/view/components/characterview/BuiltOnStage.hpp"
-#include "action/view/components/characterview/SwipeWatch.hpp"
 
 namespace platform {
 class Bitmap;
@@ -55,8 +54,6 @@ class CharacterContent : public BuiltOnStage {
     const std::shared_ptr<CharacterContentQuestionBox>& questionBox() const { return questionBox_; }
     const std::shared_ptr<CharacterContentBtnsBox>& btnsBox() const { return btnsBox_; }
     const std::shared_ptr<platform::Bitmap>& questionLine() const { return questionLine_; }
-    /// Follows the presses on the screen so that its buttons can tell a swipe from a click.
-    const SwipeWatch& swipeWatch() const { return swipeWatch_; }
 
   protected:
     void construct() override;
@@ -72,7 +69,6 @@ class CharacterContent : public BuiltOnStage {
     std::shared_ptr<CharacterContentQuestionBox> questionBox_;
     std::shared_ptr<platform::Bitmap> questionLine_;
     std::shared_ptr<CharacterContentBtnsBox> btnsBox_;
-    SwipeWatch swipeWatch_;
 };
 
 }  // namespace tantrum

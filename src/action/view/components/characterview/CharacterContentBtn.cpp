@@ -22,17 +22,10 @@ void CharacterContentBtn::doClick() {
 }
 
 void CharacterContentBtn::onPointerUp(platform::Event& e) {
-    if (endsSwipe(e))
+    if (e.endsSwipe)
         AbstractBtn::onPointerOut(e);
     else
         AbstractBtn::onPointerUp(e);
-}
-
-bool CharacterContentBtn::endsSwipe(const platform::Event& up) const {
-    for (const platform::DisplayObject* node = parent(); node; node = node->parent())
-        if (auto* content = dynamic_cast<const CharacterContent*>(node))
-            return content->swipeWatch().endsSwipe(up);
-    return false;
 }
 
 }  // namespace tantrum

@@ -23,9 +23,6 @@ class CharacterContentBtn : public AbstractBtn {
     void onPointerUp(platform::Event& e) override;
 
   private:
-    /// Whether this release ends a swipe on the selection screen.
-    bool endsSwipe(const platform::Event& up) const;
-
     std::string outFace_;
     std::string overFace_;
     std::string command_;
