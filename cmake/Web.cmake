@@ -60,9 +60,64 @@ else()
     set(TANTRUM_WEB_MAIN "${CMAKE_SOURCE_DIR}/src/main.cpp")
 endif()
 
-# JavaScript the program carries before its own code: helpers Debian's emscripten lacks,
-# then the page's own (web/pre.js) when it is there.
-set(TANTRUM_WEB_PRE_JS "${CMAKE_SOURCE_DIR}/cmake/web-quirks.js")
+# --- The assets, from the native build: pictures recompressed losslessly, atlases as they are, recordings as
+# Ogg Vorbis where that keeps their length exact, in one file package (tantrum.data) that
+# both programs load into /assets before the game starts.
+set(TANTRUM_NATIVE_ASSETS "${TANTRUM_NATIVE_BUILD}/assets")
+set(TANTRUM_MAKE_ICON "${TANTRUM_NATIVE_BUILD}/packaging/make-icon")
+foreach(needed "${TANTRUM_NATIVE_ASSETS}/bitmaps.stamp" "${TANTRUM_NATIVE_ASSETS}/sounds.stamp"
+               "${TANTRUM_MAKE_ICON}")
+    if(NOT EXISTS "${needed}")
+        message(FATAL_ERROR "${needed} is missing: build the native assets first (./scripts/web "
+                            "does: cmake --preset release && cmake --build --preset release "
+                            "--target assets make-icon)")
+    endif()
+endforeach()
+
+# The decoded length of an Ogg file as the web build's decoder (SDL_mixer's stb_vorbis)
+# sees it, by a small program for this machine.
+find_program(TANTRUM_HOST_CC NAMES cc gcc clang REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(TANTRUM_STB_VORBIS_DIR "${TANTRUM_WEB_DEPS}/src/libsdl2-mixer/src/codecs/stb_vorbis")
+set(TANTRUM_OGG_SAMPLES "${CMAKE_BINARY_DIR}/host/ogg-samples")
+add_custom_command(
+    OUTPUT "${TANTRUM_OGG_SAMPLES}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/host"
+    # stb_vorbis is third-party code: its warnings are not ours to fix.
+    COMMAND "${TANTRUM_HOST_CC}" -O2 -w -I "${TANTRUM_STB_VORBIS_DIR}"
+            "${CMAKE_SOURCE_DIR}/cmake/ogg-samples.c" -o "${TANTRUM_OGG_SAMPLES}" -lm
+    DEPENDS "${CMAKE_SOURCE_DIR}/cmake/ogg-samples.c" "${TANTRUM_STB_VORBIS_DIR}/stb_vorbis.h"
+    COMMENT "Building the Ogg length checker"
+    VERBATIM)
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(TANTRUM_WEB_STAGED "${CMAKE_BINARY_DIR}/assets")
+set(TANTRUM_WEB_STAGED_STAMP "${CMAKE_BINARY_DIR}/assets.stamp")
+add_custom_command(
+    OUTPUT "${TANTRUM_WEB_STAGED_STAMP}"
+    COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/cmake/web-stage-assets.py"
+            --assets "${TANTRUM_NATIVE_ASSETS}" --out "${TANTRUM_WEB_STAGED}"
+            --cache "${CMAKE_BINARY_DIR}/asset-cache" --checker "${TANTRUM_OGG_SAMPLES}"
+    COMMAND ${CMAKE_COMMAND} -E touch "${TANTRUM_WEB_STAGED_STAMP}"
+    DEPENDS "${CMAKE_SOURCE_DIR}/cmake/web-stage-assets.py" "${TANTRUM_OGG_SAMPLES}"
+            "${TANTRUM_NATIVE_ASSETS}/bitmaps.stamp" "${TANTRUM_NATIVE_ASSETS}/sounds.stamp"
+    COMMENT "Staging the assets (recordings to Ogg Vorbis)"
+    VERBATIM)
+
+set(TANTRUM_WEB_DATA "${CMAKE_BINARY_DIR}/tantrum.data")
+set(TANTRUM_WEB_DATA_JS "${CMAKE_BINARY_DIR}/tantrum-data.js")
+add_custom_command(
+    OUTPUT "${TANTRUM_WEB_DATA}" "${TANTRUM_WEB_DATA_JS}"
+    COMMAND "${Python3_EXECUTABLE}" "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py" tantrum.data
+            --preload "${TANTRUM_WEB_STAGED}@/assets" --js-output=tantrum-data.js
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+    DEPENDS "${TANTRUM_WEB_STAGED_STAMP}"
+    COMMENT "Packing the assets into tantrum.data"
+    VERBATIM)
+add_custom_target(web_assets DEPENDS "${TANTRUM_WEB_DATA}" "${TANTRUM_WEB_DATA_JS}")
+
+# JavaScript the program carries before its own code: the asset package's loader,
+# helpers Debian's emscripten lacks, then the page's own (web/pre.js) when it is there.
+set(TANTRUM_WEB_PRE_JS "${TANTRUM_WEB_DATA_JS}" "${CMAKE_SOURCE_DIR}/cmake/web-quirks.js")
 if(EXISTS "${CMAKE_SOURCE_DIR}/web/pre.js")
     list(APPEND TANTRUM_WEB_PRE_JS "${CMAKE_SOURCE_DIR}/web/pre.js")
 endif()
@@ -139,8 +194,10 @@ function(tantrum_web_variant variant suffix)
                                                      -Wno-pthreads-mem-growth)
     endif()
     set_property(TARGET tantrum${suffix} APPEND PROPERTY LINK_DEPENDS ${TANTRUM_WEB_PRE_JS})
+    add_dependencies(tantrum${suffix} web_assets)
 endfunction()
 
 tantrum_web_variant(st "")
 tantrum_web_variant(mt "_mt")
 
+include("${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake")

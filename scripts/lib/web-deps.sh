@@ -5,8 +5,8 @@
 # and with threads (mt), each library built once and marked done by a stamp that names
 # its version.
 
-WEB_PACKAGES=(emscripten meson tcl node-acorn chromium python3 sox libsox-fmt-base dpkg-dev gpgv
-              debian-archive-keyring)
+WEB_PACKAGES=(emscripten meson tcl node-acorn chromium python3 sox libsox-fmt-base optipng dpkg-dev
+              gpgv debian-archive-keyring)
 
 # Source package, and the installed -dev package whose source version is the one to build.
 WEB_LIBRARIES=(
