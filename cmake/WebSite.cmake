@@ -18,10 +18,9 @@ set(TANTRUM_ICON_SOURCE "${TANTRUM_NATIVE_ASSETS}/bitmaps/SplashViewContent.png"
 
 set(TANTRUM_WEB_ICONS)
 foreach(size 192 512)
-    set(icon "${CMAKE_BINARY_DIR}/icons/icon-${size}.png")
+    set(icon "${CMAKE_BINARY_DIR}/icon-${size}.png")
     add_custom_command(
         OUTPUT "${icon}"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/icons"
         COMMAND "${TANTRUM_MAKE_ICON}" "${TANTRUM_ICON_SOURCE}" "${icon}" ${size} ${TANTRUM_ICON_CROP}
         DEPENDS "${TANTRUM_MAKE_ICON}" "${TANTRUM_NATIVE_ASSETS}/bitmaps.stamp"
         COMMENT "Cutting the ${size} px web icon"

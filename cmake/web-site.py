@@ -20,7 +20,7 @@ PROGRAMS = {
     "threads": ["tantrum-mt.js", "tantrum-mt.wasm", "tantrum-mt.worker.js"],
 }
 PACKAGE = ["tantrum.data"]
-ICONS = ["icons/icon-192.png", "icons/icon-512.png"]
+ICONS = ["icon-192.png", "icon-512.png"]
 # What a page loads before the menu besides its program (the browser fetches the
 # manifest's icons itself, later; the service worker's own fetches are answered 304).
 PAGE_LOAD = ["index.html", "manifest.webmanifest", "sw.js"] + PACKAGE
@@ -61,7 +61,7 @@ def main():
         return 1
     new = args.out + ".new"
     shutil.rmtree(new, ignore_errors=True)
-    os.makedirs(os.path.join(new, "icons"))
+    os.makedirs(new)
     shutil.copy2(args.page, os.path.join(new, "index.html"))
     shutil.copy2(os.path.join(args.web, "manifest.webmanifest"), new)
     for name in PROGRAMS["single"] + PROGRAMS["threads"] + PACKAGE + ICONS:
