@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Serves the web build's site (build/web/site) for browsers.
 
-  web/server.py [--root DIR] [--host ADDR] [--port N] [--quiet]
+  web/server.py [--root DIR] [--host ADDR] [--port N] [--cert FILE --key FILE] [--quiet]
 
 Binds 127.0.0.1 unless --host names another address (a phone on the same network reaches
-the machine's own address). Every response carries the cross-origin isolation headers
+the machine's own address). With --cert and --key it serves HTTPS: browsers grant a page
+from another machine its service worker, installing, device motion and threads only over
+HTTPS (a page from localhost has them over plain HTTP). Every response carries the cross-origin isolation headers
 (COOP, COEP, CORP), so the page may use threads; files go out with their MIME types,
 gzip-compressed when the browser accepts it and it pays. Only files under the root are
 served: no directory listings, no dot files, nothing outside it through `..` or links.
@@ -17,6 +19,7 @@ import http.server
 import os
 import posixpath
 import socket
+import ssl
 import sys
 import threading
 import urllib.parse
@@ -225,9 +228,19 @@ def make_server(root, host, port, quiet=False):
     return SiteServer((host, port), handler)
 
 
-def address_line(host, port):
+def address_line(host, port, scheme="http"):
     shown = f"[{host}]" if ":" in host else host
-    return f"Serving Tantrum at http://{shown}:{port}/"
+    return f"Serving Tantrum at {scheme}://{shown}:{port}/"
+
+
+def serve_tls(httpd, cert, key):
+    """Makes `httpd` answer over TLS with the certificate chain `cert` and its key."""
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.minimum_version = ssl.TLSVersion.TLSv1_2
+    context.load_cert_chain(cert, key)
+    # The handshake happens on the first read, in the thread of that connection, so a
+    # client that never completes it holds up no other.
+    httpd.socket = context.wrap_socket(httpd.socket, server_side=True, do_handshake_on_connect=False)
 
 
 def main(argv=None):
@@ -238,8 +251,12 @@ def main(argv=None):
     parser.add_argument("--host", default="127.0.0.1",
                         help="the address to listen on (default 127.0.0.1, this machine only)")
     parser.add_argument("--port", type=int, default=8080, help="the port (0: any free one)")
+    parser.add_argument("--cert", help="a PEM certificate (chain): serve HTTPS")
+    parser.add_argument("--key", help="the PEM private key of --cert")
     parser.add_argument("--quiet", action="store_true", help="no line per request")
     args = parser.parse_args(argv)
+    if bool(args.cert) != bool(args.key):
+        parser.error("--cert and --key go together")
 
     if not os.path.isfile(os.path.join(args.root, "index.html")):
         print(f"{args.root} has no index.html: build the site first (./scripts/web --no-serve)",
@@ -250,7 +267,16 @@ def main(argv=None):
     except OSError as e:
         print(f"Cannot listen on {args.host}:{args.port}: {e.strerror}", file=sys.stderr)
         return 1
-    print(address_line(args.host, server.server_address[1]), flush=True)
+    scheme = "http"
+    if args.cert:
+        try:
+            serve_tls(server, args.cert, args.key)
+        except (OSError, ssl.SSLError) as e:
+            print(f"Cannot use the certificate {args.cert} with the key {args.key}: {e}", file=sys.stderr)
+            server.server_close()
+            return 1
+        scheme = "https"
+    print(address_line(args.host, server.server_address[1], scheme), flush=True)
     if args.host in ("0.0.0.0", "::"):
         print("  (on every network interface: a phone opens this machine's network address)",
               flush=True)

@@ -7,6 +7,9 @@
 import gzip
 import http.client
 import os
+import shutil
+import ssl
+import subprocess
 import tempfile
 import threading
 import unittest
@@ -128,10 +131,39 @@ class ServedSite(unittest.TestCase):
         self.assertEqual(response.status, 501)
 
 
+@unittest.skipUnless(shutil.which("openssl"), "openssl makes the test certificate")
+class ServedOverTls(unittest.TestCase):
+    def test_https_with_a_certificate(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            cert, key = os.path.join(tmp, "cert.pem"), os.path.join(tmp, "key.pem")
+            subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
+                            "-out", cert, "-days", "1", "-subj", "/CN=localhost"],
+                           check=True, capture_output=True)
+            with open(os.path.join(tmp, "index.html"), "wb") as f:
+                f.write(b"<!doctype html>")
+            httpd = server.make_server(tmp, "127.0.0.1", 0, quiet=True)
+            server.serve_tls(httpd, cert, key)
+            threading.Thread(target=httpd.serve_forever, daemon=True).start()
+            try:
+                context = ssl.create_default_context(cafile=cert)
+                context.check_hostname = False
+                conn = http.client.HTTPSConnection("127.0.0.1", httpd.server_address[1],
+                                                   context=context, timeout=10)
+                conn.request("GET", "/")
+                response = conn.getresponse()
+                self.assertEqual((response.status, response.read()), (200, b"<!doctype html>"))
+                self.assertEqual(response.getheader("Cross-Origin-Opener-Policy"), "same-origin")
+                conn.close()
+            finally:
+                httpd.shutdown()
+                httpd.server_close()
+
+
 class Addresses(unittest.TestCase):
     def test_address_line(self):
         self.assertEqual(server.address_line("127.0.0.1", 8080), "Serving Tantrum at http://127.0.0.1:8080/")
         self.assertEqual(server.address_line("::1", 9000), "Serving Tantrum at http://[::1]:9000/")
+        self.assertEqual(server.address_line("10.1.2.3", 443, "https"), "Serving Tantrum at https://10.1.2.3:443/")
 
 
 if __name__ == "__main__":
