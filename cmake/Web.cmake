@@ -42,13 +42,9 @@ foreach(dir nlohmann CLI tweeny)
     file(CREATE_LINK "/usr/include/${dir}" "${TANTRUM_WEB_HEADERS}/${dir}" SYMBOLIC)
 endforeach()
 
-# Sources of the platform layer that need a library the web build does not have:
-# SDL_image (PNG writing; the platform's own decoder, libpng and libdeflate, reads).
-set(TANTRUM_WEB_DESKTOP_ONLY "/src/platform/sdl/PngFile\\.cpp$")
 
 file(GLOB_RECURSE TANTRUM_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/*.cpp")
 list(FILTER TANTRUM_WEB_PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/check/")
-list(FILTER TANTRUM_WEB_PLATFORM_SOURCES EXCLUDE REGEX "${TANTRUM_WEB_DESKTOP_ONLY}")
 set(TANTRUM_WEB_EXTRA_SOURCES "" CACHE STRING "More platform sources for the web build (a local trial)")
 list(APPEND TANTRUM_WEB_PLATFORM_SOURCES ${TANTRUM_WEB_EXTRA_SOURCES})
 file(GLOB_RECURSE TANTRUM_WEB_CORE_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/action/*.cpp")
@@ -137,6 +133,7 @@ set(TANTRUM_WEB_LINK_OPTIONS
     "SHELL:-s ENVIRONMENT=web,worker"
     # The game's own exit ends the run; the page then offers a new one.
     "SHELL:-s EXIT_RUNTIME=0")
+list(APPEND TANTRUM_WEB_LINK_OPTIONS "SHELL:--js-library ${CMAKE_SOURCE_DIR}/cmake/web-library.js")
 foreach(js ${TANTRUM_WEB_PRE_JS})
     list(APPEND TANTRUM_WEB_LINK_OPTIONS "SHELL:--pre-js ${js}")
 endforeach()
@@ -193,7 +190,8 @@ function(tantrum_web_variant variant suffix)
         target_link_options(tantrum${suffix} PRIVATE "SHELL:-s PTHREAD_POOL_SIZE=4"
                                                      -Wno-pthreads-mem-growth)
     endif()
-    set_property(TARGET tantrum${suffix} APPEND PROPERTY LINK_DEPENDS ${TANTRUM_WEB_PRE_JS})
+    set_property(TARGET tantrum${suffix} APPEND PROPERTY LINK_DEPENDS ${TANTRUM_WEB_PRE_JS}
+                                                                 "${CMAKE_SOURCE_DIR}/cmake/web-library.js")
     add_dependencies(tantrum${suffix} web_assets)
 endfunction()
 
