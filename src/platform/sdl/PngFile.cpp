@@ -4,8 +4,12 @@
 #include <stdexcept>
 #include <system_error>
 
-#include <SDL_image.h>
 #include <png.h>
+
+// The web build has no SDL_image: it reads PNGs through libpng alone and writes none.
+#ifndef __EMSCRIPTEN__
+#include <SDL_image.h>
+#endif
 
 #include "platform/Errors.hpp"
 
@@ -13,12 +17,14 @@ namespace platform {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 /// SDL_image initialises its PNG codec lazily and without a lock; do it once up front so
 /// that decoding on worker threads never races on that.
 void initialiseOnce() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
 }
+#endif
 
 /// The error for `file`, with SDL's message. SDL keeps its error text in storage per thread
 /// that it never frees for threads it did not create (the artwork workers), so it is
@@ -65,9 +71,14 @@ sdl::SurfacePtr PngFile::read(const std::filesystem::path& file) {
 }
 
 void PngFile::write(SDL_Surface* surface, const std::filesystem::path& file) {
+#ifdef __EMSCRIPTEN__
+    (void)surface;
+    throw std::runtime_error("Cannot write " + file.string() + ": this build writes no PNG files");
+#else
     initialiseOnce();
     if (IMG_SavePNG(surface, file.string().c_str()) != 0)
         throw std::runtime_error("Cannot write " + file.string() + ": " + IMG_GetError());
+#endif
 }
 
 }  // namespace platform

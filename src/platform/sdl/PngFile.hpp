@@ -15,7 +15,8 @@ class PngFile {
     /// file, with the decoder's reason, when it is missing or cannot be decoded; nothing is
     /// printed.
     static sdl::SurfacePtr read(const std::filesystem::path& file);
-    /// Encodes `surface` into `file`. Throws std::runtime_error naming the file on failure.
+    /// Encodes `surface` into `file`. Throws std::runtime_error naming the file on failure
+    /// (always in the web build, which writes no PNG files).
     static void write(SDL_Surface* surface, const std::filesystem::path& file);
 };
 
