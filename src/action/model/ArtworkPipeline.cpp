@@ -8,6 +8,7 @@
 #include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/model/vo/BitmapVO.hpp"
 #include "platform/Errors.hpp"
+#include "platform/app/WorkerThreads.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace tantrum {
@@ -39,8 +40,20 @@ std::shared_ptr<platform::BitmapData> ArtworkPipeline::take(std::size_t index) {
     return futures_.at(index).get();
 }
 
+bool ArtworkPipeline::prepareSome(std::chrono::milliseconds budget) {
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        const std::size_t next = next_++;
+        if (next >= order_.size())
+            return false;
+        if (claim(order_[next]))
+            run(order_[next]);
+    } while (std::chrono::steady_clock::now() - start < budget);
+    return !allStarted();
+}
+
 unsigned ArtworkPipeline::defaultWorkers() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, MAX_WORKERS);
+    return std::min(platform::workerThreads(), MAX_WORKERS);
 }
 
 std::shared_ptr<platform::BitmapData> ArtworkPipeline::prepare(const std::filesystem::path& file,

@@ -3,6 +3,7 @@
 // threads, handed out in catalogue order.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <future>
@@ -23,7 +24,8 @@ namespace tantrum {
 /// soon as the pipeline exists, with the splash bitmaps, then the others largest file
 /// first so that no big sheet is left for last; `take` hands each result out once, in
 /// any order, on the caller's thread, and prepares the bitmap itself when no worker has
-/// started it yet (always so without workers).
+/// started it yet. Without workers, prepareSome prepares in the same order on the caller's
+/// thread, a slice at a time between frames.
 class ArtworkPipeline {
   public:
     /// At most this many workers, however many cores there are.
@@ -40,7 +42,14 @@ class ArtworkPipeline {
     /// what preparing it threw: platform::AssetError naming the file when the PNG is
     /// missing or undecodable, or cannot be scaled to this stage. Each index once.
     std::shared_ptr<platform::BitmapData> take(std::size_t index);
-    /// One worker per core, at least one and at most MAX_WORKERS.
+    /// Prepares on the caller's thread, in the workers' order, the bitmaps nobody has
+    /// started, for about `budget`: at least one while any is left, and no new one once
+    /// the budget is spent. Failures wait in take() as a worker's would. True while some
+    /// bitmap is left unstarted.
+    bool prepareSome(std::chrono::milliseconds budget);
+    /// True once every bitmap has been started (by a worker, take() or prepareSome).
+    bool allStarted() const { return next_.load() >= order_.size(); }
+    /// One worker per core, at most MAX_WORKERS; none where the platform has no threads.
     static unsigned defaultWorkers();
     /// Decodes, scales and (when `crop`) cuts one file; what every worker runs.
     static std::shared_ptr<platform::BitmapData> prepare(const std::filesystem::path& file,

@@ -1,5 +1,6 @@
 #include "action/model/BitmapProxy.hpp"
 
+#include <chrono>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -27,9 +28,15 @@ void BitmapProxy::resizeBitmaps() {
         return;
     started_ = true;
     largeBlocks_.emplace();
+    const unsigned workers = ArtworkPipeline::defaultWorkers();
     pipeline_ = std::make_unique<ArtworkPipeline>(AssetFiles(stage_.runtime().assetDir),
                                                   ScreenParams::ratio(stage_), stage_.stageWidth(),
-                                                  ArtworkPipeline::defaultWorkers());
+                                                  workers);
+    if (workers == 0)
+        slices_ = stage_.runtime().clock.onFrame([this] {
+            if (pipeline_)
+                pipeline_->prepareSome(std::chrono::milliseconds(SLICE_BUDGET_MS));
+        });
     after(START_DELAY_MS, [this] { lunchSequence(); });
 }
 
@@ -37,15 +44,21 @@ void BitmapProxy::lunchSequence() {
     while (bitmapCounter_ < BITMAP_IDENTITIES.size()) {
         if (bitmapCounter_ == SPLASH_BITMAP_COUNT) {
             publish(CustomEvent::RESIZE_BITMAPS_INPROGRESS);
-            after(SPLASH_PAUSE_MS, [this] {
-                loadBitmap();
-                lunchSequence();
-            });
+            after(SPLASH_PAUSE_MS, [this] { afterSplashPause(); });
             return;
         }
         loadBitmap();
     }
     after(FINISH_DELAY_MS, [this] { finish(); });
+}
+
+void BitmapProxy::afterSplashPause() {
+    if (slices_.active() && !pipeline_->allStarted()) {
+        after(SLICE_WAIT_MS, [this] { afterSplashPause(); });
+        return;
+    }
+    loadBitmap();
+    lunchSequence();
 }
 
 void BitmapProxy::loadBitmap() {
@@ -74,6 +87,7 @@ std::shared_ptr<const Atlas> BitmapProxy::atlasOf(const std::string& identity) c
 
 void BitmapProxy::finish() {
     vo_.bitmapNamesArray.reset();
+    slices_.cancel();
     pipeline_.reset();
     largeBlocks_.reset();
     publish(CustomEvent::RESIZE_BITMAPS_COMPLETED);

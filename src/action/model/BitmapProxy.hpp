@@ -23,13 +23,20 @@ class ArtworkPipeline;
 /// Prepares the 80 catalogue bitmaps once per run: the three splash bitmaps 100 ms after
 /// resizeBitmaps, then "ResizeBitmapsInProgress", 1000 ms later the 77 others in one step,
 /// and 100 ms after that "ResizeBitmapsCompleted" and "SqlProxyLoadSettings". Entries join
-/// the list only at those times; decoding and scaling run ahead on worker threads.
+/// the list only at those times; decoding and scaling run ahead on worker threads. Where
+/// there are none (a web page without threads) they run on the game's thread in slices of
+/// SLICE_BUDGET_MS, one per frame, from the start on; the step after the splash's pause
+/// then waits, frame by frame, for the last slice instead of preparing the rest at once.
 class BitmapProxy : public Proxy {
   public:
     static constexpr const char* NAME = "BitmapProxy";
     static constexpr double START_DELAY_MS = 100;
     static constexpr double SPLASH_PAUSE_MS = 1000;
     static constexpr double FINISH_DELAY_MS = 100;
+    /// Preparation time per frame without worker threads: the splash's frames stay short.
+    static constexpr int SLICE_BUDGET_MS = 40;
+    /// How often the step after the pause looks again whether the slices are done.
+    static constexpr double SLICE_WAIT_MS = 10;
 
     /// Prepares for `stage` (its height sets the ratio, its width the cut), on its clock,
     /// from the runtime's asset directory; each sheet's entry carries its atlas from
@@ -48,6 +55,7 @@ class BitmapProxy : public Proxy {
 
   private:
     void lunchSequence();
+    void afterSplashPause();
     void loadBitmap();
     void finish();
     void after(double ms, std::function<void()> step);
@@ -64,6 +72,7 @@ class BitmapProxy : public Proxy {
     std::optional<platform::LargeBlockMapping> largeBlocks_;
     std::unique_ptr<ArtworkPipeline> pipeline_;
     platform::Handle nextStep_;  ///< the one pending step; dropped with this proxy
+    platform::Handle slices_;    ///< the frame handler preparing slices, without workers
 };
 
 }  // namespace tantrum

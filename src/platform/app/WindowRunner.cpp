@@ -15,8 +15,7 @@
 #include "platform/app/Random.hpp"
 #include "platform/app/Storage.hpp"
 #include "platform/app/WindowSize.hpp"
-#include "platform/audio/FakeAudio.hpp"
-#include "platform/audio/MixerAudio.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
 #include "platform/input/PointerInput.hpp"
@@ -24,6 +23,7 @@
 #include "platform/sdl/Renderer.hpp"
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SdlInput.hpp"
+#include "platform/sdl/SdlSession.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Tweens.hpp"
 
@@ -33,20 +33,6 @@ namespace {
 
 constexpr double FRAME_RATE = 30;
 constexpr int MAX_WAIT_MS = 1000;  // sound ends wake the loop with an event of their own
-constexpr Uint32 SDL_SYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR;
-
-/// SDL_Init and SDL_Quit around the whole run.
-struct SdlSession {
-    SdlSession() {
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-        if (SDL_Init(SDL_SYSTEMS) != 0)
-            throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
-    }
-    ~SdlSession() { SDL_Quit(); }
-    SdlSession(const SdlSession&) = delete;
-    SdlSession& operator=(const SdlSession&) = delete;
-};
 
 struct SensorDeleter {
     void operator()(SDL_Sensor* s) const { SDL_SensorClose(s); }
@@ -67,26 +53,6 @@ SDL_Window* openWindow(const std::string& title, PixelSize size) {
     if (!w)
         throw std::runtime_error(std::string("the window cannot open: ") + SDL_GetError());
     return w;
-}
-
-/// The GPU renderer, or SDL's software renderer where there is none.
-SDL_Renderer* openRenderer(SDL_Window* w) {
-    if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED))
-        return r;
-    if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE))
-        return r;
-    throw std::runtime_error(std::string("the window cannot be drawn on: ") + SDL_GetError());
-}
-
-std::unique_ptr<Audio> openAudio(Clock& clock) {
-    try {
-        return std::make_unique<MixerAudio>();
-    } catch (const std::runtime_error& e) {
-        std::cerr << "The game runs without sound: " << e.what() << ".\n";
-        auto silent = std::make_unique<FakeAudio>(&clock);
-        silent->setKeepHistory(false);
-        return silent;
-    }
 }
 
 /// The first accelerometer among SDL's sensors, if any.
