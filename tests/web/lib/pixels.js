@@ -1,0 +1,61 @@
+// Pictures read back from the page: PNG decoding and the measures the tests take on them.
+
+import { PNG } from 'pngjs';
+
+/** A decoded PNG: { width, height, data } with 4 bytes (RGBA) per pixel. */
+export function decodePng(buffer) {
+  return PNG.sync.read(Buffer.isBuffer(buffer) ? buffer : Buffer.from(buffer, 'base64'));
+}
+
+/** The mean absolute difference of the RGB channels of pixel (x, y) of a and (x + dx, y) of b. */
+function pixelDiff(a, b, x, y, dx) {
+  const i = (y * a.width + x) * 4;
+  const j = (y * b.width + x + dx) * 4;
+  return (Math.abs(a.data[i] - b.data[j]) + Math.abs(a.data[i + 1] - b.data[j + 1]) + Math.abs(a.data[i + 2] - b.data[j + 2])) / 3;
+}
+
+/**
+ * How far, in pixels, the picture inside `box` ({x, y, w, h}) of `before` moved sideways in
+ * `after`: the horizontal shift within ±maxShift that makes the two agree best (summed
+ * difference over every `step`-th pixel), positive to the right.
+ */
+export function horizontalShift(before, after, box, maxShift, step = 3) {
+  const x0 = Math.max(maxShift, Math.round(box.x));
+  const x1 = Math.min(before.width - maxShift, Math.round(box.x + box.w));
+  const y0 = Math.max(0, Math.round(box.y));
+  const y1 = Math.min(before.height, Math.round(box.y + box.h));
+  let best = { shift: 0, cost: Infinity };
+  for (let dx = -maxShift; dx <= maxShift; dx += 1) {
+    let cost = 0;
+    for (let y = y0; y < y1; y += step) for (let x = x0; x < x1; x += step) cost += pixelDiff(before, after, x, y, dx);
+    if (cost < best.cost) best = { shift: dx, cost };
+  }
+  return best.shift;
+}
+
+/** The share of pixels in `box` whose colour differs by more than `threshold` between a and b. */
+export function changedShare(a, b, box = { x: 0, y: 0, w: a.width, h: a.height }, threshold = 24, step = 2) {
+  let changed = 0;
+  let all = 0;
+  for (let y = Math.round(box.y); y < Math.round(box.y + box.h); y += step)
+    for (let x = Math.round(box.x); x < Math.round(box.x + box.w); x += step) {
+      all++;
+      if (pixelDiff(a, b, x, y, 0) > threshold) changed++;
+    }
+  return all ? changed / all : 0;
+}
+
+/** The mean RGB of the pixels in `box`. */
+export function meanColour(p, box = { x: 0, y: 0, w: p.width, h: p.height }, step = 4) {
+  const sum = [0, 0, 0];
+  let n = 0;
+  for (let y = Math.round(box.y); y < Math.round(box.y + box.h); y += step)
+    for (let x = Math.round(box.x); x < Math.round(box.x + box.w); x += step) {
+      const i = (y * p.width + x) * 4;
+      sum[0] += p.data[i];
+      sum[1] += p.data[i + 1];
+      sum[2] += p.data[i + 2];
+      n++;
+    }
+  return sum.map((s) => s / Math.max(1, n));
+}
