@@ -42,11 +42,8 @@ foreach(dir nlohmann CLI tweeny)
     file(CREATE_LINK "/usr/include/${dir}" "${TANTRUM_WEB_HEADERS}/${dir}" SYMBOLIC)
 endforeach()
 
-
 file(GLOB_RECURSE TANTRUM_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/*.cpp")
 list(FILTER TANTRUM_WEB_PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/check/")
-set(TANTRUM_WEB_EXTRA_SOURCES "" CACHE STRING "More platform sources for the web build (a local trial)")
-list(APPEND TANTRUM_WEB_PLATFORM_SOURCES ${TANTRUM_WEB_EXTRA_SOURCES})
 file(GLOB_RECURSE TANTRUM_WEB_CORE_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/action/*.cpp")
 file(GLOB TANTRUM_WEB_CHECK_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/check/*.cpp")
 # The web entry point when there is one of its own, else the desktop's main.
