@@ -78,6 +78,15 @@ def decoded_frames(checker, oggs):
     return [int(line) for line in out.split()]
 
 
+def convert_all(folder, suffix, cache, convert, jobs):
+    """The files of `folder` ending in `suffix`, sorted, and their conversions by
+    `convert(file, cache)`, made on `jobs` threads."""
+    os.makedirs(cache, exist_ok=True)
+    files = sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(suffix))
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        return files, list(pool.map(lambda f: convert(f, cache), files))
+
+
 def copy_tree(src, dst, suffix):
     os.makedirs(dst, exist_ok=True)
     for name in sorted(os.listdir(src)):
@@ -96,27 +105,20 @@ def main():
 
     shutil.rmtree(args.out, ignore_errors=True)
     copy_tree(os.path.join(args.assets, "atlases"), os.path.join(args.out, "atlases"), ".json")
-    pictures_in = os.path.join(args.assets, "bitmaps")
-    pictures_out = os.path.join(args.out, "bitmaps")
-    png_cache = os.path.join(args.cache, "bitmaps")
-    os.makedirs(pictures_out)
-    os.makedirs(png_cache, exist_ok=True)
-    pngs = sorted(os.path.join(pictures_in, n) for n in os.listdir(pictures_in) if n.endswith(".png"))
-    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        for png in pool.map(lambda p: recompress(p, png_cache), pngs):
-            shutil.copy2(png, pictures_out)
+
+    pngs, recompressed = convert_all(os.path.join(args.assets, "bitmaps"), ".png",
+                                     os.path.join(args.cache, "bitmaps"), recompress, args.jobs)
+    os.makedirs(os.path.join(args.out, "bitmaps"))
+    for png in recompressed:
+        shutil.copy2(png, os.path.join(args.out, "bitmaps"))
     before = sum(os.path.getsize(p) for p in pngs)
-    after = sum(os.path.getsize(os.path.join(pictures_out, os.path.basename(p))) for p in pngs)
+    after = sum(os.path.getsize(p) for p in recompressed)
     print(f"Pictures: {len(pngs)}, {before / 1e6:.1f} MB recompressed to {after / 1e6:.1f} MB")
 
-    sounds_in = os.path.join(args.assets, "sounds")
     sounds_out = os.path.join(args.out, "sounds")
-    ogg_cache = os.path.join(args.cache, "sounds")
     os.makedirs(sounds_out)
-    os.makedirs(ogg_cache, exist_ok=True)
-    wavs = sorted(os.path.join(sounds_in, n) for n in os.listdir(sounds_in) if n.endswith(".wav"))
-    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        oggs = list(pool.map(lambda w: encode(w, ogg_cache), wavs))
+    wavs, oggs = convert_all(os.path.join(args.assets, "sounds"), ".wav",
+                             os.path.join(args.cache, "sounds"), encode, args.jobs)
     decoded = decoded_frames(args.checker, oggs)
 
     kept = []
