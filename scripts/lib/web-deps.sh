@@ -174,9 +174,24 @@ web_build_library() {
   local name="$1" variant="$2" version="$3"
   local src="$WEB_DEPS_DIR/src/$name" root="$WEB_DEPS_DIR/$variant"
   local prefix="$root/prefix" bld="$root/build/$name" stamp="$root/stamps/$name"
-  [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ] && return 0
+  local extra=""
+  # meson's threads dependency compiles pixman with -pthread even for the build without
+  # threads, whose program never sets up thread-local storage: pixman's per-thread cache
+  # then lands at address 0 and its updates overwrite the program's constant data. Without
+  # threads pixman keeps that cache in a plain static instead.
+  if [ "$name" = pixman ] && [ "$variant" = st ]; then
+    extra="-DPIXMAN_NO_TLS"
+    version="$version+no-tls"
+  fi
   local cflags="-O2"
   [ "$variant" = mt ] && cflags="-O2 -pthread"
+  # The C++ libraries throw (SQLiteCpp) or are thrown through: built with the game's
+  # exception handling, so their cleanups run.
+  case "$name" in sqlitecpp|box2d) cflags="$cflags -fexceptions" ;; esac
+  # The stamp names the version and the flags: a change of either builds the library again.
+  local want="$version $cflags"
+  [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ] && return 0
+  [ -n "$extra" ] && cflags="$cflags $extra"
   mkdir -p "$prefix/lib/pkgconfig" "$prefix/include" "$root/build" "$root/stamps"
   web_log "building $name $version ($variant)"
   local log="$bld.log" ok=0
@@ -243,7 +258,7 @@ web_build_library() {
     tail -n 30 "$log" >&2
     return 1
   fi
-  echo "$version" >"$stamp"
+  echo "$want" >"$stamp"
 }
 
 # Debian's sqlite3 source carries no amalgamation (sqlite3.c): it is made natively, once
