@@ -46,8 +46,8 @@ export async function swipeCarousel(game, direction = 'left') {
   const right = { x: layout.width * 0.7, y };
   const left = { x: layout.width * 0.3, y };
   const from = game.lines.length;
-  if (direction === 'left') await game.drag(right, left);
-  else await game.drag(left, right);
+  if (direction === 'left') await game.flick(right, left);
+  else await game.flick(left, right);
   await game.waitForLine('PlaySound "TableChangeSound"', { from, timeout: 5000 });
   await sleep(CAROUSEL_MS);
 }

@@ -171,6 +171,32 @@ export class Game {
     await this.release();
   }
 
+  /**
+   * A quick swipe from `a` to `b`: the touch start, `steps` moves and the end sent at once
+   * without waiting for the page's answer to each (which comes a frame later each time),
+   * so the gesture takes a few frames however slow they are, as a finger's flick does.
+   */
+  async flick(a, b, steps = 4) {
+    const cdp = await this.cdp();
+    const at = async (p) => {
+      const c = await this.toCss(p);
+      return [{ x: c.x, y: c.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+    };
+    const sent = [cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: await at(a) })];
+    for (let i = 1; i <= steps; i++) {
+      const p = { x: a.x + ((b.x - a.x) * i) / steps, y: a.y + ((b.y - a.y) * i) / steps };
+      sent.push(cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: await at(p) }));
+    }
+    sent.push(cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }));
+    await Promise.all(sent);
+  }
+
+  /** This tab's own DevTools session, made once. */
+  async cdp() {
+    this.session ??= await this.page.createCDPSession();
+    return this.session;
+  }
+
   /** The tab's picture as a PNG file (made folders included); resolves with the path. */
   async screenshot(file) {
     fs.mkdirSync(path.dirname(file), { recursive: true });
