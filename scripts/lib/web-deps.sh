@@ -174,24 +174,19 @@ web_build_library() {
   local name="$1" variant="$2" version="$3"
   local src="$WEB_DEPS_DIR/src/$name" root="$WEB_DEPS_DIR/$variant"
   local prefix="$root/prefix" bld="$root/build/$name" stamp="$root/stamps/$name"
-  local extra=""
+  local cflags="-O2"
+  [ "$variant" = mt ] && cflags="$cflags -pthread"
+  # The C++ libraries throw (SQLiteCpp) or are thrown through: built with the game's
+  # exception handling, so their cleanups run.
+  case "$name" in sqlitecpp|box2d) cflags="$cflags -fexceptions" ;; esac
   # meson's threads dependency compiles pixman with -pthread even for the build without
   # threads, whose program never sets up thread-local storage: pixman's per-thread cache
   # then lands at address 0 and its updates overwrite the program's constant data. Without
   # threads pixman keeps that cache in a plain static instead.
-  if [ "$name" = pixman ] && [ "$variant" = st ]; then
-    extra="-DPIXMAN_NO_TLS"
-    version="$version+no-tls"
-  fi
-  local cflags="-O2"
-  [ "$variant" = mt ] && cflags="-O2 -pthread"
-  # The C++ libraries throw (SQLiteCpp) or are thrown through: built with the game's
-  # exception handling, so their cleanups run.
-  case "$name" in sqlitecpp|box2d) cflags="$cflags -fexceptions" ;; esac
+  [ "$name" = pixman ] && [ "$variant" = st ] && cflags="$cflags -DPIXMAN_NO_TLS"
   # The stamp names the version and the flags: a change of either builds the library again.
   local want="$version $cflags"
   [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ] && return 0
-  [ -n "$extra" ] && cflags="$cflags $extra"
   mkdir -p "$prefix/lib/pkgconfig" "$prefix/include" "$root/build" "$root/stamps"
   web_log "building $name $version ($variant)"
   local log="$bld.log" ok=0
@@ -275,7 +270,7 @@ web_sqlite_amalgamation() {
 
 # Fetches every library's source and builds it for the variants given (st, mt), in the
 # order of WEB_LIBRARIES (each after the ones it needs). Rebuilds nothing whose stamp
-# already names the version wanted.
+# already names the version and flags wanted.
 web_build_deps() {
   local entry name dev version variant
   for entry in "${WEB_LIBRARIES[@]}"; do
