@@ -32,8 +32,11 @@
     });
   });
 
-  // The time of each turn of the main loop, for the page's report (tantrumFrameStats()).
-  var stats = { frames: 0, worstMs: 0, over100: 0, totalMs: 0 };
+  // The time of each turn of the main loop, for the page's report (tantrumFrameStats()):
+  // the worst, how many took over 100 ms, and when the ones over SLOW_MS came.
+  var SLOW_MS = 50;
+  function freshStats() { return { frames: 0, worstMs: 0, over100: 0, totalMs: 0, slow: [] }; }
+  var stats = freshStats();
   var started = 0;
   Module['preMainLoop'] = function () { started = performance.now(); };
   Module['postMainLoop'] = function () {
@@ -42,11 +45,12 @@
     stats.totalMs += ms;
     if (ms > stats.worstMs) stats.worstMs = ms;
     if (ms > 100) stats.over100++;
+    if (ms > SLOW_MS && stats.slow.length < 50) stats.slow.push([Math.round(started), Math.round(ms)]);
   };
   window.tantrumFrameStats = function (reset) {
     var now = { frames: stats.frames, worstMs: stats.worstMs, over100: stats.over100,
-                meanMs: stats.frames ? stats.totalMs / stats.frames : 0 };
-    if (reset) stats = { frames: 0, worstMs: 0, over100: 0, totalMs: 0 };
+                meanMs: stats.frames ? stats.totalMs / stats.frames : 0, slow: stats.slow };
+    if (reset) stats = freshStats();
     return now;
   };
 })();

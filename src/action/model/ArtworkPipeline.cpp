@@ -19,7 +19,8 @@ ArtworkPipeline::ArtworkPipeline(const AssetFiles& files, double ratio, int stag
       ratio_(ratio),
       stageWidth_(stageWidth),
       promises_(BITMAP_IDENTITIES.size()),
-      order_(workOrder(files)),
+      sizes_(fileSizes(files)),
+      order_(workOrder(sizes_)),
       claimed_(BITMAP_IDENTITIES.size()) {
     for (auto& promise : promises_)
         futures_.push_back(promise.get_future());
@@ -41,14 +42,22 @@ std::shared_ptr<platform::BitmapData> ArtworkPipeline::take(std::size_t index) {
 }
 
 bool ArtworkPipeline::prepareSome(std::chrono::milliseconds budget) {
+    using Ms = std::chrono::duration<double, std::milli>;
     const auto start = std::chrono::steady_clock::now();
-    do {
-        const std::size_t next = next_++;
-        if (next >= order_.size())
-            return false;
-        if (claim(order_[next]))
-            run(order_[next]);
-    } while (std::chrono::steady_clock::now() - start < budget);
+    for (bool first = true; next_ < order_.size(); first = false) {
+        const std::size_t index = order_[next_];
+        const double spent = Ms(std::chrono::steady_clock::now() - start).count();
+        if (!first && spent + msPerByte_ * double(sizes_[index]) > budget.count())
+            break;
+        ++next_;
+        if (!claim(index))
+            continue;
+        const auto begun = std::chrono::steady_clock::now();
+        run(index);
+        slicedMs_ += Ms(std::chrono::steady_clock::now() - begun).count();
+        slicedBytes_ += double(sizes_[index]);
+        msPerByte_ = slicedBytes_ > 0 ? slicedMs_ / slicedBytes_ : 0;
+    }
     return !allStarted();
 }
 
@@ -72,14 +81,19 @@ std::shared_ptr<platform::BitmapData> ArtworkPipeline::prepare(const std::filesy
     }
 }
 
-std::vector<std::size_t> ArtworkPipeline::workOrder(const AssetFiles& files) {
-    std::vector<std::size_t> order(BITMAP_IDENTITIES.size());
-    std::vector<std::uintmax_t> sizes(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+std::vector<std::uintmax_t> ArtworkPipeline::fileSizes(const AssetFiles& files) {
+    std::vector<std::uintmax_t> sizes(BITMAP_IDENTITIES.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
         std::error_code ec;
         sizes[i] = std::filesystem::file_size(files.bitmap(BITMAP_IDENTITIES[i]), ec);
     }
+    return sizes;
+}
+
+std::vector<std::size_t> ArtworkPipeline::workOrder(const std::vector<std::uintmax_t>& sizes) {
+    std::vector<std::size_t> order(sizes.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     std::stable_sort(order.begin() + SPLASH_BITMAP_COUNT, order.end(),
                      [&sizes](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
     return order;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -42,10 +43,12 @@ class ArtworkPipeline {
     /// what preparing it threw: platform::AssetError naming the file when the PNG is
     /// missing or undecodable, or cannot be scaled to this stage. Each index once.
     std::shared_ptr<platform::BitmapData> take(std::size_t index);
-    /// Prepares on the caller's thread, in the workers' order, the bitmaps nobody has
-    /// started, for about `budget`: at least one while any is left, and no new one once
-    /// the budget is spent. Failures wait in take() as a worker's would. True while some
-    /// bitmap is left unstarted.
+    /// For a pipeline without workers: prepares on the caller's thread, in the workers'
+    /// order, the bitmaps nobody has started, within about `budget`. It always prepares
+    /// one while any is left, and starts another only while the time spent plus what that
+    /// one is expected to take (its file size at the rate seen so far) stays within the
+    /// budget. Failures wait in take() as a worker's would. True while some bitmap is left
+    /// unstarted.
     bool prepareSome(std::chrono::milliseconds budget);
     /// True once every bitmap has been started (by a worker, take() or prepareSome).
     bool allStarted() const { return next_.load() >= order_.size(); }
@@ -59,14 +62,18 @@ class ArtworkPipeline {
     void work();
     bool claim(std::size_t index);
     void run(std::size_t index);
-    static std::vector<std::size_t> workOrder(const AssetFiles& files);
+    static std::vector<std::uintmax_t> fileSizes(const AssetFiles& files);
+    static std::vector<std::size_t> workOrder(const std::vector<std::uintmax_t>& sizes);
 
     AssetFiles files_;
     double ratio_;
     int stageWidth_;
     std::vector<std::promise<std::shared_ptr<platform::BitmapData>>> promises_;
     std::vector<std::future<std::shared_ptr<platform::BitmapData>>> futures_;
+    std::vector<std::uintmax_t> sizes_;       ///< file size of each catalogue entry
     std::vector<std::size_t> order_;          ///< catalogue indices in the order workers take them
+    double msPerByte_ = 0;                    ///< prepareSome's rate so far
+    double slicedMs_ = 0, slicedBytes_ = 0;   ///< what prepareSome has done so far
     std::vector<std::atomic<bool>> claimed_;  ///< started by a worker or by take()
     std::atomic<std::size_t> next_{0};
     std::atomic<bool> stopping_{false};

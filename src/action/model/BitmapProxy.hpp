@@ -33,8 +33,9 @@ class BitmapProxy : public Proxy {
     static constexpr double START_DELAY_MS = 100;
     static constexpr double SPLASH_PAUSE_MS = 1000;
     static constexpr double FINISH_DELAY_MS = 100;
-    /// Preparation time per frame without worker threads: the splash's frames stay short.
-    static constexpr int SLICE_BUDGET_MS = 40;
+    /// Preparation time per frame without worker threads (one bitmap may take longer): the
+    /// splash's frames stay short.
+    static constexpr int SLICE_BUDGET_MS = 50;
     /// How often the step after the pause looks again whether the slices are done.
     static constexpr double SLICE_WAIT_MS = 10;
 

@@ -27,6 +27,10 @@ namespace platform::web {
 namespace {
 
 constexpr double FRAME_RATE = 30;
+/// A turn whose frames and timers took longer than this leaves its drawing to the next turn
+/// (at most one turn later), so long work and a large texture upload do not add up in one
+/// frame of the browser.
+constexpr double LONG_TURN_MS = 30;
 
 /// SDL's window focus and minimising: a page's life cycle follows its visibility instead
 /// (a page keeps playing while another window has the focus).
@@ -64,6 +68,8 @@ struct WebRun::Impl {
     std::unique_ptr<FramePresenter> presenter;
     std::unique_ptr<SdlInput> input;
     std::uint64_t drawnFrame = 0;
+    bool drawDue = false;     ///< a frame ran whose picture is not drawn yet
+    bool drawPutOff = false;  ///< the last turn was long and left its drawing to this one
 
     Impl(const RunOptions& o, PixelSize size, WebRun::Draw draw, Storage& storage)
         : drawStage(std::move(draw)),
@@ -115,13 +121,18 @@ WebRun::~WebRun() = default;
 
 void WebRun::start(const Boot& boot) {
     boot(*impl_->runtime);
+    // The game's time starts once its scene is built: in a page the boot (every recording
+    // decoded) takes long enough that a clock counting it would find the first timers and
+    // frames all due at once, in the first turn of the loop, and run them as one long frame.
+    impl_->origin = std::chrono::steady_clock::now();
     impl_->drawnFrame = impl_->clock.frameCount();
     impl_->presenter->present();
 }
 
 std::optional<int> WebRun::turn() {
     Impl& r = *impl_;
-    r.clock.advanceTo(std::max(r.clock.now(), r.elapsed()));
+    const double start = r.elapsed();
+    r.clock.advanceTo(std::max(r.clock.now(), start));
     SDL_Event e;
     while (!r.app.exitStatus() && SDL_PollEvent(&e) != 0)
         r.handle(e);
@@ -131,7 +142,13 @@ std::optional<int> WebRun::turn() {
     // A frame whose picture is the last one's is not drawn again.
     if (r.clock.frameCount() != r.drawnFrame) {
         r.drawnFrame = r.clock.frameCount();
+        r.drawDue = true;
+    }
+    if (r.drawDue && (r.drawPutOff || r.elapsed() - start < LONG_TURN_MS)) {
+        r.drawDue = r.drawPutOff = false;
         r.presenter->presentIfChanged();
+    } else if (r.drawDue) {
+        r.drawPutOff = true;
     }
     return std::nullopt;
 }

@@ -33,7 +33,8 @@ class WebRun {
     WebRun(const WebRun&) = delete;
     WebRun& operator=(const WebRun&) = delete;
 
-    /// Builds the scene with `boot` and draws the first picture.
+    /// Builds the scene with `boot` and draws the first picture; the clock's real time
+    /// counts from the end of the boot.
     void start(const Boot& boot);
     /// One turn of the browser's main loop: runs the frames and timers due by now, hands
     /// over the events that came, delivers sound ends and draws a changed picture. Returns
