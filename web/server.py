@@ -111,6 +111,20 @@ class SiteFiles:
             real = os.path.join(real, "index.html")
         return real if os.path.isfile(real) else None
 
+    def warm_up(self):
+        """Compresses every file of the site ahead of its first request (on a thread of its
+        own), so a first visit waits for no compression."""
+        def run():
+            for folder, dirs, names in os.walk(self.root):
+                dirs[:] = [d for d in dirs if not d.startswith(".")]
+                for name in names:
+                    file = os.path.join(folder, name)
+                    try:
+                        self.gzip_of(file, os.stat(file), mime_type(file))
+                    except OSError:
+                        pass  # gone meanwhile: compressed on request, if it comes back
+        threading.Thread(target=run, daemon=True).start()
+
     def gzip_of(self, file, stat, content_type):
         """The compressed body of `file` (None when plain is as good), made once per version."""
         key = (file, stat.st_mtime_ns, stat.st_size)
@@ -224,8 +238,11 @@ class SiteServer(http.server.ThreadingHTTPServer):
 
 def make_server(root, host, port, quiet=False):
     """A server for `root` bound to host:port (port 0 picks a free one)."""
-    handler = type("BoundSiteHandler", (SiteHandler,), {"files": SiteFiles(root), "quiet": quiet})
-    return SiteServer((host, port), handler)
+    files = SiteFiles(root)
+    handler = type("BoundSiteHandler", (SiteHandler,), {"files": files, "quiet": quiet})
+    server = SiteServer((host, port), handler)
+    files.warm_up()
+    return server
 
 
 def address_line(host, port, scheme="http"):
