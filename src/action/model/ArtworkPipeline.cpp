@@ -61,6 +61,13 @@ bool ArtworkPipeline::prepareSome(std::chrono::milliseconds budget) {
     return !allStarted();
 }
 
+bool ArtworkPipeline::ready(std::size_t first, std::size_t end) const {
+    for (std::size_t i = first; i < end && i < futures_.size(); ++i)
+        if (futures_[i].wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+    return true;
+}
+
 unsigned ArtworkPipeline::defaultWorkers() {
     return std::min(platform::workerThreads(), MAX_WORKERS);
 }

@@ -50,6 +50,9 @@ class ArtworkPipeline {
     /// budget. Failures wait in take() as a worker's would. True while some bitmap is left
     /// unstarted.
     bool prepareSome(std::chrono::milliseconds budget);
+    /// True when the bitmaps from `first` up to (not including) `end` are prepared, so
+    /// take() hands them out without waiting.
+    bool ready(std::size_t first, std::size_t end) const;
     /// True once every bitmap has been started (by a worker, take() or prepareSome).
     bool allStarted() const { return next_.load() >= order_.size(); }
     /// One worker per core, at most MAX_WORKERS; none where the platform has no threads.

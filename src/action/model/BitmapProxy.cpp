@@ -10,6 +10,7 @@
 #include "action/model/ArtworkPipeline.hpp"
 #include "action/model/SqlProxy.hpp"
 #include "platform/app/Runtime.hpp"
+#include "platform/app/WorkerThreads.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/time/Clock.hpp"
@@ -41,6 +42,8 @@ void BitmapProxy::resizeBitmaps() {
 }
 
 void BitmapProxy::lunchSequence() {
+    if (bitmapCounter_ == 0 && putOff(SPLASH_BITMAP_COUNT, &BitmapProxy::lunchSequence))
+        return;
     while (bitmapCounter_ < BITMAP_IDENTITIES.size()) {
         if (bitmapCounter_ == SPLASH_BITMAP_COUNT) {
             publish(CustomEvent::RESIZE_BITMAPS_INPROGRESS);
@@ -53,12 +56,17 @@ void BitmapProxy::lunchSequence() {
 }
 
 void BitmapProxy::afterSplashPause() {
-    if (slices_.active() && !pipeline_->allStarted()) {
-        after(SLICE_WAIT_MS, [this] { afterSplashPause(); });
+    if (putOff(BITMAP_IDENTITIES.size(), &BitmapProxy::afterSplashPause))
         return;
-    }
     loadBitmap();
     lunchSequence();
+}
+
+bool BitmapProxy::putOff(std::size_t end, void (BitmapProxy::*step)()) {
+    if (platform::mainThreadMayWait() || pipeline_->ready(bitmapCounter_, end))
+        return false;
+    after(SLICE_WAIT_MS, [this, step] { (this->*step)(); });
+    return true;
 }
 
 void BitmapProxy::loadBitmap() {

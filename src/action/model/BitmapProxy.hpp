@@ -25,8 +25,9 @@ class ArtworkPipeline;
 /// and 100 ms after that "ResizeBitmapsCompleted" and "SqlProxyLoadSettings". Entries join
 /// the list only at those times; decoding and scaling run ahead on worker threads. Where
 /// there are none (a web page without threads) they run on the game's thread in slices of
-/// SLICE_BUDGET_MS, one per frame, from the start on; the step after the splash's pause
-/// then waits, frame by frame, for the last slice instead of preparing the rest at once.
+/// SLICE_BUDGET_MS, one per frame, from the start on. Where the game's thread may not wait
+/// (a web page), a step whose bitmaps are not ready yet looks again every SLICE_WAIT_MS
+/// instead of waiting for them or preparing them at once; elsewhere nothing waits but take().
 class BitmapProxy : public Proxy {
   public:
     static constexpr const char* NAME = "BitmapProxy";
@@ -36,7 +37,7 @@ class BitmapProxy : public Proxy {
     /// Preparation time per frame without worker threads (one bitmap may take longer): the
     /// splash's frames stay short.
     static constexpr int SLICE_BUDGET_MS = 50;
-    /// How often the step after the pause looks again whether the slices are done.
+    /// How often a step that may not wait looks again whether its bitmaps are ready.
     static constexpr double SLICE_WAIT_MS = 10;
 
     /// Prepares for `stage` (its height sets the ratio, its width the cut), on its clock,
@@ -57,6 +58,7 @@ class BitmapProxy : public Proxy {
   private:
     void lunchSequence();
     void afterSplashPause();
+    bool putOff(std::size_t end, void (BitmapProxy::*step)());
     void loadBitmap();
     void finish();
     void after(double ms, std::function<void()> step);

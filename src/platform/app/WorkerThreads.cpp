@@ -18,4 +18,12 @@ unsigned workerThreads() {
 #endif
 }
 
+bool mainThreadMayWait() {
+#if defined(__EMSCRIPTEN__)
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace platform

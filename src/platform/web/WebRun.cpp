@@ -27,9 +27,9 @@ namespace platform::web {
 namespace {
 
 constexpr double FRAME_RATE = 30;
-/// A turn whose frames and timers took longer than this leaves its drawing to the next turn
-/// (at most one turn later), so long work and a large texture upload do not add up in one
-/// frame of the browser.
+/// A turn whose frames and timers took longer than this leaves its drawing to the next turn,
+/// which does nothing else: long work (the artwork's slices) and the upload of large
+/// textures do not add up in one frame of the browser.
 constexpr double LONG_TURN_MS = 30;
 
 /// SDL's window focus and minimising: a page's life cycle follows its visibility instead
@@ -68,8 +68,7 @@ struct WebRun::Impl {
     std::unique_ptr<FramePresenter> presenter;
     std::unique_ptr<SdlInput> input;
     std::uint64_t drawnFrame = 0;
-    bool drawDue = false;     ///< a frame ran whose picture is not drawn yet
-    bool drawPutOff = false;  ///< the last turn was long and left its drawing to this one
+    bool drawPutOff = false;  ///< the last turn was long and left its drawing to the next
 
     Impl(const RunOptions& o, PixelSize size, WebRun::Draw draw, Storage& storage)
         : drawStage(std::move(draw)),
@@ -131,6 +130,12 @@ void WebRun::start(const Boot& boot) {
 
 std::optional<int> WebRun::turn() {
     Impl& r = *impl_;
+    if (r.drawPutOff) {
+        // The last turn was long: this one only draws its picture.
+        r.drawPutOff = false;
+        r.presenter->presentIfChanged();
+        return std::nullopt;
+    }
     const double start = r.elapsed();
     r.clock.advanceTo(std::max(r.clock.now(), start));
     SDL_Event e;
@@ -142,13 +147,10 @@ std::optional<int> WebRun::turn() {
     // A frame whose picture is the last one's is not drawn again.
     if (r.clock.frameCount() != r.drawnFrame) {
         r.drawnFrame = r.clock.frameCount();
-        r.drawDue = true;
-    }
-    if (r.drawDue && (r.drawPutOff || r.elapsed() - start < LONG_TURN_MS)) {
-        r.drawDue = r.drawPutOff = false;
-        r.presenter->presentIfChanged();
-    } else if (r.drawDue) {
-        r.drawPutOff = true;
+        if (r.elapsed() - start < LONG_TURN_MS)
+            r.presenter->presentIfChanged();
+        else
+            r.drawPutOff = true;
     }
     return std::nullopt;
 }
