@@ -5,33 +5,26 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "platform/app/Application.hpp"
-#include "platform/app/DebugLog.hpp"
-#include "platform/app/Random.hpp"
+#include "platform/app/RealTimeServices.hpp"
 #include "platform/app/Storage.hpp"
 #include "platform/app/WindowSize.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/input/Accelerometer.hpp"
-#include "platform/input/PointerInput.hpp"
 #include "platform/render/FramePresenter.hpp"
 #include "platform/sdl/Renderer.hpp"
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SdlInput.hpp"
 #include "platform/sdl/SdlSession.hpp"
 #include "platform/time/Clock.hpp"
-#include "platform/tween/Tweens.hpp"
 
 namespace platform {
 
 namespace {
 
-constexpr double FRAME_RATE = 30;
 constexpr int MAX_WAIT_MS = 1000;  // sound ends wake the loop with an event of their own
 
 struct SensorDeleter {
@@ -64,6 +57,13 @@ SDL_Sensor* openAccelerometer() {
     return nullptr;
 }
 
+/// The drawable size of the window's renderer: the stage's size in pixels.
+PixelSize drawableSize(SDL_Renderer* r) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    return {w, h};
+}
+
 }  // namespace
 
 /// Declared in the order of building; torn down in reverse, so the stage and the game's
@@ -77,65 +77,36 @@ struct WindowRunner::Impl {
     sdl::WindowPtr window;
     sdl::RendererPtr sdlRenderer;
     std::unique_ptr<SDL_Sensor, SensorDeleter> sensor;
-    Clock clock{FRAME_RATE};
-    Tweens tweens{clock};
-    Random random;
-    std::unique_ptr<Audio> audio;
-    Application app;
-    Accelerometer accelerometer;
     SystemStorage storage;
-    DebugLog log;
-    std::shared_ptr<Stage> stage;
-    std::unique_ptr<PointerInput> pointer;
-    std::unique_ptr<Runtime> runtime;
-    std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<FramePresenter> presenter;
+    Renderer renderer;
+    RealTimeServices services;
+    Clock& clock = services.clock;
+    Application& app = services.app;
     std::unique_ptr<SdlInput> input;
 
     explicit Impl(const RunOptions& o)
         : window(openWindow(o.identity.title, windowSize(o))),
           sdlRenderer(openRenderer(window.get())),
           sensor(openAccelerometer()),
-          random(o.seed.value_or(Random::clockSeed())),
-          audio(openAudio(clock)),
           storage(o.dataDir ? *o.dataDir
                             : Storage::defaultPrivateDir(o.identity.organisation,
                                                          o.identity.application)),
-          log(&std::cout, &clock) {
-        clock.setCatchUp(false);
-        clock.useSystemWallClock(true);
-        log.setTimePrefix(o.logTime);
-        log.setQuiet(o.quiet);
-        log.setBodies(o.logBodies);
-
-        int w = 0, h = 0, ww = 0, wh = 0;
-        SDL_GetRendererOutputSize(sdlRenderer.get(), &w, &h);
+          renderer(sdlRenderer.get()),
+          services(o, drawableSize(sdlRenderer.get()), storage, [this] { draw(); }) {
+        const PixelSize drawable = drawableSize(sdlRenderer.get());
+        int ww = 0, wh = 0;
         SDL_GetWindowSize(window.get(), &ww, &wh);
-        stage = std::make_shared<Stage>(w, h);
-        pointer = std::make_unique<PointerInput>(*stage, clock);
-        runtime.reset(new Runtime{*stage, clock, tweens, random, *audio, app, accelerometer,
-                                  storage, log, *pointer, o.assetDir});
-        renderer = std::make_unique<Renderer>(sdlRenderer.get());
-        presenter = std::make_unique<FramePresenter>(*stage, [this] { draw(); });
-        stage->setRuntime(runtime.get());
-        stage->setFrameRateHook([this](double fps) { clock.setFrameRate(fps); });
-        stage->setRenderHook([this] { presenter->presentIfChanged(); });
-
-        input = std::make_unique<SdlInput>(*pointer, app, accelerometer);
-        input->setPixelScale(ww > 0 ? double(w) / ww : 1.0, wh > 0 ? double(h) / wh : 1.0);
-        input->setDrawableSize(w, h);
+        input = std::make_unique<SdlInput>(*services.pointer, app, services.accelerometer);
+        input->setPixelScale(ww > 0 ? double(drawable.w) / ww : 1.0,
+                             wh > 0 ? double(drawable.h) / wh : 1.0);
+        input->setDrawableSize(drawable.w, drawable.h);
         if (sensor)
             input->setSensor(SDL_SensorGetInstanceID(sensor.get()));
-        input->setRedraw([this] { presenter->present(); });
-    }
-
-    ~Impl() {
-        stage->removeChildren();
-        stage->setRenderHook(nullptr);
+        input->setRedraw([this] { services.presenter->present(); });
     }
 
     void draw() {
-        renderer->draw(*stage);
+        renderer.draw(*services.stage);
         SDL_RenderPresent(sdlRenderer.get());
     }
 
@@ -145,7 +116,7 @@ struct WindowRunner::Impl {
             return Ms(std::chrono::steady_clock::now() - origin).count();
         };
         std::uint64_t drawnFrame = clock.frameCount();
-        presenter->present();
+        services.presenter->present();
         while (!app.exitStatus()) {
             double wait = clock.nextDueTime() - elapsed();
             int timeout = wait <= 0 ? 0 : std::min(MAX_WAIT_MS, static_cast<int>(std::ceil(wait)));
@@ -154,11 +125,11 @@ struct WindowRunner::Impl {
             clock.advanceTo(std::max(clock.now(), elapsed()));
             for (; got && !app.exitStatus(); got = SDL_PollEvent(&e) != 0)
                 input->handle(e);
-            audio->pump();
+            services.audio->pump();
             // A frame whose picture is the last one's is not drawn again.
             if (clock.frameCount() != drawnFrame && !app.exitStatus()) {
                 drawnFrame = clock.frameCount();
-                presenter->presentIfChanged();
+                services.presenter->presentIfChanged();
             }
         }
         return *app.exitStatus();
@@ -170,7 +141,7 @@ WindowRunner::WindowRunner(const RunOptions& options) : impl_(std::make_unique<I
 WindowRunner::~WindowRunner() = default;
 
 int WindowRunner::run(const Boot& boot) {
-    boot(*impl_->runtime);
+    boot(*impl_->services.runtime);
     return impl_->loop();
 }
 

@@ -4,29 +4,20 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 
 #include "platform/app/Application.hpp"
-#include "platform/app/DebugLog.hpp"
-#include "platform/app/Random.hpp"
-#include "platform/app/Runtime.hpp"
-#include "platform/app/Storage.hpp"
+#include "platform/app/RealTimeServices.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/display/Event.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
-#include "platform/input/PointerInput.hpp"
 #include "platform/render/FramePresenter.hpp"
 #include "platform/sdl/SdlInput.hpp"
-#include "platform/sdl/SdlSession.hpp"
-#include "platform/time/Clock.hpp"
-#include "platform/tween/Tweens.hpp"
 
 namespace platform::web {
 
 namespace {
 
-constexpr double FRAME_RATE = 30;
 /// A turn whose frames and timers took longer than this leaves its drawing to the next turn,
 /// which does nothing else: long work (the artwork's slices) and the upload of large
 /// textures do not add up in one frame of the browser.
@@ -50,56 +41,25 @@ bool isFocusEvent(const SDL_Event& e) {
 
 }  // namespace
 
-/// Declared in the order of building; torn down in reverse, so the stage and the game's
-/// objects go before the services they use.
+/// The services, and the turn's bookkeeping.
 struct WebRun::Impl {
     std::chrono::steady_clock::time_point origin = std::chrono::steady_clock::now();
     WebRun::Draw drawStage;
-    Clock clock{FRAME_RATE};
-    Tweens tweens{clock};
-    Random random;
-    std::unique_ptr<Audio> audio;
-    Application app;
-    Accelerometer accelerometer;
-    DebugLog log;
-    std::shared_ptr<Stage> stage;
-    std::unique_ptr<PointerInput> pointer;
-    std::unique_ptr<Runtime> runtime;
-    std::unique_ptr<FramePresenter> presenter;
+    RealTimeServices services;
+    Clock& clock = services.clock;
+    Application& app = services.app;
     std::unique_ptr<SdlInput> input;
     std::uint64_t drawnFrame = 0;
     bool drawPutOff = false;  ///< the last turn was long and left its drawing to the next
 
     Impl(const RunOptions& o, PixelSize size, WebRun::Draw draw, Storage& storage)
         : drawStage(std::move(draw)),
-          random(o.seed.value_or(Random::clockSeed())),
-          audio(openAudio(clock)),
-          log(&std::cout, &clock) {
-        clock.setCatchUp(false);
-        clock.useSystemWallClock(true);
-        log.setTimePrefix(o.logTime);
-        log.setQuiet(o.quiet);
-        log.setBodies(o.logBodies);
-
-        stage = std::make_shared<Stage>(size.w, size.h);
-        pointer = std::make_unique<PointerInput>(*stage, clock);
-        runtime.reset(new Runtime{*stage, clock, tweens, random, *audio, app, accelerometer,
-                                  storage, log, *pointer, o.assetDir});
-        presenter = std::make_unique<FramePresenter>(*stage, [this] { drawStage(*stage); });
-        stage->setRuntime(runtime.get());
-        stage->setFrameRateHook([this](double fps) { clock.setFrameRate(fps); });
-        stage->setRenderHook([this] { presenter->presentIfChanged(); });
-
+          services(o, size, storage, [this] { drawStage(*services.stage); }) {
         // The window is the stage in pixels: mouse points need no scaling, finger points
         // (0..1 of the canvas) are multiplied by the stage size.
-        input = std::make_unique<SdlInput>(*pointer, app, accelerometer);
+        input = std::make_unique<SdlInput>(*services.pointer, app, services.accelerometer);
         input->setDrawableSize(size.w, size.h);
-        input->setRedraw([this] { presenter->present(); });
-    }
-
-    ~Impl() {
-        stage->removeChildren();
-        stage->setRenderHook(nullptr);
+        input->setRedraw([this] { services.presenter->present(); });
     }
 
     double elapsed() const {
@@ -119,13 +79,13 @@ WebRun::WebRun(const RunOptions& options, PixelSize stage, Draw draw, Storage& s
 WebRun::~WebRun() = default;
 
 void WebRun::start(const Boot& boot) {
-    boot(*impl_->runtime);
+    boot(*impl_->services.runtime);
     // The game's time starts once its scene is built: in a page the boot (every recording
     // decoded) takes long enough that a clock counting it would find the first timers and
     // frames all due at once, in the first turn of the loop, and run them as one long frame.
     impl_->origin = std::chrono::steady_clock::now();
     impl_->drawnFrame = impl_->clock.frameCount();
-    impl_->presenter->present();
+    impl_->services.presenter->present();
 }
 
 std::optional<int> WebRun::turn() {
@@ -133,7 +93,7 @@ std::optional<int> WebRun::turn() {
     if (r.drawPutOff) {
         // The last turn was long: this one only draws its picture.
         r.drawPutOff = false;
-        r.presenter->presentIfChanged();
+        r.services.presenter->presentIfChanged();
         return std::nullopt;
     }
     const double start = r.elapsed();
@@ -141,14 +101,14 @@ std::optional<int> WebRun::turn() {
     SDL_Event e;
     while (!r.app.exitStatus() && SDL_PollEvent(&e) != 0)
         r.handle(e);
-    r.audio->pump();
+    r.services.audio->pump();
     if (r.app.exitStatus())
         return r.app.exitStatus();
     // A frame whose picture is the last one's is not drawn again.
     if (r.clock.frameCount() != r.drawnFrame) {
         r.drawnFrame = r.clock.frameCount();
         if (r.elapsed() - start < LONG_TURN_MS)
-            r.presenter->presentIfChanged();
+            r.services.presenter->presentIfChanged();
         else
             r.drawPutOff = true;
     }
@@ -161,7 +121,7 @@ void WebRun::back() {
 }
 
 void WebRun::motion(const Acceleration& reading) {
-    impl_->accelerometer.push(reading);
+    impl_->services.accelerometer.push(reading);
 }
 
 void WebRun::visibility(bool hidden) {
