@@ -19,17 +19,25 @@
   var SAVE_DIR = '/save';
   if (!Module['preRun']) Module['preRun'] = [];
   else if (typeof Module['preRun'] === 'function') Module['preRun'] = [Module['preRun']];
+  var LOAD_TIMEOUT_MS = 10000;
   Module['preRun'].push(function () {
     FS.mkdir(SAVE_DIR);
     FS.mount(IDBFS, {}, SAVE_DIR);
     addRunDependency('tantrum-save');
-    FS.syncfs(true, function (err) {
-      if (err) {
-        console.error('The saved game could not be read from the browser\'s storage (' +
-                      (err.message || err.name || err) + '), so this visit starts afresh.');
+    var done = false;
+    function loaded(why) {
+      if (done) return;
+      done = true;
+      clearTimeout(timer);
+      if (why) {
+        console.error('The saved game could not be read from the browser\'s storage (' + why +
+                      '), so this visit starts afresh.');
       }
       removeRunDependency('tantrum-save');
-    });
+    }
+    // A storage that never answers must not keep the game from starting.
+    var timer = setTimeout(function () { loaded('the browser did not answer'); }, LOAD_TIMEOUT_MS);
+    FS.syncfs(true, function (err) { loaded(err ? (err.message || err.name || String(err)) : ''); });
   });
 
   // The time of each turn of the main loop, for the page's report (tantrumFrameStats()):

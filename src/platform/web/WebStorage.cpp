@@ -6,11 +6,23 @@
 
 namespace {
 
+constexpr int SYNC_TIMEOUT_MS = 5000;
+
 // clang-format off
-EM_JS(void, pageSyncToBrowser, (void* storage), {
+// emscripten's IDBFS may leave a failed IndexedDB transaction unanswered (an abort, as when
+// the storage is full, calls nothing back): a copy that has not answered in time failed.
+EM_JS(void, pageSyncToBrowser, (void* storage, int timeoutMs), {
+    var answered = false;
+    function answer(ok, why) {
+        if (answered) return;
+        answered = true;
+        clearTimeout(timer);
+        Module.tantrumSyncWhy = why;
+        Module._tantrum_web_synced(storage, ok);
+    }
+    var timer = setTimeout(function() { answer(0, "the browser did not answer"); }, timeoutMs);
     FS.syncfs(false, function(err) {
-        Module.tantrumSyncWhy = err ? String(err.message || err.name || err.errno || err) : "";
-        Module._tantrum_web_synced(storage, err ? 0 : 1);
+        answer(err ? 0 : 1, err ? String(err.message || err.name || err.errno || err) : "");
     });
 });
 EM_JS(void, pageSyncWhy, (char* out, int size), {
@@ -58,7 +70,7 @@ void WebStorage::synced(bool ok, const std::string& why) {
 }
 
 void WebStorage::startCopy() {
-    pageSyncToBrowser(this);
+    pageSyncToBrowser(this, SYNC_TIMEOUT_MS);
 }
 
 }  // namespace platform::web
