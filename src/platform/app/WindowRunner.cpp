@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +24,7 @@
 #include "platform/input/Accelerometer.hpp"
 #include "platform/input/PointerInput.hpp"
 #include "platform/render/FramePresenter.hpp"
+#include "platform/sdl/PngFile.hpp"
 #include "platform/sdl/Renderer.hpp"
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SdlInput.hpp"
@@ -34,14 +38,50 @@ namespace {
 constexpr double FRAME_RATE = 30;
 constexpr int MAX_WAIT_MS = 1000;  // sound ends wake the loop with an event of their own
 constexpr Uint32 SDL_SYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR;
+constexpr PixelSize MIN_WINDOW{100, 160};  // the stage's picture stays big enough to play
 
-/// SDL_Init and SDL_Quit around the whole run.
+/// True when the environment names a display server for SDL's desktop video drivers (or
+/// the system has no such servers: there the display is the device's own).
+bool displayNamed() {
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v)
+            return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+/// The one sentence of a run that has no display to open its window on.
+std::runtime_error noDisplay() {
+    return std::runtime_error(
+        "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+        "set); run the game without a window with: tantrum --headless --script FILE");
+}
+
+/// SDL_Init and SDL_Quit around the whole run. Without a display named in the environment
+/// SDL is not asked to look for one (its display libraries print their own complaints),
+/// unless SDL_VIDEODRIVER names a driver; SDL's stand-in drivers that show nothing
+/// (offscreen, dummy) are taken only when SDL_VIDEODRIVER asks for them. So without a
+/// display the run stops instead of playing on invisibly.
 struct SdlSession {
     SdlSession() {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        bool driverAsked = asked && *asked;
+        if (!displayNamed() && !driverAsked)
+            throw noDisplay();
         if (SDL_Init(SDL_SYSTEMS) != 0)
             throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
+        const char* driver = SDL_GetCurrentVideoDriver();
+        bool standIn =
+            driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (standIn && !(driverAsked && std::strcmp(asked, driver) == 0)) {
+            SDL_Quit();
+            throw noDisplay();
+        }
     }
     ~SdlSession() { SDL_Quit(); }
     SdlSession(const SdlSession&) = delete;
@@ -61,12 +101,43 @@ PixelSize windowSize(const RunOptions& o) {
     return defaultWindowSize({usable.w, usable.h});
 }
 
+/// The window, hidden until its stage is set up: resizable, and its picture fits any size.
 SDL_Window* openWindow(const std::string& title, PixelSize size) {
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     size.w, size.h, SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* w = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+        SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!w)
         throw std::runtime_error(std::string("the window cannot open: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(w, MIN_WINDOW.w, MIN_WINDOW.h);
     return w;
+}
+
+/// Gives the window the picture of `file` as its icon; a missing or broken file leaves
+/// the window manager's own, with one line saying so.
+void setIcon(SDL_Window* w, const std::filesystem::path& file) {
+    if (file.empty())
+        return;
+    try {
+        sdl::SurfacePtr icon = PngFile::read(file);
+        SDL_SetWindowIcon(w, icon.get());
+    } catch (const std::exception& e) {
+        std::cerr << "The window has no icon of its own: " << e.what() << "\n";
+    }
+}
+
+/// The texture the stage is drawn into at its own size, scaled into the window from there;
+/// none where the renderer cannot draw into textures (the stage is then drawn straight).
+SDL_Texture* openStageTexture(SDL_Renderer* r, PixelSize stage) {
+    if (!SDL_RenderTargetSupported(r))
+        return nullptr;
+    return SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stage.w,
+                             stage.h);
+}
+
+PixelSize outputSize(SDL_Renderer* r) {
+    PixelSize s;
+    SDL_GetRendererOutputSize(r, &s.w, &s.h);
+    return s;
 }
 
 /// The GPU renderer, or SDL's software renderer where there is none.
@@ -110,6 +181,8 @@ struct WindowRunner::Impl {
     SdlSession sdl;
     sdl::WindowPtr window;
     sdl::RendererPtr sdlRenderer;
+    PixelSize stageSize;
+    sdl::TexturePtr stageTexture;
     std::unique_ptr<SDL_Sensor, SensorDeleter> sensor;
     Clock clock{FRAME_RATE};
     Tweens tweens{clock};
@@ -125,16 +198,17 @@ struct WindowRunner::Impl {
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<FramePresenter> presenter;
     std::unique_ptr<SdlInput> input;
+    StageFit fit;
 
     explicit Impl(const RunOptions& o)
         : window(openWindow(o.identity.title, windowSize(o))),
           sdlRenderer(openRenderer(window.get())),
+          stageSize(outputSize(sdlRenderer.get())),
+          stageTexture(openStageTexture(sdlRenderer.get(), stageSize)),
           sensor(openAccelerometer()),
           random(o.seed.value_or(Random::clockSeed())),
           audio(openAudio(clock)),
-          storage(o.dataDir ? *o.dataDir
-                            : Storage::defaultPrivateDir(o.identity.organisation,
-                                                         o.identity.application)),
+          storage(o.dataDir ? *o.dataDir : privateDir(o.identity)),
           log(&std::cout, &clock) {
         clock.setCatchUp(false);
         clock.useSystemWallClock(true);
@@ -142,10 +216,7 @@ struct WindowRunner::Impl {
         log.setQuiet(o.quiet);
         log.setBodies(o.logBodies);
 
-        int w = 0, h = 0, ww = 0, wh = 0;
-        SDL_GetRendererOutputSize(sdlRenderer.get(), &w, &h);
-        SDL_GetWindowSize(window.get(), &ww, &wh);
-        stage = std::make_shared<Stage>(w, h);
+        stage = std::make_shared<Stage>(stageSize.w, stageSize.h);
         pointer = std::make_unique<PointerInput>(*stage, clock);
         runtime.reset(new Runtime{*stage, clock, tweens, random, *audio, app, accelerometer,
                                   storage, log, *pointer, o.assetDir});
@@ -156,11 +227,49 @@ struct WindowRunner::Impl {
         stage->setRenderHook([this] { presenter->presentIfChanged(); });
 
         input = std::make_unique<SdlInput>(*pointer, app, accelerometer);
-        input->setPixelScale(ww > 0 ? double(w) / ww : 1.0, wh > 0 ? double(h) / wh : 1.0);
-        input->setDrawableSize(w, h);
         if (sensor)
             input->setSensor(SDL_SensorGetInstanceID(sensor.get()));
         input->setRedraw([this] { presenter->present(); });
+        input->setResized([this] { resized(); });
+        input->setToggleFullscreen([this] { toggleFullscreen(); });
+        setIcon(window.get(), o.identity.icon);
+        if (o.fullscreen)
+            toggleFullscreen();
+        resized();
+        SDL_ShowWindow(window.get());
+    }
+
+    /// The private directory of a window run: SDL's pref path, with what an earlier version
+    /// kept in its former place moved into it first.
+    static std::filesystem::path privateDir(const AppIdentity& id) {
+        std::filesystem::path dir = Storage::defaultPrivateDir(id.application);
+        if (!id.formerDir.empty())
+            Storage::adoptFormerDir(dir / id.formerDir, dir);
+        return dir;
+    }
+
+    /// Fits the stage's picture to the window's new size; pointer positions follow.
+    void resized() {
+        PixelSize out = outputSize(sdlRenderer.get());
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window.get(), &ww, &wh);
+        fit = stageTexture ? fitStage(stageSize, out)
+                           : StageFit{stageSize, 0, 0, stageSize.w, stageSize.h};
+        input->setPixelScale(ww > 0 ? double(out.w) / ww : 1.0, wh > 0 ? double(out.h) / wh : 1.0);
+        input->setDrawableSize(out.w, out.h);
+        input->setFit(fit);
+        if (stageTexture)
+            SDL_SetTextureScaleMode(stageTexture.get(),
+                                    fit.unscaled() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        presenter->present();
+    }
+
+    /// Fullscreen on the desktop's resolution, or back to the window it was.
+    void toggleFullscreen() {
+        bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+        if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            std::cerr << "The window cannot " << (full ? "leave" : "go")
+                      << " fullscreen: " << SDL_GetError() << "\n";
     }
 
     ~Impl() {
@@ -168,9 +277,22 @@ struct WindowRunner::Impl {
         stage->setRenderHook(nullptr);
     }
 
+    /// Draws the stage at its own size, then its picture into the window, bands black.
     void draw() {
+        SDL_Renderer* r = sdlRenderer.get();
+        if (!stageTexture) {
+            renderer->draw(*stage);
+            SDL_RenderPresent(r);
+            return;
+        }
+        SDL_SetRenderTarget(r, stageTexture.get());
         renderer->draw(*stage);
-        SDL_RenderPresent(sdlRenderer.get());
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_Rect place{fit.x, fit.y, fit.w, fit.h};
+        SDL_RenderCopy(r, stageTexture.get(), nullptr, &place);
+        SDL_RenderPresent(r);
     }
 
     int loop() {
