@@ -4,6 +4,7 @@ stage's picture fills its scaled place whole with black bands around it.
 
 Usage: xwd_picture.py DUMP.xwd OUT.png STAGE_W STAGE_H
 Prints the window size and the picture's bounding box; exits 1 naming what is wrong."""
+import array
 import struct
 import sys
 import zlib
@@ -21,20 +22,21 @@ def read_xwd(path):
     if bits_per_pixel != 32:
         sys.exit(f"{path}: {bits_per_pixel} bits per pixel, only 32 are read")
     offset = header_size + ncolors * 12
-    fmt = ("<" if byte_order == 0 else ">") + "I"
 
     def shift(mask):
         return (mask & -mask).bit_length() - 1
 
     shifts = [shift(m) for m in (red_mask, green_mask, blue_mask)]
+    pixels = array.array("I")
+    if pixels.itemsize != 4:
+        sys.exit("no 32-bit array type here")
     rows = []
     for y in range(height):
         start = offset + y * line_bytes
-        row = []
-        for x in range(width):
-            (p,) = struct.unpack_from(fmt, data, start + 4 * x)
-            row.append(tuple((p >> s) & 0xFF for s in shifts))
-        rows.append(row)
+        line = array.array("I", data[start:start + 4 * width])
+        if (byte_order == 0) != (sys.byteorder == "little"):
+            line.byteswap()
+        rows.append([tuple((p >> s) & 0xFF for s in shifts) for p in line])
     return width, height, rows
 
 
