@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/app/Application.hpp"
 #include "platform/app/DebugLog.hpp"
@@ -40,47 +41,65 @@ constexpr int MAX_WAIT_MS = 1000;  // sound ends wake the loop with an event of 
 constexpr Uint32 SDL_SYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR;
 constexpr PixelSize MIN_WINDOW{100, 160};  // the stage's picture stays big enough to play
 
-/// True when the environment names a display server for SDL's desktop video drivers (or
-/// the system has no such servers: there the display is the device's own).
-bool displayNamed() {
+/// The display servers the environment names for SDL's desktop video drivers, as SDL's
+/// driver list ("x11", "wayland" or both); on systems without such servers, the device's
+/// own display: nothing to name.
+std::optional<std::string> namedDrivers() {
 #if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* v = std::getenv(name); v && *v)
-            return true;
-    return false;
+    std::string drivers;
+    for (auto [variable, driver] : {std::pair{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}})
+        if (const char* v = std::getenv(variable); v && *v)
+            drivers.append(drivers.empty() ? "" : ",").append(driver);
+    return drivers;
 #else
-    return true;
+    return std::nullopt;
 #endif
 }
 
-/// The one sentence of a run that has no display to open its window on.
-std::runtime_error noDisplay() {
-    return std::runtime_error(
-        "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
-        "set); run the game without a window with: tantrum --headless --script FILE");
+/// The variables that name the displays, as "DISPLAY=:0" words.
+std::string namedDisplays() {
+    std::string words;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(variable); v && *v)
+            words.append(words.empty() ? "" : " ").append(variable).append("=").append(v);
+    return words;
 }
 
-/// SDL_Init and SDL_Quit around the whole run. Without a display named in the environment
-/// SDL is not asked to look for one (its display libraries print their own complaints),
-/// unless SDL_VIDEODRIVER names a driver; SDL's stand-in drivers that show nothing
-/// (offscreen, dummy) are taken only when SDL_VIDEODRIVER asks for them. So without a
-/// display the run stops instead of playing on invisibly.
+constexpr const char* HEADLESS_HINT =
+    "; run the game without a window with: tantrum --headless --script FILE";
+
+/// SDL_Init and SDL_Quit around the whole run. SDL looks only for the displays the
+/// environment names (unless SDL_VIDEODRIVER names drivers itself): without one the run
+/// stops with one sentence instead of falling back to a stand-in driver that shows nothing
+/// (offscreen, dummy), which are taken only when SDL_VIDEODRIVER asks for them.
 struct SdlSession {
     SdlSession() {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         const char* asked = std::getenv("SDL_VIDEODRIVER");
         bool driverAsked = asked && *asked;
-        if (!displayNamed() && !driverAsked)
-            throw noDisplay();
-        if (SDL_Init(SDL_SYSTEMS) != 0)
+        if (std::optional<std::string> drivers = namedDrivers(); drivers && !driverAsked) {
+            if (drivers->empty())
+                throw std::runtime_error(
+                    std::string("there is no display to open the window on (neither DISPLAY "
+                                "nor WAYLAND_DISPLAY is set)") +
+                    HEADLESS_HINT);
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers->c_str());
+        }
+        if (SDL_Init(SDL_SYSTEMS) != 0) {
+            std::string named = namedDisplays();
+            if (!driverAsked && !named.empty())
+                throw std::runtime_error("the display " + named + " cannot be opened (" +
+                                         SDL_GetError() + ")" + HEADLESS_HINT);
             throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
+        }
         const char* driver = SDL_GetCurrentVideoDriver();
         bool standIn =
             driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
         if (standIn && !(driverAsked && std::strcmp(asked, driver) == 0)) {
             SDL_Quit();
-            throw noDisplay();
+            throw std::runtime_error(std::string("there is no display to open the window on (") +
+                                     "SDL found only its " + driver + " driver)" + HEADLESS_HINT);
         }
     }
     ~SdlSession() { SDL_Quit(); }
