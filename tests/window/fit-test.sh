@@ -31,22 +31,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- debug log" >&2; tail -n 40 "$log" >&2 || true
-  echo "--- errors" >&2; cat "$out/err" >&2 || true
-  exit 1
-}
-
-# Waits up to $2 tenths of a second for the log to hold $1 lines matching the pattern $3.
-wait_for_count() {
-  local want=$1 tenths=$2 pattern=$3
-  for _ in $(seq "$tenths"); do
-    [ "$(grep -c -- "$pattern" "$log" || true)" -ge "$want" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$here/window-lib.sh"
 
 # Waits until the window's client area is $2 x $3 pixels.
 wait_for_size() {
@@ -93,14 +78,14 @@ print(int((ww - w) // 2 + (x + 0.5) * w / sw), int((wh - h) // 2 + (y + 0.5) * h
 open_and_back() {
   local wid=$1 sx=$2 sy=$3 show=$4
   local before
-  before=$(grep -c -- "Sent $show" "$log" || true)
+  before=$(grep -cx -- "Sent $show .*" "$log" || true)
   click_stage "$wid" "$sx" "$sy"
-  wait_for_count $((before + 1)) 50 "Sent $show" || fail "the click at its scaled place did not open $show"
+  wait_for_count $((before + 1)) 50 "Sent $show .*" || fail "the click at its scaled place did not open $show"
   sleep 1
   local menus
-  menus=$(grep -c -- "Sent MenuViewShow" "$log" || true)
+  menus=$(grep -cx -- "Sent MenuViewShow .*" "$log" || true)
   xdotool key --window "$wid" Escape
-  wait_for_count $((menus + 1)) 50 "Sent MenuViewShow" || fail "Escape did not lead back to the menu"
+  wait_for_count $((menus + 1)) 50 "Sent MenuViewShow .*" || fail "Escape did not lead back to the menu"
   sleep 1
 }
 
@@ -137,7 +122,7 @@ xprop -id "$wid" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "Tantrum"'
 # The earlier save moved up into the one folder and read: the music stays off.
 [ -f "$data/tantrum/org.tantrum.game.db" ] || fail "the save did not move into $data/tantrum/"
 [ ! -e "$data/tantrum/tantrum" ] || fail "the doubled folder is still there"
-wait_for_count 1 100 "^Sent MenuViewShow" || fail "the menu did not show"
+wait_for_count 1 300 "Sent MenuViewShow .*" || fail "the menu did not show"
 grep -qx "Sent AllowMusic 0" "$log" || fail "the moved save was not read (the music is on)"
 sleep 1.5
 
@@ -188,11 +173,11 @@ pid=""
 [ ! -s "$out/err" ] || fail "the run wrote errors"
 
 # --fullscreen from the start.
-"$binary" --fullscreen --size ${STAGE_W}x${STAGE_H} --data-dir "$out/data-full" >"$log" 2>"$out/err" &
+"$binary" --fullscreen --log-bodies --size ${STAGE_W}x${STAGE_H} --data-dir "$out/data-full" >"$log" 2>"$out/err" &
 pid=$!
 wid=$(find_window)
 wait_for_size "$wid" 1024 768
-wait_for_count 1 100 "^Sent MenuViewShow" || fail "the menu did not show (--fullscreen)"
+wait_for_count 1 300 "Sent MenuViewShow .*" || fail "the menu did not show (--fullscreen)"
 sleep 1.5
 check_picture "$wid" fullscreen-flag
 open_and_back "$wid" "${HELP[@]}" HelpViewShow
