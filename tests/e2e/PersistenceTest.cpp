@@ -16,6 +16,7 @@
 #include "action/model/AssetFiles.hpp"
 #include "action/model/SqlProxy.hpp"
 #include "models/StoredSchema.hpp"
+#include "platform/AudioTestFiles.hpp"
 #include "platform/app/TempPath.hpp"
 
 namespace tantrum {
@@ -315,6 +316,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadAsset{"RecordingWithoutSamples", "sounds/btnWoodenSound.wav", emptyWav(), 0,
                  "holds no samples"},
         BadAsset{"MusicCutToItsHeader", "sounds/musicSound.wav", "", 44, "holds no samples"},
+        BadAsset{"RecordingAtZeroHertz", "sounds/btnWoodenSound.wav",
+                 audiotest::wavBytes({1, 1, 0, 0, 2, 16}), 0, "sample rate of 0 Hz"},
+        BadAsset{"RecordingOfNoChannels", "sounds/BossFire01.wav",
+                 audiotest::wavBytes({1, 0, 22050, 0, 0, 16}), 0, "0 channels"},
+        BadAsset{"RecordingInAdpcm", "sounds/musicSound.wav",
+                 audiotest::wavBytes({2, 1, 22050, 11155, 512, 4}), 0, "format tag 2"},
         BadAsset{"AtlasThatIsNoJson", "atlases/NaviLowerMenus.json", "{\"frames\":", 0,
                  "is not valid JSON"},
         BadAsset{"AtlasLackingAFrame", "atlases/DungeonBoss.json", R"({"frames":[]})", 0,
