@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -153,6 +154,9 @@ int runScene(const CommandLine& cl) {
     } catch (const platform::AssetError& e) {
         std::cerr << e.what() << "\n";
         return EXIT_ASSET;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Tantrum stopped: it ran out of memory.\n";
+        return EXIT_ERROR;
     } catch (const std::exception& e) {
         std::cerr << "Tantrum stopped: " << e.what() << ".\n";
         return EXIT_ERROR;

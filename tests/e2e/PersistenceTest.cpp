@@ -347,5 +347,54 @@ TEST_F(PersistenceTest, AStageWhoseArtworkDoesNotFitInMemoryStopsWithOneSentence
               "memory.\n");
 }
 
+/// An address-space limit at which a run either plays or stops for memory, never anything
+/// else: stage size and limit.
+struct MemoryStep {
+    const char* size;
+    std::size_t limitMb;
+};
+
+void PrintTo(const MemoryStep& m, std::ostream* out) {
+    *out << m.size << "@" << m.limitMb;
+}
+
+class MemoryLimitTest : public PersistenceTest, public ::testing::WithParamInterface<MemoryStep> {};
+
+TEST_P(MemoryLimitTest, PlaysOrStopsWithOneSentenceAndLeavesTheSaveAlone) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limits leave";
+#endif
+    storeState("0, 0, 1, 0", "0, 2, 61.5, 1, 1700000000000");
+    const std::string before = readFile(db);
+    const auto result = e2e::BinaryRun::start(
+        scratch.path(),
+        {"--headless", "--quiet", "--size", GetParam().size, "--data-dir", dataDir.string(),
+         "--assets", TANTRUM_ASSET_DIR, "--script", e2e::script("persist-kill.txt").string()},
+        GetParam().limitMb);
+
+    if (result.status == 0) {
+        EXPECT_EQ(result.errors, "");
+    } else {
+        EXPECT_EQ(result.status, 1) << result.errors;
+        const auto lines = linesOf(result.errors);
+        ASSERT_EQ(lines.size(), 1u) << result.errors;
+        EXPECT_EQ(lines[0].rfind("Tantrum stopped: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find("memory"), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(readFile(db), before) << "the saved state is untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, MemoryLimitTest,
+    ::testing::Values(MemoryStep{"400x640", 64}, MemoryStep{"400x640", 256},
+                      MemoryStep{"400x640", 600}, MemoryStep{"400x640", 640},
+                      MemoryStep{"400x640", 680}, MemoryStep{"400x640", 1024},
+                      MemoryStep{"1600x2560", 64}, MemoryStep{"1600x2560", 512},
+                      MemoryStep{"1600x2560", 760}, MemoryStep{"1600x2560", 900},
+                      MemoryStep{"1600x2560", 1400}),
+    [](const auto& info) {
+        return std::string(info.param.size) + "_" + std::to_string(info.param.limitMb) + "MiB";
+    });
+
 }  // namespace
 }  // namespace tantrum

@@ -1,6 +1,7 @@
 #include "platform/sdl/PngFile.hpp"
 
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <system_error>
 
@@ -20,23 +21,18 @@ void initialiseOnce() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
 }
 
-/// The error for `file`, with SDL's message. SDL keeps its error text in storage per thread
-/// that it never frees for threads it did not create (the artwork workers), so it is
-/// released here once the text is copied.
-AssetError decodeError(const std::filesystem::path& file, const std::string& what,
-                       const char* sdlMessage) {
-    AssetError error(file, what + " (" + sdlMessage + ")");
-    SDL_TLSCleanup();
-    return error;
-}
-
 /// The byte order of SDL's ARGB8888 pixels in memory, as libpng names it.
 constexpr png_uint_32 ARGB_IN_MEMORY =
     SDL_BYTEORDER == SDL_BIG_ENDIAN ? PNG_FORMAT_ARGB : PNG_FORMAT_BGRA;
 
-/// The error for a file the decoder refused, with the decoder's own words.
-AssetError refused(const std::filesystem::path& file, const png_image& image) {
-    return AssetError(file, std::string("cannot be decoded (") + image.message + ")");
+/// Throws the error for a file the decoder refused, with the decoder's own words; memory
+/// that ran out is said as such, since the picture itself may be intact.
+[[noreturn]] void refused(const std::filesystem::path& file, png_image& image) {
+    const std::string message = image.message;
+    png_image_free(&image);
+    if (message.find("memory") != std::string::npos)
+        throw std::bad_alloc();
+    throw AssetError(file, "cannot be decoded (" + message + ")");
 }
 
 }  // namespace
@@ -50,17 +46,19 @@ sdl::SurfacePtr PngFile::read(const std::filesystem::path& file) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, file.c_str()))
-        throw refused(file, image);
+        refused(file, image);
     image.format = ARGB_IN_MEMORY;
     sdl::SurfacePtr argb(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
                                                         static_cast<int>(image.height), 32,
                                                         SDL_PIXELFORMAT_ARGB8888));
     if (!argb) {
+        // The size was read from a valid header: only memory can be wanting.
         png_image_free(&image);
-        throw decodeError(file, "cannot be decoded", SDL_GetError());
+        SDL_TLSCleanup();
+        throw std::bad_alloc();
     }
     if (!png_image_finish_read(&image, nullptr, argb->pixels, argb->pitch, nullptr))
-        throw refused(file, image);
+        refused(file, image);
     return argb;
 }
 
