@@ -43,12 +43,13 @@ std::string quoted(const std::string& s) {
 }
 
 /// Runs the game binary with `args` (and `input` on standard input) in `dir`.
+/// `shell` runs first, in the same shell (limits the run inherits).
 RunResult run(const std::filesystem::path& dir, const std::vector<std::string>& args,
-              const std::string& input = "") {
+              const std::string& input = "", const std::string& shell = "") {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "stdin") << input;
     std::ostringstream cmd;
-    cmd << "SDL_AUDIODRIVER=dummy " << quoted(TANTRUM_BINARY);
+    cmd << shell << "SDL_AUDIODRIVER=dummy exec " << quoted(TANTRUM_BINARY);
     for (const auto& a : args)
         cmd << ' ' << quoted(a);
     cmd << " <" << quoted((dir / "stdin").string()) << " >" << quoted((dir / "stdout").string())
@@ -110,6 +111,20 @@ TEST(HeadlessBinaryTest, ScriptFromStandardInputAndQuietLog) {
     auto png = BitmapData::loadPng(dir / "shots/small.png");
     EXPECT_EQ(png->width(), 400);
     EXPECT_EQ(png->height(), 640);
+}
+
+TEST(HeadlessBinaryTest, AScreenshotThatCannotBeWrittenWholeStopsTheRunAndLeavesNoPart) {
+    auto dir = testfiles::freshDir("e2e-shot-full");
+    // A file size limit stands in for a full disk: the writes fail past 16 KiB.
+    const RunResult r =
+        run(dir, {"--headless", "--quiet", "--script", "-", "--shots", (dir / "shots").string()},
+            "wait 3000\nshot first\nwait 100\nshot second\n", "trap '' XFSZ; ulimit -f 32; ");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find((dir / "shots" / "first.png").string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot be written"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "first.png")) << "no cut picture";
+    EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "second.png")) << "the run ended there";
 }
 
 TEST(HeadlessBinaryTest, BadInputGivesOneSentenceAndItsStatus) {

@@ -1,11 +1,14 @@
 #include "platform/sdl/PngFile.hpp"
 
-#include <mutex>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <png.h>
 
 #include "platform/Errors.hpp"
@@ -13,13 +16,6 @@
 namespace platform {
 
 namespace {
-
-/// SDL_image initialises its PNG codec lazily and without a lock; do it once up front so
-/// that decoding on worker threads never races on that.
-void initialiseOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
-}
 
 /// The byte order of SDL's ARGB8888 pixels in memory, as libpng names it.
 constexpr png_uint_32 ARGB_IN_MEMORY =
@@ -33,6 +29,24 @@ constexpr png_uint_32 ARGB_IN_MEMORY =
     if (message.find("memory") != std::string::npos)
         throw std::bad_alloc();
     throw AssetError(file, "cannot be decoded (" + message + ")");
+}
+
+/// Writes `size` bytes to `file`, replacing it; throws std::runtime_error naming the file,
+/// and removes what was written, when any of them does not reach it.
+void writeWhole(const std::filesystem::path& file, const unsigned char* data, std::size_t size) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out)
+        throw std::runtime_error("the picture " + file.string() + " cannot be written (" +
+                                 std::strerror(errno) + ")");
+    const bool written = std::fwrite(data, 1, size, out) == size && std::fflush(out) == 0;
+    const int writeErrno = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (written && closed)
+        return;
+    const std::string why = std::strerror(written ? errno : writeErrno);
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    throw std::runtime_error("the picture " + file.string() + " cannot be written (" + why + ")");
 }
 
 }  // namespace
@@ -63,9 +77,23 @@ sdl::SurfacePtr PngFile::read(const std::filesystem::path& file) {
 }
 
 void PngFile::write(SDL_Surface* surface, const std::filesystem::path& file) {
-    initialiseOnce();
-    if (IMG_SavePNG(surface, file.string().c_str()) != 0)
-        throw std::runtime_error("Cannot write " + file.string() + ": " + IMG_GetError());
+    // Encoded whole in memory first, so that a file that cannot take every byte (a full
+    // disk, a size limit) is found out, said, and removed rather than left cut short.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(surface->w);
+    image.height = static_cast<png_uint_32>(surface->h);
+    image.format = ARGB_IN_MEMORY;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, surface->pixels, surface->pitch, nullptr))
+        throw std::runtime_error("the picture " + file.string() + " cannot be encoded (" +
+                                 image.message + ")");
+    std::vector<unsigned char> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, surface->pixels, surface->pitch,
+                                   nullptr))
+        throw std::runtime_error("the picture " + file.string() + " cannot be encoded (" +
+                                 image.message + ")");
+    writeWhole(file, bytes.data(), size);
 }
 
 }  // namespace platform
