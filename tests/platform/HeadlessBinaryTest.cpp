@@ -1,7 +1,12 @@
 // The real binary, headless: command line, script errors, exit statuses and screenshots.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdlib>
 #include <fstream>
@@ -126,6 +131,50 @@ TEST(HeadlessBinaryTest, AScreenshotThatCannotBeWrittenWholeStopsTheRunAndLeaves
     EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "first.png")) << "no cut picture";
     EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "second.png")) << "the run ended there";
 }
+
+/// Whether `dir` holds anything.
+bool holdsAnything(const std::filesystem::path& dir) {
+    return std::filesystem::directory_iterator(dir) != std::filesystem::directory_iterator();
+}
+
+class HeadlessStopSignalTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(HeadlessStopSignalTest, RemovesTheTemporaryDirectoryAndEndsByTheSignal) {
+    const int stop = GetParam();
+    const auto dir = testfiles::freshDir("e2e-stop-signal");
+    const auto tmp = dir / "tmp";
+    std::filesystem::create_directories(tmp);
+    {
+        std::ofstream script(dir / "long.txt");
+        for (int i = 0; i < 100; ++i)
+            script << "drag 100 100 700 1200 3600000\n";
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("TMPDIR", tmp.c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(TANTRUM_BINARY, TANTRUM_BINARY, "--headless", "--quiet", "--script",
+              (dir / "long.txt").c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Wait for the run's directory, then for the game to be well inside its script.
+    for (int i = 0; i < 200 && !holdsAnything(tmp); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ASSERT_TRUE(holdsAnything(tmp)) << "the run made no temporary directory";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    kill(child, stop);
+    int raw = 0;
+    ASSERT_EQ(waitpid(child, &raw, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(raw)) << "status " << raw;
+    EXPECT_EQ(WTERMSIG(raw), stop);
+    EXPECT_FALSE(holdsAnything(tmp)) << "the temporary directory stayed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, HeadlessStopSignalTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
 
 TEST(HeadlessBinaryTest, BadInputGivesOneSentenceAndItsStatus) {
     struct Case {
