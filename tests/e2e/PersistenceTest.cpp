@@ -283,6 +283,15 @@ std::string emptyWav() {
     return {reinterpret_cast<const char*>(header), sizeof header};
 }
 
+/// The picture `file` with its PNG header's height bent to 1 pixel and its checksum left as
+/// it was, as damage would leave it.
+std::string bentHeader(const char* file) {
+    std::string bytes = readFile(fs::path(TANTRUM_ASSET_DIR) / file);
+    if (bytes.size() > 24)
+        bytes.replace(20, 4, std::string("\0\0\0\1", 4));
+    return bytes;
+}
+
 void PrintTo(const BadAsset& bad, std::ostream* out) {
     *out << bad.label;
 }
@@ -328,7 +337,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "does not name the frame \"ActorDressedDamage0ArmBottomL\""},
         BadAsset{"AtlasFrameOutsideItsSheet", "atlases/GameViewMechanismsSocksSpriteSheet.json",
                  socksAtlas(100000), 0, "\"MechanismSocks10\" (100000, 0, 10 x 10)"},
-        BadAsset{"DamagedPicture", "bitmaps/BloodST.png", "", 300, "cannot be decoded"}),
+        BadAsset{"DamagedPicture", "bitmaps/BloodST.png", "", 300, "cannot be decoded"},
+        BadAsset{"SheetWithABentHeader", "bitmaps/GameViewMechanismsSocksSpriteSheet.png",
+                 bentHeader("bitmaps/GameViewMechanismsSocksSpriteSheet.png"), 0,
+                 "has a damaged PNG header"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PersistenceTest, AStageWhoseArtworkDoesNotFitInMemoryStopsWithOneSentence) {
