@@ -187,6 +187,8 @@ TEST(HeadlessBinaryTest, BadInputGivesOneSentenceAndItsStatus) {
         {{"--size", "10x10"}, "", 2, "--size"},
         {{"--seed", "soon"}, "", 2, "--seed"},
         {{"--bogus"}, "", 2, "--bogus"},
+        {{"--headless", "--quiet=yes"}, "", 2, "--quiet takes no value"},
+        {{"--headless", "--log-time=true"}, "", 2, "--log-time takes no value"},
         {{"--script", "-"}, "", 2, "--headless"},  // a script needs --headless
         {{"--headless", "--script", "/no/such/script.txt"}, "", 2, "script.txt"},
         {{"--headless", "--assets", "/no/such/dir"}, "", 2, "/no/such/dir"},
