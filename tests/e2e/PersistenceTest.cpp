@@ -359,6 +359,25 @@ TEST_F(PersistenceTest, AStageWhoseArtworkDoesNotFitInMemoryStopsWithOneSentence
               "memory.\n");
 }
 
+TEST_F(PersistenceTest, ADataFolderItMakesAndTheSaveAreThePlayersAlone) {
+    const fs::path made = scratch.path() / "new" / "data";
+    fs::create_directories(scratch.path() / "kept");
+    fs::permissions(scratch.path() / "kept", fs::perms(0755), fs::perm_options::replace);
+    const fs::path inKept = scratch.path() / "kept" / "data";
+
+    for (const fs::path& dir : {made, inKept})
+        ASSERT_EQ(runGame(dir, TANTRUM_ASSET_DIR, "persist-exit.txt", scratch.path()).status, 0);
+
+    const auto mode = [](const fs::path& p) {
+        return fs::status(p).permissions() & fs::perms::all;
+    };
+    EXPECT_EQ(mode(scratch.path() / "new"), fs::perms(0700));
+    EXPECT_EQ(mode(made), fs::perms(0700));
+    EXPECT_EQ(mode(made / SqlProxy::DATABASE_FILE), fs::perms(0600));
+    EXPECT_EQ(mode(scratch.path() / "kept"), fs::perms(0755)) << "a folder that was there stays";
+    EXPECT_EQ(mode(inKept), fs::perms(0700));
+}
+
 /// An address-space limit at which a run either plays or stops for memory, never anything
 /// else: stage size and limit.
 struct MemoryStep {

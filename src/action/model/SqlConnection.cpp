@@ -240,6 +240,10 @@ void SqlConnection::createNew() {
     try {
         db_ = std::make_unique<SQLite::Database>(file_.string(),
                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // The player's state is theirs alone; SQLite gives its journal the same mode.
+        std::filesystem::permissions(
+            file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+            std::filesystem::perm_options::replace, ec);
         db_->setBusyTimeout(BUSY_TIMEOUT_MS);
         SQLite::Transaction transaction(*db_);
         for (const SqlTable* table : TABLES) {
