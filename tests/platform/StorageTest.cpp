@@ -47,7 +47,7 @@ class ScopedEnv {
 };
 
 TEST(StorageTest, TheDefaultDirectoryIsOneFolderUnderTheDataHomeAndSdlAgrees) {
-    const fs::path home = testfiles::freshDir("storage");
+    const fs::path home = testfiles::freshDir("private-dirs");
     ScopedEnv data("XDG_DATA_HOME", (home / "data").string());
     EXPECT_EQ(Storage::defaultPrivateDirName("tantrum"), home / "data" / "tantrum" / "");
     EXPECT_FALSE(fs::exists(home / "data")) << "naming the place must create nothing";
@@ -60,7 +60,7 @@ TEST(StorageTest, TheDefaultDirectoryIsOneFolderUnderTheDataHomeAndSdlAgrees) {
 }
 
 TEST(StorageTest, WithoutADataHomeTheDirectoryIsUnderHomesLocalShare) {
-    const fs::path home = testfiles::freshDir("storage");
+    const fs::path home = testfiles::freshDir("private-dirs");
     ScopedEnv data("XDG_DATA_HOME", std::nullopt);
     ScopedEnv user("HOME", home.string());
     EXPECT_EQ(Storage::defaultPrivateDirName("tantrum"),
@@ -68,7 +68,7 @@ TEST(StorageTest, WithoutADataHomeTheDirectoryIsUnderHomesLocalShare) {
 }
 
 TEST(StorageTest, AnEarlierSaveMovesUpWithItsJournalAndTheDoubledFolderGoes) {
-    const fs::path dir = testfiles::freshDir("storage") / "tantrum";
+    const fs::path dir = testfiles::freshDir("private-dirs") / "tantrum";
     const fs::path former = dir / "tantrum";
     write(former / "org.tantrum.game.db", "database");
     write(former / "org.tantrum.game.db-journal", "journal");
@@ -83,7 +83,7 @@ TEST(StorageTest, AnEarlierSaveMovesUpWithItsJournalAndTheDoubledFolderGoes) {
 }
 
 TEST(StorageTest, ASaveInTheNewPlaceIsNeverOverwrittenAndTheEarlierOneStays) {
-    const fs::path dir = testfiles::freshDir("storage") / "tantrum";
+    const fs::path dir = testfiles::freshDir("private-dirs") / "tantrum";
     const fs::path former = dir / "tantrum";
     write(former / "org.tantrum.game.db", "earlier");
     write(former / "notes", "moves");
@@ -101,7 +101,7 @@ TEST(StorageTest, ASaveInTheNewPlaceIsNeverOverwrittenAndTheEarlierOneStays) {
 }
 
 TEST(StorageTest, NoFormerFolderMeansNothingToDo) {
-    const fs::path dir = testfiles::freshDir("storage") / "tantrum";
+    const fs::path dir = testfiles::freshDir("private-dirs") / "tantrum";
     testing::internal::CaptureStderr();
     Storage::adoptFormerDir(dir / "tantrum", dir);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");

@@ -114,8 +114,10 @@ pid=$!
 wid=$(find_window)
 
 # The icon (the window manager's own otherwise) and the title.
-xprop -id "$wid" _NET_WM_ICON | head -n 1 >"$out/icon.txt"
-grep -q "Icon (128 x 128)" "$out/icon.txt" || fail "the window has no icon of its own: $(cat "$out/icon.txt")"
+# (Into a file: a pipe into head could end xprop by SIGPIPE and fail the pipeline.)
+xprop -id "$wid" _NET_WM_ICON >"$out/icon.txt"
+grep -q "Icon (128 x 128)" "$out/icon.txt" ||
+  fail "the window has no icon of its own: $(head -n 1 "$out/icon.txt")"
 xprop -id "$wid" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "Tantrum"' ||
   fail "the window's title is not Tantrum"
 
