@@ -166,6 +166,12 @@ wmctrl -i -r "$wid" -b add,fullscreen
 wait_for_size "$wid" 1024 768
 check_picture "$wid" wm-fullscreen
 open_and_back "$wid" "${SETTINGS[@]}" SettingsViewShow
+# One F11 leaves the window manager's fullscreen too.
+xdotool key --window "$wid" F11
+sleep 1.5
+read -r ww wh < <(window_size "$wid")
+[ "$ww" -lt 1024 ] || fail "F11 did not leave the window manager's fullscreen ($ww x $wh)"
+check_picture "$wid" wm-fullscreen-back
 
 kill -TERM "$pid"
 status=0

@@ -283,9 +283,28 @@ struct WindowRunner::Impl {
         presenter->present();
     }
 
-    /// Fullscreen on the desktop's resolution, or back to the window it was.
+    /// True when the window covers its display exactly, as a window manager's fullscreen
+    /// leaves it (SDL does not hear of that one).
+    bool coversDisplay() const {
+        SDL_Rect bounds{0, 0, 0, 0};
+        int display = SDL_GetWindowDisplayIndex(window.get());
+        if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0)
+            return false;
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(window.get(), &x, &y);
+        SDL_GetWindowSize(window.get(), &w, &h);
+        return x == bounds.x && y == bounds.y && w == bounds.w && h == bounds.h;
+    }
+
+    /// Fullscreen on the desktop's resolution, or back to the window it was; also out of a
+    /// fullscreen the window manager set.
     void toggleFullscreen() {
         bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+        if (!full && coversDisplay()) {
+            // SDL takes the window manager's fullscreen over, so that it can leave it.
+            SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+            full = true;
+        }
         if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             std::cerr << "The window cannot " << (full ? "leave" : "go")
                       << " fullscreen: " << SDL_GetError() << "\n";
