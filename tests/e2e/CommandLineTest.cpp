@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -81,6 +82,12 @@ TEST(CommandLineTest, NoDisplayStopsAtOnceWithOneSentenceShowingTheHeadlessComma
         const auto dir = outputDir("no-display");
         std::vector<std::string> set = c.set;
         set.push_back("XDG_DATA_HOME=" + (dir / "data").string());
+        if (!c.set.empty()) {
+            // SDL's failed look for the display leaves a block of the system's D-Bus library
+            // behind, which LeakSanitizer (sanitizer builds) would turn into an abort.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            set.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0");
+        }
         const BinaryRun run = BinaryRun::startIn({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
                                                  set, dir, {"--quiet"});
         EXPECT_EQ(run.status, 1) << c.names;
