@@ -6,6 +6,7 @@
 
 #include "ScreenTour.hpp"
 #include "action/view/components/abstract/AbstractBtn.hpp"
+#include "action/view/components/characterview/CharacterContentQuestionBox.hpp"
 #include "action/view/components/creditsview/CreditsContent.hpp"
 #include "action/view/components/creditsview/CreditsView.hpp"
 #include "action/view/components/gameview/GameView.hpp"
@@ -25,11 +26,6 @@
 namespace tantrum::testing {
 namespace {
 
-/// The logo painted on the menu background (it is not a picture of its own), in design
-/// pixels from the background's horizontal middle and from its top: its letters, their ink
-/// rim and drop shadow, and the chained prisoner below them.
-constexpr double MENU_LOGO_LEFT = -344, MENU_LOGO_RIGHT = 341;
-constexpr double MENU_LOGO_TOP = 50, MENU_LOGO_BOTTOM = 410;
 /// The credits link's touchable band spans the whole page, wider than the stage whenever the
 /// stage is taller than about 800:760; what the player sees of it and taps is the address,
 /// which the page draws within this many design pixels of the page's middle either way
@@ -108,8 +104,8 @@ platform::Rect leverAbovePanel(const platform::Rect& lever) {
 platform::Rect menuLogo(const platform::Stage& stage) {
     const platform::Rect back = MenuView::getInstance()->back()->boundsIn(nullptr);
     const double r = ratioOf(stage), middle = back.x + back.w / 2;
-    return {middle + MENU_LOGO_LEFT * r, back.y + MENU_LOGO_TOP * r,
-            (MENU_LOGO_RIGHT - MENU_LOGO_LEFT) * r, (MENU_LOGO_BOTTOM - MENU_LOGO_TOP) * r};
+    return {middle + menulogo::LEFT * r, back.y + menulogo::TOP * r,
+            (menulogo::RIGHT - menulogo::LEFT) * r, (menulogo::BOTTOM - menulogo::TOP) * r};
 }
 
 platform::Rect creditsAddress(const platform::Stage& stage, const platform::Rect& link) {
@@ -161,6 +157,8 @@ void collect(const platform::Stage& stage, const std::string& state, LayoutCheck
                 c.title("TopBarTitleField", paintedBounds(*bitmap));
             else if (dynamic_cast<const ExitDialog*>(parent) && !isBackdrop(*parent, *bitmap))
                 c.title("ExitDialog picture", paintedBounds(*bitmap));
+            else if (dynamic_cast<const CharacterContentQuestionBox*>(parent))
+                c.title("CharacterContentQuestionBox question", paintedBounds(*bitmap));
             else if (bitmap == dialogPicture)
                 c.title("DialogManager picture", paintedBounds(*bitmap));
             else if (bitmap == SplashView::getInstance()->content().get())

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "StageLayout.hpp"
 #include "platform/app/StageFit.hpp"
+#include "platform/display/BitmapData.hpp"
 
 namespace tantrum::testing {
 namespace {
@@ -95,12 +98,39 @@ TEST(StageLayout, TheAspectIsTheTallestRoundFigureThatPasses) {
     }
 }
 
+// The menu's logo box holds the letters' colour, rim and shadow with little to spare, so the
+// check neither misses a cut logo nor fails a whole one.
+TEST(StageLayout, TheMenuLogoBoxFitsThePaintedLogo) {
+    const auto back =
+        platform::BitmapData::loadPng(std::string(TANTRUM_ASSET_DIR) + "/bitmaps/MenuViewBack.png");
+    const double middle = back->width() / 2.0;
+    int left = back->width(), right = -1;
+    for (int y = int(menulogo::TOP); y < int(menulogo::BOTTOM); ++y)
+        for (int x = 0; x < back->width(); ++x) {
+            // The letters' orange and brass: red well above blue.
+            const std::uint32_t p = back->getPixel(x, y);
+            const int r = (p >> 16) & 0xff, b = p & 0xff;
+            if (r > 120 && r - b > 60) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    ASSERT_GE(right, 0);
+    for (const double margin :
+         {left - middle - menulogo::LEFT, menulogo::RIGHT - (right + 1 - middle)}) {
+        EXPECT_GE(margin, menulogo::MIN_MARGIN);
+        EXPECT_LE(margin, menulogo::MAX_MARGIN);
+    }
+}
+
 // Without the fit the check finds what players of tall phones saw: the logo cut at both sides.
 TEST(StageLayout, TallStagesLeftAsTheyAreCutTheScreens) {
-    const LayoutCheck check = checkStageLayout(WIDTH, 2400);
-    const std::string faults = describe(check.faults);
-    std::printf("%s", faults.c_str());
-    EXPECT_NE(faults.find("menu: MenuView logo"), std::string::npos) << faults;
+    const std::string faults = describe(checkStageLayout(WIDTH, 2400).faults);
+    for (const char* cut : {"splash: SplashView logo", "menu: MenuView logo",
+                            "ViewCharacterSelected: CharacterContentStartGameBtn",
+                            "ViewSettings: SettingsOffBtn", "ViewGame: LowerBarSelectorBtn",
+                            "ViewGameMenuRight: LowerBarMenuBtn", "ExitDialog: ExitDialog picture"})
+        EXPECT_NE(faults.find(cut), std::string::npos) << cut << " in\n" << faults;
 }
 
 }  // namespace
