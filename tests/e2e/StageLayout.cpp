@@ -90,11 +90,6 @@ class Collector {
     LayoutCheck& out_;
 };
 
-std::string shortName(const std::string& className) {
-    const auto colon = className.rfind("::");
-    return colon == std::string::npos ? className : className.substr(colon + 2);
-}
-
 /// The lever can be grabbed only where it stands above the panel's background.
 platform::Rect leverAbovePanel(const platform::Rect& lever) {
     const double top = GameView::getInstance()->lowBar()->back->boundsIn(nullptr).y;
@@ -142,7 +137,7 @@ void collect(const platform::Stage& stage, const std::string& state, LayoutCheck
     for (const soak::ListedObject& o : listed) {
         if (!o.visible)
             continue;
-        const std::string name = shortName(o.className);
+        const std::string name = soak::shortClassName(*o.object);
         const platform::DisplayObject* parent =
             o.parent >= 0 ? listed[static_cast<std::size_t>(o.parent)].object : nullptr;
         if (dynamic_cast<const AbstractBtn*>(o.object)) {

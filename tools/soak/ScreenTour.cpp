@@ -198,6 +198,12 @@ std::string className(const platform::DisplayObject& object) {
     return status == 0 && readable ? readable.get() : mangled;
 }
 
+std::string shortClassName(const platform::DisplayObject& object) {
+    const std::string name = className(object);
+    const auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
 std::vector<ListedObject> listStage(const platform::Stage& stage) {
     std::vector<ListedObject> out;
     for (std::size_t i = 0; i < stage.numChildren(); ++i)

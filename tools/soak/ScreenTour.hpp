@@ -32,6 +32,8 @@ std::vector<ListedObject> listStage(const platform::Stage& stage);
 
 /// The class name of `object`, with its namespace ("tantrum::LowerBarSelectorBtn").
 std::string className(const platform::DisplayObject& object);
+/// The class name of `object` without its namespace ("LowerBarSelectorBtn").
+std::string shortClassName(const platform::DisplayObject& object);
 
 /// Plays a freshly booted game through its screens with taps on the real buttons, the back
 /// key and held presses, calling `visit` with a state name at every stop once the screen
