@@ -23,7 +23,8 @@ struct StageFit {
 /// The stage for a viewport of `cssWidth` x `cssHeight` CSS pixels at `devicePixelRatio`:
 /// the viewport in device pixels with its height narrowed to at most MAX_STAGE_ASPECT x its
 /// width (the width kept), then both scaled down together if the height exceeds
-/// MAX_STAGE_HEIGHT; whole pixels, never taller than the aspect allows, at least 1 x 1. The
+/// MAX_STAGE_HEIGHT; whole pixels rounded down (the canvas never overflows the viewport),
+/// never taller than the aspect allows, at least 1 x 1. The
 /// canvas is then width / scale CSS pixels wide and height / scale high, centred, with a band
 /// of `band` CSS pixels above and below. A ratio that is not a positive number counts as 1,
 /// a size below one CSS pixel as 1.
