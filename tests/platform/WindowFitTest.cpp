@@ -33,7 +33,7 @@ TEST(WindowFitTest, TheStageFillsOneSideAndIsCentredOnTheOther) {
         {{400, 640}, {501, 640}, 50, 0, 400, 640},       // odd band: the spare pixel right
     };
     for (const auto& c : cases) {
-        StageFit fit = fitStage(c.stage, c.drawable);
+        WindowFit fit = fitToWindow(c.stage, c.drawable);
         EXPECT_EQ(fit.x, c.x) << c.drawable.w << "x" << c.drawable.h;
         EXPECT_EQ(fit.y, c.y) << c.drawable.w << "x" << c.drawable.h;
         EXPECT_EQ(fit.w, c.w) << c.drawable.w << "x" << c.drawable.h;
@@ -43,7 +43,7 @@ TEST(WindowFitTest, TheStageFillsOneSideAndIsCentredOnTheOther) {
 }
 
 TEST(WindowFitTest, DrawablePointsMapBackToStagePointsAndBandsAreOffThePicture) {
-    StageFit fit = fitStage({400, 640}, {800, 400});  // 275, 0, 250 x 400: 0.625 per point
+    WindowFit fit = fitToWindow({400, 640}, {800, 400});  // 275, 0, 250 x 400: 0.625 per point
     Point corner = fit.toStage({275, 0});
     EXPECT_DOUBLE_EQ(corner.x, 0);
     EXPECT_DOUBLE_EQ(corner.y, 0);
@@ -58,7 +58,7 @@ TEST(WindowFitTest, DrawablePointsMapBackToStagePointsAndBandsAreOffThePicture) 
 }
 
 TEST(WindowFitTest, ANothingSizedDrawableLeavesPointsAsTheyAre) {
-    StageFit fit = fitStage({400, 640}, {0, 0});
+    WindowFit fit = fitToWindow({400, 640}, {0, 0});
     EXPECT_EQ(fit.w, 0);
     Point p = fit.toStage({12, 34});
     EXPECT_DOUBLE_EQ(p.x, 12);
@@ -80,7 +80,7 @@ struct SdlInputFit : ::testing::Test {
     SdlInputFit() {
         input.setPixelScale(2, 2);
         input.setDrawableSize(1600, 800);
-        input.setFit(fitStage({400, 640}, {1600, 800}));
+        input.setFit(fitToWindow({400, 640}, {1600, 800}));
         for (const char* name : {ev::POINTER_DOWN, ev::POINTER_UP, ev::POINTER_MOVE})
             listeners.push_back(stage->addListener(name, [this, name](Event& e) {
                 heard.push_back(std::string(name) + " " + std::to_string(int(e.stagePoint.x)) +

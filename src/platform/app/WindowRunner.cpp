@@ -217,7 +217,7 @@ struct WindowRunner::Impl {
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<FramePresenter> presenter;
     std::unique_ptr<SdlInput> input;
-    StageFit fit;
+    WindowFit fit;
 
     explicit Impl(const RunOptions& o)
         : window(openWindow(o.identity.title, windowSize(o))),
@@ -272,8 +272,8 @@ struct WindowRunner::Impl {
         PixelSize out = outputSize(sdlRenderer.get());
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window.get(), &ww, &wh);
-        fit = stageTexture ? fitStage(stageSize, out)
-                           : StageFit{stageSize, 0, 0, stageSize.w, stageSize.h};
+        fit = stageTexture ? fitToWindow(stageSize, out)
+                           : WindowFit{stageSize, 0, 0, stageSize.w, stageSize.h};
         input->setPixelScale(ww > 0 ? double(out.w) / ww : 1.0, wh > 0 ? double(out.h) / wh : 1.0);
         input->setDrawableSize(out.w, out.h);
         input->setFit(fit);

@@ -24,18 +24,18 @@ PixelSize defaultWindowSize(PixelSize usable) {
     return {units * RATIO_W, units * RATIO_H};
 }
 
-Point StageFit::toStage(Point p) const {
+Point WindowFit::toStage(Point p) const {
     if (w <= 0 || h <= 0)
         return p;
     return {(p.x - x) * stage.w / w, (p.y - y) * stage.h / h};
 }
 
-bool StageFit::covers(Point p) const {
+bool WindowFit::covers(Point p) const {
     return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
 }
 
-StageFit fitStage(PixelSize stage, PixelSize drawable) {
-    StageFit fit{stage};
+WindowFit fitToWindow(PixelSize stage, PixelSize drawable) {
+    WindowFit fit{stage};
     if (stage.w <= 0 || stage.h <= 0 || drawable.w <= 0 || drawable.h <= 0)
         return fit;
     // The side that limits the scale fills the drawable exactly; the other is rounded.

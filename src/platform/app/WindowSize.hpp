@@ -17,7 +17,7 @@ PixelSize defaultWindowSize(PixelSize usable);
 
 /// The stage's picture in a window's drawable area: as large as fits whole, centred, with
 /// bands around it on the two sides where the shapes differ.
-struct StageFit {
+struct WindowFit {
     PixelSize stage;   ///< the stage's own size, which never changes during a run
     int x = 0, y = 0;  ///< top-left corner of the picture in drawable pixels
     int w = 0, h = 0;  ///< the picture's size in drawable pixels
@@ -31,6 +31,6 @@ struct StageFit {
 
 /// Fits a stage of `stage` pixels into a drawable area of `drawable` pixels, keeping its
 /// shape; whole pixels, the spare pixel of an odd band on the right or at the bottom.
-StageFit fitStage(PixelSize stage, PixelSize drawable);
+WindowFit fitToWindow(PixelSize stage, PixelSize drawable);
 
 }  // namespace platform

@@ -33,7 +33,7 @@ class SdlInput {
     /// The drawable size, which finger positions (0..1) are multiplied by.
     void setDrawableSize(int w, int h) { drawableW_ = w, drawableH_ = h; }
     /// Where the stage's picture sits in the drawable (pointer positions go through it).
-    void setFit(const StageFit& fit) { fit_ = fit; }
+    void setFit(const WindowFit& fit) { fit_ = fit; }
     /// The SDL sensor instance whose readings feed the accelerometer; none: arrow keys.
     void setSensor(std::optional<std::int32_t> instance) { sensor_ = instance; }
     /// Called when the window needs drawing again (exposed).
@@ -61,7 +61,7 @@ class SdlInput {
     KeyTilt keyTilt_;
     double scaleX_ = 1, scaleY_ = 1;
     int drawableW_ = 0, drawableH_ = 0;
-    StageFit fit_;
+    WindowFit fit_;
     bool bandPress_ = false;  // the mouse went down on a band: its release is not the pointer's
     std::optional<std::int32_t> sensor_;
     std::optional<std::int64_t> finger_;  // the finger that is the pointer
