@@ -93,7 +93,8 @@ TEST_F(InstallTest, TheManualPageIsInstalledAndNamesTheControlsAndTheSave) {
     ASSERT_EQ(std::system(command.c_str()), 0) << readAll(text);
     const std::string shown = readAll(text);
     for (const char* words : {"CONTROLS", "F11", "Escape", "--fullscreen", "--version",
-                              "~/.local/share/tantrum/", "org.tantrum.game.db"})
+                              "~/.local/share/tantrum/", "org.tantrum.game.db",
+                              "tantrum " TANTRUM_VERSION})
         EXPECT_NE(shown.find(words), std::string::npos) << words << " is not in\n" << shown;
     EXPECT_EQ(shown.find("warning"), std::string::npos) << shown;
 }
