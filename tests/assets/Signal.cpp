@@ -154,8 +154,8 @@ std::vector<std::size_t> Signal::loudFrames(std::size_t length) const {
     }
     if (power.empty())
         return {};
-    const double floor = *std::max_element(power.begin(), power.end()) *
-                         std::pow(10.0, -ACTIVE_RANGE_DB / 10.0);
+    const double floor =
+        *std::max_element(power.begin(), power.end()) * std::pow(10.0, -ACTIVE_RANGE_DB / 10.0);
     std::vector<std::size_t> loud;
     for (std::size_t i = 0; i < begins.size(); ++i)
         if (power[i] >= floor && power[i] > 0.0)

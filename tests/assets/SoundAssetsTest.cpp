@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -318,7 +318,7 @@ struct VoiceRange {
 
 // Men speak at about 85 to 155 Hz, women at about 165 to 255 Hz; the girlfriend sits high.
 const VoiceRange VOICE_RANGES[] = {
-    {"Boss", 70, 160},   {"Boy", 70, 160},      {"Girl", 165, 330},
+    {"Boss", 70, 160},    {"Boy", 70, 160},      {"Girl", 165, 330},
     {"Mother", 165, 330}, {"Teacher", 165, 330},
 };
 /// Two voices are told apart when their pitches differ by this factor (2.4 semitones)
