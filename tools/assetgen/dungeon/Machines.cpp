@@ -272,42 +272,58 @@ void paintHangingSock(cairo_t* cr, double x, double y, double s, Colour stripe, 
     cairo_restore(cr);
 }
 
+// The rack's sign hangs from the middle of the line, between the socks, so that it shows
+// above the control panel (and its lever) when the rack has risen; the crate it rises out
+// of sits behind the panel.
+constexpr double SOCK_SIGN_W = 138, SOCK_SIGN_H = 46, SOCK_SIGN_DROP = 16;
+constexpr double SOCK_X[4] = {92, 158, 330, 396};
+
+void paintSockSign(cairo_t* cr, double lineY) {
+    const Ink ink(cr);
+    const double top = lineY + SOCK_SIGN_DROP;
+    for (double dx : {-44.0, 44.0})
+        ink.stroke(openPath({{244 + dx, lineY + 6}, {244 + dx, top + 6}}), palette::INK, 2.5);
+    Random random("sock sign");
+    paintSign(cr, {244 - SOCK_SIGN_W / 2, top, SOCK_SIGN_W, SOCK_SIGN_H}, random, palette::WOOD, 1);
+    Lettering text(cr);
+    TextLook look;
+    look.fill = palette::BONE;
+    look.rimWidth = 3;
+    text.centred("SOCKS", {"DejaVu Sans", 28, true, true}, look, 244, top + SOCK_SIGN_H / 2);
+}
+
 void paintSockMachine(cairo_t* cr, int number) {
     const Ink ink(cr);
     const double rise = SOCK_RISE[number - 1];
     const double boxTop = 150;
     const double lineY = boxTop - 128 * rise;
-    for (double px : {70.0, 418.0}) {
+    for (double px : {50.0, 438.0}) {
         ink.fill(paths::roundedRect(px - 7, lineY - 6, 14, boxTop - lineY + 20, 5),
                  palette::WOOD_DARK);
         paintRivet(cr, px, lineY - 2, 5);
     }
     if (rise > 0.25) {
-        ink.stroke(openPath({{70, lineY}, {244, lineY + 10}, {418, lineY}}), palette::INK, 3);
+        ink.stroke(openPath({{50, lineY}, {244, lineY + 10}, {438, lineY}}), palette::INK, 3);
         const Colour stripes[4] = {palette::STOP, palette::VOLT_DEEP, palette::GO,
                                    Colour::hex(0x9a62d0)};
         for (int k = 0; k < 4; ++k) {
-            const double x = 120 + k * 82;
-            const double sag = 10 * (1 - std::abs(x - 244) / 174);
+            const double x = SOCK_X[k];
+            const double sag = 10 * (1 - std::abs(x - 244) / 194);
             paintHangingSock(cr, x, lineY + sag + 4, 1.0, stripes[k],
                              0.12 * std::sin(number * 1.3 + k));
         }
+        paintSockSign(cr, lineY);
         if (rise > 0.8)
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < 4; ++k) {
                 std::vector<Point> wavy;
-                for (double y = lineY + 40; y > lineY - 30; y -= 8)
-                    wavy.push_back({160 + k * 84 + 5 * std::sin(y / 9 + k), y});
+                for (double y = lineY + 40; y > lineY - 20; y -= 8)
+                    wavy.push_back({SOCK_X[k] + 22 + 5 * std::sin(y / 9 + k), y});
                 ink.stroke(openPath(wavy), palette::TOXIC.withAlpha(0.75), 5);
             }
     }
     // The crate the rack rises out of.
     Random random("sock crate");
     paintSign(cr, {30, boxTop, 428, 100}, random, palette::WOOD, 2);
-    Lettering text(cr);
-    TextLook look;
-    look.fill = palette::BONE;
-    look.rimWidth = 4;
-    text.centred("SOCKS", {"DejaVu Sans", 40, true, true}, look, 244, boxTop + 34);
 }
 
 // --- Sheets -----------------------------------------------------------------------------
