@@ -17,7 +17,7 @@
 namespace assetgen {
 namespace {
 
-constexpr int PAGE_W = 760, PAGE_H = 1760;
+constexpr int PAGE_W = 760, PAGE_H = 1720;
 constexpr double LINK_TOP = tantrum::creditslink::TOP * 1280,
                  LINK_BOTTOM = (tantrum::creditslink::TOP + tantrum::creditslink::HEIGHT) * 1280;
 constexpr double MARGIN = 60;
