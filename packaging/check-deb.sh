@@ -25,7 +25,7 @@ if ! grep -qx '80 bitmaps/.*\\.png' "$scratch/counts.txt" ||
     exit 1
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 libpixman-1-0; do
+for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libpng16-16 libsqlite3-0 libpixman-1-0; do
     [[ $depends == *"$library"* ]] || { echo "the package does not depend on $library: $depends"; exit 1; }
 done
 dpkg -x "$deb" "$scratch/root"

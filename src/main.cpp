@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -119,10 +120,32 @@ std::filesystem::path defaultAssetDir() {
     return beside;
 }
 
+/// The first argument that gives a value to a flag that takes none ("--quiet=yes"), which
+/// the parser would otherwise read as on or off.
+std::optional<std::string> flagWithValue(const CLI::App& app, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--")
+            break;
+        const auto equals = arg.find('=');
+        if (arg.rfind("--", 0) != 0 || equals == std::string::npos)
+            continue;
+        const CLI::Option* option = app.get_option_no_throw(arg.substr(0, equals));
+        if (option && option->get_expected_max() == 0)
+            return arg;
+    }
+    return std::nullopt;
+}
+
 /// Parses argv into `cl`; returns an exit status when the run should not go ahead.
 std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
     CLI::App app("A portrait stress-relief game.", "tantrum");
     declareFlags(app, cl);
+    if (const auto arg = flagWithValue(app, argc, argv)) {
+        std::cerr << arg->substr(0, arg->find('=')) << " takes no value, yet was given one: \""
+                  << *arg << "\"\n";
+        return EXIT_USAGE;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -153,6 +176,9 @@ int runScene(const CommandLine& cl) {
     } catch (const platform::AssetError& e) {
         std::cerr << e.what() << "\n";
         return EXIT_ASSET;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Tantrum stopped: it ran out of memory.\n";
+        return EXIT_ERROR;
     } catch (const std::exception& e) {
         std::cerr << "Tantrum stopped: " << e.what() << ".\n";
         return EXIT_ERROR;

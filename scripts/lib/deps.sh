@@ -3,7 +3,7 @@
 
 TANTRUM_PACKAGES=(
   g++ cmake ninja-build pkg-config clang-format
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
+  libsdl2-dev libsdl2-mixer-dev libpng-dev
   libbox2d-dev libsqlitecpp-dev libsqlite3-dev libtweeny-dev libpixman-1-dev libdeflate-dev
   nlohmann-json3-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -16,10 +16,22 @@ struct SdlFree {
     void operator()(char* p) const { SDL_free(p); }
 };
 
+/// Makes `dir` and every missing folder above it readable by the user alone (0700), as the
+/// system's own per-user folder is; folders that already exist keep their permissions.
+void createPrivately(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (dir.empty() || std::filesystem::is_directory(dir, ec))
+        return;
+    createPrivately(dir.parent_path());
+    if (std::filesystem::create_directory(dir))
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
+}
+
 }  // namespace
 
 std::filesystem::path Storage::privateDir() const {
-    std::filesystem::create_directories(dir_);
+    createPrivately(dir_);
     return dir_;
 }
 
