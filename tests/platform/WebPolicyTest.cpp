@@ -6,43 +6,45 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/app/StageFit.hpp"
+#include "platform/input/ReadingLimits.hpp"
 #include "platform/web/MotionReading.hpp"
-#include "platform/web/StageFit.hpp"
 #include "platform/web/SyncQueue.hpp"
+#include "platform/web/WebStage.hpp"
 
 using namespace platform;
 
 namespace {
 
-struct StageCase {
-    const char* what;
-    double cssW, cssH, ratio;
-    bool handheld;
-    int w, h;
-};
-
-class WebStageSizeTest : public ::testing::TestWithParam<StageCase> {};
-
-TEST_P(WebStageSizeTest, IsThePortraitViewportInDevicePixelsAtMost2560High) {
-    const StageCase& c = GetParam();
-    const PixelSize s = webStageSize(c.cssW, c.cssH, c.ratio, c.handheld);
-    EXPECT_EQ(s.w, c.w) << c.what;
-    EXPECT_EQ(s.h, c.h) << c.what;
-}
-
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    Viewports, WebStageSizeTest,
-    ::testing::Values(
-        StageCase{"phone 360x800 at 3", 360, 800, 3, true, 1080, 2400},
-        StageCase{"phone 412x915 at 2.625", 412, 915, 2.625, true, 1082, 2402},
-        StageCase{"tall phone capped, aspect kept", 412, 915, 3.5, true, 1153, 2560},
-        StageCase{"tablet 3:4 at 2", 768, 1024, 2, true, 1536, 2048},
-        StageCase{"phone started in landscape: the upright screen", 800, 360, 3, true, 1080, 2400},
-        StageCase{"desktop window: its height, 5:8 wide", 1600, 900, 1, false, 563, 900},
-        StageCase{"desktop portrait window as it is", 500, 900, 1, false, 500, 900},
-        StageCase{"nonsense counts as 1", NaN, -5, 0, false, 1, 1}));
+PixelSize fitted(double cssW, double cssH, double ratio) {
+    const StageFit f = fitStage(cssW, cssH, ratio);
+    return {f.width, f.height};
+}
+
+void expectSize(PixelSize got, PixelSize want, const char* what) {
+    EXPECT_EQ(got.w, want.w) << what;
+    EXPECT_EQ(got.h, want.h) << what;
+}
+
+TEST(WebStageSizeTest, APortraitViewportGetsThePagesFittedStage) {
+    expectSize(webStageSize(360, 800, 3, true), fitted(360, 800, 3), "phone 360x800 at 3");
+    expectSize(webStageSize(412, 915, 2.625, true), fitted(412, 915, 2.625), "412x915 at 2.625");
+    expectSize(webStageSize(768, 1024, 2, true), fitted(768, 1024, 2), "tablet 3:4 at 2");
+    expectSize(webStageSize(500, 900, 1, false), fitted(500, 900, 1), "desktop portrait window");
+}
+
+TEST(WebStageSizeTest, ALandscapeViewportStillGetsAPortraitStage) {
+    // A phone started on its side: the stage of its screen turned upright.
+    expectSize(webStageSize(800, 360, 3, true), fitted(360, 800, 3), "phone on its side");
+    // A desktop window: its height, the design's 5:8 wide.
+    expectSize(webStageSize(1600, 900, 1, false), {562, 900}, "desktop landscape window");
+}
+
+TEST(WebStageSizeTest, NonsenseSizesCountAsOnePixel) {
+    expectSize(webStageSize(NaN, -5, 0, false), {1, 1}, "nonsense");
+}
 
 TEST(WebMotionReadingTest, UprightPhoneAtRestReadsOneGUpAsTheDesktopSensorDoes) {
     auto r = motionReading(0, 9.80665, 0);
@@ -64,9 +66,9 @@ TEST(WebMotionReadingTest, TiltKeepsItsSignOnEveryAxis) {
 TEST(WebMotionReadingTest, ShakesAreClampedToAFewG) {
     auto r = motionReading(500, -500, 60);
     ASSERT_TRUE(r);
-    EXPECT_DOUBLE_EQ(r->x, MAX_MOTION_G);
-    EXPECT_DOUBLE_EQ(r->y, -MAX_MOTION_G);
-    EXPECT_DOUBLE_EQ(r->z, MAX_MOTION_G);
+    EXPECT_DOUBLE_EQ(r->x, MAX_TILT_G);
+    EXPECT_DOUBLE_EQ(r->y, -MAX_TILT_G);
+    EXPECT_DOUBLE_EQ(r->z, MAX_TILT_G);
 }
 
 TEST(WebMotionReadingTest, NonFiniteReadingsAreDropped) {

@@ -7,6 +7,6 @@ target_link_libraries(test_platform PRIVATE PNG::PNG)
 # save is copied to the browser's storage) are tested here on the desktop, from the web
 # build's own sources; the rest of src/platform/web/ is the browser suite's (tests/web/).
 target_sources(test_platform PRIVATE
-    "${CMAKE_SOURCE_DIR}/src/platform/web/StageFit.cpp"
+    "${CMAKE_SOURCE_DIR}/src/platform/web/WebStage.cpp"
     "${CMAKE_SOURCE_DIR}/src/platform/web/MotionReading.cpp"
     "${CMAKE_SOURCE_DIR}/src/platform/web/SyncQueue.cpp")

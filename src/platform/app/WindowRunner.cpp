@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,17 +17,18 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/FramePresenter.hpp"
+#include "platform/sdl/PngFile.hpp"
 #include "platform/sdl/Renderer.hpp"
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SdlInput.hpp"
 #include "platform/sdl/SdlSession.hpp"
-#include "platform/time/Clock.hpp"
 
 namespace platform {
 
 namespace {
 
-constexpr int MAX_WAIT_MS = 1000;  // sound ends wake the loop with an event of their own
+constexpr int MAX_WAIT_MS = 1000;          // sound ends wake the loop with an event of their own
+constexpr PixelSize MIN_WINDOW{100, 160};  // the stage's picture stays big enough to play
 
 struct SensorDeleter {
     void operator()(SDL_Sensor* s) const { SDL_SensorClose(s); }
@@ -40,12 +43,43 @@ PixelSize windowSize(const RunOptions& o) {
     return defaultWindowSize({usable.w, usable.h});
 }
 
+/// The window, hidden until its stage is set up: resizable, and its picture fits any size.
 SDL_Window* openWindow(const std::string& title, PixelSize size) {
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     size.w, size.h, SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* w = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+        SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!w)
         throw std::runtime_error(std::string("the window cannot open: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(w, MIN_WINDOW.w, MIN_WINDOW.h);
     return w;
+}
+
+/// Gives the window the picture of `file` as its icon; a missing or broken file leaves
+/// the window manager's own, with one line saying so.
+void setIcon(SDL_Window* w, const std::filesystem::path& file) {
+    if (file.empty())
+        return;
+    try {
+        sdl::SurfacePtr icon = PngFile::read(file);
+        SDL_SetWindowIcon(w, icon.get());
+    } catch (const std::exception& e) {
+        std::cerr << "The window has no icon of its own: " << e.what() << "\n";
+    }
+}
+
+/// The texture the stage is drawn into at its own size, scaled into the window from there;
+/// none where the renderer cannot draw into textures (the stage is then drawn straight).
+SDL_Texture* openStageTexture(SDL_Renderer* r, PixelSize stage) {
+    if (!SDL_RenderTargetSupported(r))
+        return nullptr;
+    return SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stage.w,
+                             stage.h);
+}
+
+PixelSize outputSize(SDL_Renderer* r) {
+    PixelSize s;
+    SDL_GetRendererOutputSize(r, &s.w, &s.h);
+    return s;
 }
 
 /// The first accelerometer among SDL's sensors, if any.
@@ -55,13 +89,6 @@ SDL_Sensor* openAccelerometer() {
             if (SDL_Sensor* s = SDL_SensorOpen(i))
                 return s;
     return nullptr;
-}
-
-/// The drawable size of the window's renderer: the stage's size in pixels.
-PixelSize drawableSize(SDL_Renderer* r) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r, &w, &h);
-    return {w, h};
 }
 
 }  // namespace
@@ -76,38 +103,109 @@ struct WindowRunner::Impl {
     SdlSession sdl;
     sdl::WindowPtr window;
     sdl::RendererPtr sdlRenderer;
+    PixelSize stageSize;
+    sdl::TexturePtr stageTexture;
     std::unique_ptr<SDL_Sensor, SensorDeleter> sensor;
     SystemStorage storage;
-    Renderer renderer;
+    std::unique_ptr<Renderer> renderer;
     RealTimeServices services;
     Clock& clock = services.clock;
     Application& app = services.app;
+    Stage& stage = *services.stage;
+    FramePresenter& presenter = *services.presenter;
     std::unique_ptr<SdlInput> input;
+    WindowFit fit;
 
     explicit Impl(const RunOptions& o)
         : window(openWindow(o.identity.title, windowSize(o))),
           sdlRenderer(openRenderer(window.get())),
+          stageSize(outputSize(sdlRenderer.get())),
+          stageTexture(openStageTexture(sdlRenderer.get(), stageSize)),
           sensor(openAccelerometer()),
-          storage(o.dataDir ? *o.dataDir
-                            : Storage::defaultPrivateDir(o.identity.organisation,
-                                                         o.identity.application)),
-          renderer(sdlRenderer.get()),
-          services(o, drawableSize(sdlRenderer.get()), storage, [this] { draw(); }) {
-        const PixelSize drawable = drawableSize(sdlRenderer.get());
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(window.get(), &ww, &wh);
+          storage(o.dataDir ? *o.dataDir : privateDir(o.identity)),
+          renderer(std::make_unique<Renderer>(sdlRenderer.get())),
+          services(o, stageSize, storage, [this] { draw(); }) {
         input = std::make_unique<SdlInput>(*services.pointer, app, services.accelerometer);
-        input->setPixelScale(ww > 0 ? double(drawable.w) / ww : 1.0,
-                             wh > 0 ? double(drawable.h) / wh : 1.0);
-        input->setDrawableSize(drawable.w, drawable.h);
         if (sensor)
             input->setSensor(SDL_SensorGetInstanceID(sensor.get()));
-        input->setRedraw([this] { services.presenter->present(); });
+        input->setRedraw([this] { presenter.present(); });
+        input->setResized([this] { resized(); });
+        input->setToggleFullscreen([this] { toggleFullscreen(); });
+        setIcon(window.get(), o.identity.icon);
+        if (o.fullscreen)
+            toggleFullscreen();
+        resized();
+        SDL_ShowWindow(window.get());
     }
 
+    /// The private directory of a window run: SDL's pref path, with what an earlier version
+    /// kept in its former place moved into it first.
+    static std::filesystem::path privateDir(const AppIdentity& id) {
+        std::filesystem::path dir = Storage::defaultPrivateDir(id.application);
+        if (!id.formerDir.empty())
+            Storage::adoptFormerDir(dir / id.formerDir, dir);
+        return dir;
+    }
+
+    /// Fits the stage's picture to the window's new size; pointer positions follow.
+    void resized() {
+        PixelSize out = outputSize(sdlRenderer.get());
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window.get(), &ww, &wh);
+        fit = stageTexture ? fitToWindow(stageSize, out)
+                           : WindowFit{stageSize, 0, 0, stageSize.w, stageSize.h};
+        input->setPixelScale(ww > 0 ? double(out.w) / ww : 1.0, wh > 0 ? double(out.h) / wh : 1.0);
+        input->setDrawableSize(out.w, out.h);
+        input->setFit(fit);
+        if (stageTexture)
+            SDL_SetTextureScaleMode(stageTexture.get(),
+                                    fit.unscaled() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        presenter.present();
+    }
+
+    /// True when the window covers its display exactly, as a window manager's fullscreen
+    /// leaves it (SDL does not hear of that one).
+    bool coversDisplay() const {
+        SDL_Rect bounds{0, 0, 0, 0};
+        int display = SDL_GetWindowDisplayIndex(window.get());
+        if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0)
+            return false;
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(window.get(), &x, &y);
+        SDL_GetWindowSize(window.get(), &w, &h);
+        return x == bounds.x && y == bounds.y && w == bounds.w && h == bounds.h;
+    }
+
+    /// Fullscreen on the desktop's resolution, or back to the window it was; also out of a
+    /// fullscreen the window manager set.
+    void toggleFullscreen() {
+        bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+        if (!full && coversDisplay()) {
+            // SDL takes the window manager's fullscreen over, so that it can leave it.
+            SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+            full = true;
+        }
+        if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            std::cerr << "The window cannot " << (full ? "leave" : "go")
+                      << " fullscreen: " << SDL_GetError() << "\n";
+    }
+
+    /// Draws the stage at its own size, then its picture into the window, bands black.
     void draw() {
-        renderer.draw(*services.stage);
-        SDL_RenderPresent(sdlRenderer.get());
+        SDL_Renderer* r = sdlRenderer.get();
+        if (!stageTexture) {
+            renderer->draw(stage);
+            SDL_RenderPresent(r);
+            return;
+        }
+        SDL_SetRenderTarget(r, stageTexture.get());
+        renderer->draw(stage);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_Rect place{fit.x, fit.y, fit.w, fit.h};
+        SDL_RenderCopy(r, stageTexture.get(), nullptr, &place);
+        SDL_RenderPresent(r);
     }
 
     int loop() {
@@ -116,7 +214,7 @@ struct WindowRunner::Impl {
             return Ms(std::chrono::steady_clock::now() - origin).count();
         };
         std::uint64_t drawnFrame = clock.frameCount();
-        services.presenter->present();
+        presenter.present();
         while (!app.exitStatus()) {
             double wait = clock.nextDueTime() - elapsed();
             int timeout = wait <= 0 ? 0 : std::min(MAX_WAIT_MS, static_cast<int>(std::ceil(wait)));
@@ -129,7 +227,7 @@ struct WindowRunner::Impl {
             // A frame whose picture is the last one's is not drawn again.
             if (clock.frameCount() != drawnFrame && !app.exitStatus()) {
                 drawnFrame = clock.frameCount();
-                services.presenter->presentIfChanged();
+                presenter.presentIfChanged();
             }
         }
         return *app.exitStatus();

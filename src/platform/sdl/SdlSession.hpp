@@ -11,9 +11,12 @@ namespace platform {
 class Audio;
 class Clock;
 
-/// SDL_Init (video, events, sensors) and SDL_Quit around the whole run.
+/// SDL_Init (video, events, sensors) and SDL_Quit around the whole run. SDL looks only for the
+/// displays the environment names (unless SDL_VIDEODRIVER names drivers itself): without one the
+/// run stops with one sentence instead of falling back to a stand-in driver that shows nothing
+/// (offscreen, dummy), which are taken only when SDL_VIDEODRIVER asks for them.
 struct SdlSession {
-    /// Throws std::runtime_error when SDL cannot start.
+    /// Throws std::runtime_error, in one sentence, when SDL or a display cannot start.
     SdlSession();
     ~SdlSession();
     SdlSession(const SdlSession&) = delete;

@@ -15,9 +15,9 @@
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SdlSession.hpp"
 #include "platform/web/MotionReading.hpp"
-#include "platform/web/StageFit.hpp"
 #include "platform/web/WebPage.hpp"
 #include "platform/web/WebRun.hpp"
+#include "platform/web/WebStage.hpp"
 #include "platform/web/WebStorage.hpp"
 
 namespace platform {

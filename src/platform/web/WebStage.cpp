@@ -1,8 +1,9 @@
-#include "platform/web/StageFit.hpp"
+#include "platform/web/WebStage.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "platform/app/StageFit.hpp"
 
 namespace platform {
 
@@ -17,21 +18,15 @@ double positive(double v) {
 }  // namespace
 
 PixelSize webStageSize(double cssWidth, double cssHeight, double pixelRatio, bool handheld) {
-    const double ratio = positive(pixelRatio);
-    double w = positive(cssWidth) * ratio;
-    double h = positive(cssHeight) * ratio;
+    double w = positive(cssWidth), h = positive(cssHeight);
     if (w > h) {
         if (handheld)
             std::swap(w, h);
         else
             w = h * DESIGN_ASPECT;
     }
-    if (h > WEB_MAX_STAGE_HEIGHT) {
-        w *= WEB_MAX_STAGE_HEIGHT / h;
-        h = WEB_MAX_STAGE_HEIGHT;
-    }
-    return {std::max(1, static_cast<int>(std::lround(w))),
-            std::max(1, static_cast<int>(std::lround(h)))};
+    const StageFit fit = fitStage(w, h, pixelRatio);
+    return {fit.width, fit.height};
 }
 
 }  // namespace platform
