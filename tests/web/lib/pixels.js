@@ -59,3 +59,36 @@ export function meanColour(p, box = { x: 0, y: 0, w: p.width, h: p.height }, ste
     }
   return sum.map((s) => s / Math.max(1, n));
 }
+
+/** `p` shrunk by a whole `factor`, each pixel the mean of its factor x factor block. */
+export function shrink(p, factor) {
+  const width = Math.floor(p.width / factor);
+  const height = Math.floor(p.height / factor);
+  const out = new PNG({ width, height });
+  for (let y = 0; y < height; y++)
+    for (let x = 0; x < width; x++) {
+      const sum = [0, 0, 0, 0];
+      for (let dy = 0; dy < factor; dy++)
+        for (let dx = 0; dx < factor; dx++) {
+          const i = ((y * factor + dy) * p.width + x * factor + dx) * 4;
+          for (let c = 0; c < 4; c++) sum[c] += p.data[i + c];
+        }
+      const o = (y * width + x) * 4;
+      for (let c = 0; c < 4; c++) out.data[o + c] = Math.round(sum[c] / (factor * factor));
+    }
+  return out;
+}
+
+/** The pictures side by side, `gap` pixels apart on a grey ground, tops aligned, as a PNG buffer. */
+export function sideBySide(pictures, gap = 8) {
+  const width = pictures.reduce((s, p) => s + p.width, 0) + gap * (pictures.length + 1);
+  const height = Math.max(...pictures.map((p) => p.height)) + 2 * gap;
+  const out = new PNG({ width, height });
+  out.data.fill(128);
+  let left = gap;
+  for (const p of pictures) {
+    for (let y = 0; y < p.height; y++) p.data.copy(out.data, ((y + gap) * width + left) * 4, y * p.width * 4, (y + 1) * p.width * 4);
+    left += p.width + gap;
+  }
+  return PNG.sync.write(out);
+}

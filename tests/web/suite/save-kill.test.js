@@ -87,10 +87,11 @@ describe('a save killed', () => {
         expected = [now, next];
       } catch (err) {
         await keepFailure(game, `save-kill-round-${round}`);
-        await browser.close().catch(() => {});
         throw err;
+      } finally {
+        // A killed browser is gone already; the last round's is closed here.
+        await browser.close().catch(() => {});
       }
-      await browser.close().catch(() => {});
     }
     // Which side of the copy the kills fell on, for the record.
     console.log(`# save kills: ${saved} after the save's log line came; ${outcomes.old} left the old record, ${outcomes.new} the new one`);

@@ -1,5 +1,6 @@
 // Every screen photographed at the four aspects phones come in, as artefacts to look at:
-// build/web/artefacts/screens/<aspect>/<screen>.png (the whole page, bands included).
+// build/web/artefacts/screens/<aspect>/<screen>.png (the whole page, bands included),
+// and all seven of an aspect side by side in screens/<aspect>-all.png.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -9,6 +10,7 @@ import { describe, it } from 'node:test';
 import { exitDialogButton, openFromMenu, selectAndStart, tapHome } from '../lib/flows.js';
 import { SLIDE_MS } from '../lib/game.js';
 import { ARTEFACTS } from '../lib/paths.js';
+import { decodePng, shrink, sideBySide } from '../lib/pixels.js';
 import { assertNoErrors, useSite, withGameAtMenu } from '../lib/suite.js';
 
 const site = useSite();
@@ -60,6 +62,9 @@ describe('screenshots', () => {
         // The dialog's cancel leaves the menu as it was.
         await game.tap(await exitDialogButton(game, false));
         for (const screen of SCREENS) assert.ok(fs.existsSync(path.join(dir, `${screen}.png`)), screen);
+        // One sheet of all seven, a quarter of the size, to look at them together.
+        const sheet = SCREENS.map((screen) => shrink(decodePng(fs.readFileSync(path.join(dir, `${screen}.png`))), 4));
+        fs.writeFileSync(path.join(ARTEFACTS, 'screens', `${name}-all.png`), sideBySide(sheet));
         assertNoErrors(game);
       });
     });
