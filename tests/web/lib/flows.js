@@ -4,8 +4,6 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { SLIDE_MS } from './game.js';
 import { MENU_BUTTONS } from './layout.js';
 
-/** Design-pixel offset of the selection's start button from its select button (the desktop's scripts tap 555 and 400). */
-const START_OFFSET_DESIGN = 155;
 /** Real ms for the carousel's slide to the next prisoner. */
 const CAROUSEL_MS = 900;
 /** Real ms for the dungeon's prisoner to settle in its shackles after the slide. */
@@ -61,7 +59,7 @@ export async function selectAndStart(game, prisoner) {
   await game.waitForLine(`CharacterViewSetPrisoner {"prisoner":${prisoner}}`, { from, timeout: 5000 });
   await sleep(800);
   from = game.lines.length;
-  await game.tap({ x: select.x + layout.design(START_OFFSET_DESIGN), y: select.y });
+  await game.tap(layout.centre('ViewCharacterSelected', 'CharacterContentStartGameBtn'));
   await game.waitForLine('GameViewShow', { from, timeout: 5000 });
   await sleep(SLIDE_MS + SETTLE_MS);
 }

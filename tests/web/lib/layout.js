@@ -70,11 +70,6 @@ export class Layout {
   children(state, id) {
     return this.rows.filter((r) => r.state === state && r.parent === id && r.visible);
   }
-
-  /** A length in design pixels in stage pixels, truncated as the game does. */
-  design(length) {
-    return Math.trunc(length / (DESIGN_HEIGHT / this.height));
-  }
 }
 
 /** Where the menu's buttons sit, top to bottom. */
