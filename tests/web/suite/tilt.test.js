@@ -43,6 +43,13 @@ describe('tilt', () => {
         for (const type of ['linear-acceleration', 'gyroscope'])
           await cdp.send('Emulation.setSensorOverrideReadings', { type, reading: { xyz: { x: 0, y: 0, z: 0 } } });
         await holdPhone(cdp, 'upright');
+        // For the failure message: how many readings the page itself was given.
+        await game.page.evaluateOnNewDocument(() => {
+          window.__motionReadings = 0;
+          window.addEventListener('devicemotion', (e) => {
+            if (Number.isFinite(e.accelerationIncludingGravity?.x)) window.__motionReadings++;
+          });
+        });
       };
       await withGameAtMenu(site, phone, 'tilt', async (game) => {
         await playPrisoner(game, 0);
@@ -64,8 +71,10 @@ describe('tilt', () => {
         const toRight = horizontalShift(upright, right, torso, maxShift);
         const toLeft = horizontalShift(upright, left, torso, maxShift);
         const minShift = upright.width * 0.01;
-        assert.ok(toRight > minShift, `right edge down moved the prisoner ${toRight} px (want > ${minShift})`);
-        assert.ok(toLeft < -minShift, `left edge down moved the prisoner ${toLeft} px (want < ${-minShift})`);
+        const readings = await game.page.evaluate(() => window.__motionReadings);
+        const seen = `; the page had ${readings} devicemotion events with readings`;
+        assert.ok(toRight > minShift, `right edge down moved the prisoner ${toRight} px (want > ${minShift})${seen}`);
+        assert.ok(toLeft < -minShift, `left edge down moved the prisoner ${toLeft} px (want < ${-minShift})${seen}`);
         assertNoErrors(game);
       }, { beforeLoad });
     });
