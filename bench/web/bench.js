@@ -38,7 +38,9 @@ function startupProbe() {
     const text = String(args[0]);
     if (!marks.splashLine && /Sent SplashViewShow/.test(text)) {
       marks.splashLine = performance.now();
-      requestAnimationFrame(() => requestAnimationFrame(() => (marks.splashFrame = performance.now())));
+      // The line comes from inside a turn of the main loop, which draws the splash before
+      // it returns; the next animation frame starts once that picture has been handed on.
+      requestAnimationFrame(() => (marks.splashFrame = performance.now()));
     }
     if (!marks.menuLine && /Sent MenuViewShow/.test(text)) marks.menuLine = performance.now();
     log(...args);
