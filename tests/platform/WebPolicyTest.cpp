@@ -71,6 +71,11 @@ TEST(WebMotionReadingTest, ShakesAreClampedToAFewG) {
     EXPECT_DOUBLE_EQ(r->z, MAX_TILT_G);
 }
 
+TEST(WebMotionReadingTest, NoGravityAtAllIsABrowserWithoutASensor) {
+    EXPECT_FALSE(motionReading(0, 0, 0));
+    EXPECT_TRUE(motionReading(0, 0, 9.8));  // lying flat on a table
+}
+
 TEST(WebMotionReadingTest, NonFiniteReadingsAreDropped) {
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(motionReading(NaN, 9.8, 0));

@@ -11,7 +11,9 @@ namespace platform {
 /// device's axes: x to the right, y to the top, z out of the screen; about +9.8 on y for a
 /// phone held upright at rest): the same axes in g, as the desktop reads its sensor, held
 /// to the readings a device can give (limitTilt: each axis within +-MAX_TILT_G). Nothing
-/// when an axis is not finite (browsers without a sensor send null).
+/// when an axis is not finite, or when all three are exactly 0: a browser without a sensor
+/// sends null, which reaches the program as 0 (emscripten leaves its field mask unset, so
+/// that is all there is to go by), and a device at rest always feels gravity.
 std::optional<Acceleration> motionReading(double x, double y, double z);
 
 }  // namespace platform

@@ -71,6 +71,12 @@ class WebSession {
             run_->back();
     }
 
+    /// The page is being left (closed, reloaded, navigated away): as hidden, with its save.
+    void leaving() {
+        if (run_)
+            run_->visibility(true);
+    }
+
   private:
     static PixelSize stageSize() {
         const web::Viewport v = web::viewport();
@@ -152,9 +158,7 @@ class WebSession {
 
     static EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* e, void* self) {
         auto* session = static_cast<WebSession*>(self);
-        if (!session->run_ ||
-            !(e->supportedFields &
-              EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY))
+        if (!session->run_)
             return EM_FALSE;
         if (auto reading =
                 motionReading(e->accelerationIncludingGravityX, e->accelerationIncludingGravityY,
@@ -197,6 +201,12 @@ void runWeb(const RunOptions& options, const Boot& boot, const Teardown& teardow
 extern "C" EMSCRIPTEN_KEEPALIVE void tantrum_web_play() {
     if (auto& page = platform::session())
         page->play();
+}
+
+/// The page is being closed, reloaded or left (its pagehide).
+extern "C" EMSCRIPTEN_KEEPALIVE void tantrum_web_leaving() {
+    if (auto& page = platform::session())
+        page->leaving();
 }
 
 /// The browser's back (the page's history entry was left).

@@ -8,8 +8,9 @@ namespace platform::web {
 
 /// The private directory is WEB_SAVE_DIR, which the page mounts on IndexedDB (emscripten's
 /// IDBFS) and fills from it before the game starts (web/pre.js). persist() copies it back:
-/// every changed file whole, in one IndexedDB transaction, so a page killed meanwhile keeps
-/// the old file or the new one. One copy at a time (SyncQueue); a failed copy (storage full
+/// every file whole, in one IndexedDB transaction whose requests are all made at once (so
+/// a page closed or reloaded right after still sends its save), and a page killed meanwhile
+/// keeps the old file or the new one. One copy at a time (SyncQueue); a failed copy (storage full
 /// or refused) writes one error line to the console and the game plays on. URLs open in a
 /// new browser tab. Lives as long as the page.
 class WebStorage : public Storage {
