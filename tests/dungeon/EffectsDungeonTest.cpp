@@ -144,7 +144,7 @@ TEST_P(EffectsToolTest, ATreatmentRaisesItsSoundsScreamsAndTheAngryLineInOrder) 
 
     const auto screams = of(SoundEvent::PLAY_SCREAM);
     for (std::size_t i = 0; i + 1 < screams.size() - 1; ++i)
-        EXPECT_DOUBLE_EQ(screams[i + 1].ms - screams[i].ms, GameView::SCREAM_TIME);
+        EXPECT_DOUBLE_EQ(screams[i + 1].ms - screams[i].ms, 300);
     EXPECT_DOUBLE_EQ(screams.front().ms, started);
 
     const std::size_t puffs = static_cast<std::size_t>(
@@ -266,8 +266,8 @@ TEST_F(EffectsDungeonTest, ASecondPressWithinTheBlockStartsWhenTheBlockEnds) {
     ASSERT_EQ(ids(starts),
               (std::vector<std::string>{"EffectsFireSoundStart", "EffectsFireSoundStop",
                                         "EffectsFireSoundStart"}));
-    EXPECT_GE(starts[2].ms, first + GameView::EFFECTS_BLOCK_TIME);
-    EXPECT_LT(starts[2].ms, first + GameView::EFFECTS_BLOCK_TIME + FRAME_MS + 1);
+    EXPECT_GE(starts[2].ms, first + 1000);
+    EXPECT_LT(starts[2].ms, first + 1000 + FRAME_MS + 1);
 }
 
 TEST_F(EffectsDungeonTest, AReleaseOutsideTheTortureAreaStopsWithoutTheAngryLine) {
@@ -400,7 +400,8 @@ TEST_F(EffectsDungeonTest, ADragMakesThePrisonerTalkCalmly) {
     run().advance(2000);
     const auto talk = of(SoundEvent::PLAY_SCREAM);
     ASSERT_GE(talk.size(), 6u);
-    EXPECT_DOUBLE_EQ(talk.front().ms, grabbed + GameView::TALK_CALM_FIRST);
+    EXPECT_DOUBLE_EQ(talk.front().ms,
+                     grabbed + 1);  // the first calm line comes 1 ms after the grab
     for (std::size_t i = 0; i < talk.size(); ++i) {
         EXPECT_EQ(talk[i].id, "TalkCalmBossPress");
         if (i > 0) {

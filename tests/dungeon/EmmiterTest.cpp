@@ -25,6 +25,9 @@ using ::testing::ElementsAreArray;
 
 constexpr int FIRE = 0, THUNDER = 1, TOXIC = 2, SOCKS = 5;
 constexpr std::uint64_t SEED = 3;
+/// The flame moves one cell every 12 ms; a particle goes 2000 ms after its end.
+constexpr double FLAME_STEP_MS = 12;
+constexpr double REMOVAL_MS = 2000;
 
 class EmmiterTest : public ToolsFixture {
   protected:
@@ -43,7 +46,7 @@ class EmmiterTest : public ToolsFixture {
     std::vector<int> flameSteps(EmmiterFire& flame, int steps) {
         std::vector<int> seen;
         for (int i = 0; i < steps; ++i) {
-            run().advance(EmmiterFire::STEP_MS);
+            run().advance(FLAME_STEP_MS);
             seen.push_back(flame.counter());
             if (flame.visible() && flame.counter() < 80) {
                 EXPECT_EQ(cellOn(flame), flame.counter());
@@ -105,8 +108,8 @@ TEST_P(FlameEndTest, AnEndedFlameClosesVanishesAndGoesTwoSecondsLater) {
     EXPECT_FALSE(flame->visible());
     EXPECT_FALSE(flame->stepping());
 
-    const double sinceEnd = static_cast<double>(expected.size()) * EmmiterFire::STEP_MS;
-    run().advance(AbstractEmmiter::REMOVAL_MS - sinceEnd - 1);
+    const double sinceEnd = static_cast<double>(expected.size()) * FLAME_STEP_MS;
+    run().advance(REMOVAL_MS - sinceEnd - 1);
     EXPECT_EQ(flame->parent(), &emmiters());
     run().advance(2);
     EXPECT_EQ(flame->parent(), nullptr);
@@ -203,7 +206,7 @@ TEST_F(EmmiterTest, TheGasStreamPuffsEveryThreeToSixHundredMillisecondsWithItsDr
         run().advance(5);
         for (const auto& puff : inLayer<EmmiterSmoke>()) {
             ASSERT_TRUE(puff->visible());
-            ASSERT_LE(puff->counter(), EmmiterSmoke::LAST);
+            ASSERT_LE(puff->counter(), 58);
         }
     }
     emmiters().stopEmmiters();

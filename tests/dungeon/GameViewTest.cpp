@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "DungeonFixture.hpp"
+#include "action/ApplicationFacade.hpp"
+#include "action/model/vo/SqlVO.hpp"
 #include "action/view/components/gameview/Accel.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/GameView.hpp"
@@ -194,7 +196,7 @@ TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
 
     // Let it hang still, then the wake at 9000 ms jolts it once.
     const double faintAt = run().clock().now() - 90 * FRAME_MS;
-    run().advance(faintAt + GameView::PRISONER_BLOCK_BTNS_TIME - 50 - run().clock().now());
+    run().advance(faintAt + 9000 - 50 - run().clock().now());
     EXPECT_TRUE(dungeon().blockMouseDown());
     const float before = prisoner.body()->GetLinearVelocity().Length();
     run().advance(100);
@@ -220,7 +222,7 @@ TEST_F(GameViewTest, AFaintAtFullHealthWakesWithADownwardReset) {
     ASSERT_EQ(holdUntilBlocked(), 151);
     EXPECT_EQ(dungeon().actor()->damageMode(), "Damage0");
     run().up(400, 600);
-    run().advance(GameView::PRISONER_BLOCK_BTNS_TIME);
+    run().advance(9000);
     EXPECT_DOUBLE_EQ(health(), 49.67);
 }
 
@@ -345,6 +347,26 @@ TEST_F(GameViewTest, LeavingStoresTheClothesAndHealthAndStopsTheScreams) {
     EXPECT_EQ(dungeon().currentHealth(), 40);
 }
 
+TEST_F(GameViewTest, TheLeaveStoresEachValueUnderItsOwnNameAndTheReturnShowsThem) {
+    startToMenu();
+    enterDungeon(0, 40, 1);
+    // Other values in the record meanwhile: the leave must write the screen's own.
+    auto& hub = ApplicationFacade::getInstance();
+    hub.publish(GameView::SET_HEALTH, platform::Record{{"health", 70.0}});
+    hub.publish(GameView::SET_CLOTHES, platform::Record{{"clothes", 0.0}});
+    switchTo("ViewMenu");
+    run().advance(SLIDE_MS);
+    EXPECT_EQ(testing::GameRun::record().health, 40);
+    EXPECT_EQ(testing::GameRun::record().clothes, 1);
+
+    switchTo("ViewGame");
+    run().advance(SLIDE_MS);
+    ASSERT_NE(dungeon().actor(), nullptr);
+    EXPECT_DOUBLE_EQ(health(), 40.33);
+    EXPECT_EQ(dungeon().actor()->outfitMode(), "UnDressed");
+    EXPECT_EQ(panel().leverage->state(), "item1");
+}
+
 TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
     startToMenu(800, 1280, FAINTING_SEED);
     enterDungeon(0);
@@ -362,7 +384,7 @@ TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
     EXPECT_FALSE(prisoner.deadNow());
 
     // Around the time the old wake was due the new prisoner hangs on, unjolted.
-    run().advance(faintAt + GameView::PRISONER_BLOCK_BTNS_TIME - 300 - run().clock().now());
+    run().advance(faintAt + 9000 - 300 - run().clock().now());
     float fastest = 0;
     for (int i = 0; i < 18; ++i) {
         frames(1);

@@ -132,8 +132,8 @@ TEST_F(ScreenBaseTest, TheSlideFollowsACubicEaseInOut) {
         runner.advance(ms - last);
         last = ms;
         const double progress = (800 - view->x()) / 800;
-        const double earliest = cubicInOut((ms - FRAME_MS) / AbstractView::SLIDE_MS);
-        const double latest = cubicInOut(ms / AbstractView::SLIDE_MS);
+        const double earliest = cubicInOut((ms - FRAME_MS) / 750);
+        const double latest = cubicInOut(ms / 750);
         const double pixel = 1.0 / 800;
         EXPECT_GE(progress, earliest - pixel) << "at " << ms << " ms";
         EXPECT_LE(progress, latest + pixel) << "at " << ms << " ms";
