@@ -21,10 +21,14 @@ class DisplayObject;
 
 namespace tantrum {
 
+class AbstractActor;
 class GameView;
 class LowerBar;
 
 namespace dungeon {
+
+/// What an end of the health brings.
+enum class Outcome { Faint, Death };
 
 /// Each test gets a fresh run (seeded) and a fresh hub; the hub and screens go first.
 class DungeonFixture : public ::testing::Test {
@@ -62,6 +66,12 @@ class DungeonFixture : public ::testing::Test {
     /// Virtual ms for a selector's menu to open, and for a machine to move in.
     static constexpr double MENU_OPEN_MS = 700;
     static constexpr double MACHINE_IN_MS = 1500;
+    /// Scripts the run's random source so that the next end of the health brings
+    /// `outcome`: the first draw once the health meter stands at 0 or 100 (the screen's
+    /// faint-or-death draw) gives it, whatever and however much was drawn before.
+    void chooseOutcome(Outcome outcome);
+    /// The prisoner on show; fails the test (by an exception) when there is none.
+    AbstractActor& prisoner() const;
     /// Runs exactly `count` more frames (and whatever falls due before the last).
     void frames(int count);
     /// The debug log lines from `from` on, and how many there are.

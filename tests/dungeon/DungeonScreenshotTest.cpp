@@ -61,8 +61,9 @@ TEST_F(DungeonScreenshotTest, TheLeverTurned) {
 }
 
 TEST_F(DungeonScreenshotTest, TheFaintDialog) {
-    startToMenu(800, 1280, 6);  // a seed that faints the teacher under held fire
+    startToMenu();
     enterDungeon(1);
+    chooseOutcome(Outcome::Faint);
     holdFireUntilTheEnd();
     run().advance(2000);
     ASSERT_EQ(dungeon().dialogManager()->currentView(), DialogManager::VIEW_LOST);
@@ -70,8 +71,9 @@ TEST_F(DungeonScreenshotTest, TheFaintDialog) {
 }
 
 TEST_F(DungeonScreenshotTest, TheDiedDialogOverTheBlood) {
-    startToMenu(800, 1280, 2);  // a seed that kills the mother under held fire
+    startToMenu();
     enterDungeon(4);
+    chooseOutcome(Outcome::Death);
     holdFireUntilTheEnd();
     run().advance(3000);
     EXPECT_TRUE(std::filesystem::exists(shot("died-blood")));

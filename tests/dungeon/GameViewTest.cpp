@@ -48,14 +48,9 @@ class GameViewTest : public DungeonFixture {
     double health() const { return panel().healthBar->health(); }
 };
 
-/// Seeds whose draw at an end of the health faints, and kills (the draws of a held tool's
-/// shaking, particles and screams come before it).
-constexpr std::uint64_t FAINTING_SEED = 79;
-constexpr std::uint64_t KILLING_SEED = 1;
-
 struct HoldCase {
     const char* selector;  ///< "left" or "right"
-    std::uint64_t seed;
+    Outcome outcome;
     int frames;
     double end;
     const char* dialog;
@@ -65,8 +60,9 @@ class HeldTool : public GameViewTest, public ::testing::WithParamInterface<HoldC
 
 TEST_P(HeldTool, FromFiftyPointThirtyThreeReachesTheEndAtItsFrame) {
     const HoldCase c = GetParam();
-    startToMenu(800, 1280, c.seed);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(c.outcome);
     EXPECT_DOUBLE_EQ(health(), 50.33);
     tapSelector(std::string(c.selector) == "left" ? *panel().selectorLeft : *panel().selectorRight);
     EXPECT_EQ(holdUntilBlocked(), c.frames);
@@ -80,10 +76,14 @@ TEST_P(HeldTool, FromFiftyPointThirtyThreeReachesTheEndAtItsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, HeldTool,
-                         ::testing::Values(HoldCase{"left", FAINTING_SEED, 153, 0, "ViewLost"},
-                                           HoldCase{"left", KILLING_SEED, 153, 0, "ViewDied"},
-                                           HoldCase{"right", FAINTING_SEED, 151, 100, "ViewLost"},
-                                           HoldCase{"right", KILLING_SEED, 151, 100, "ViewDied"}));
+                         ::testing::Values(HoldCase{"left", Outcome::Faint, 153, 0, "ViewLost"},
+                                           HoldCase{"left", Outcome::Death, 153, 0, "ViewDied"},
+                                           HoldCase{"right", Outcome::Faint, 151, 100, "ViewLost"},
+                                           HoldCase{"right", Outcome::Death, 151, 100, "ViewDied"}),
+                         [](const auto& info) {
+                             return std::string(info.param.selector) +
+                                    (info.param.outcome == Outcome::Faint ? "Faints" : "Dies");
+                         });
 
 TEST_F(GameViewTest, AReleaseInsideTheAreaResetsTheHealthAndOneOutsideFreezesIt) {
     startToMenu();
@@ -174,8 +174,9 @@ TEST_F(GameViewTest, WithAToolChosenAPressNeverDrags) {
 }
 
 TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
-    startToMenu(800, 1280, FAINTING_SEED);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(Outcome::Faint);
     tapSelector(*panel().selectorLeft);
     ASSERT_EQ(holdUntilBlocked(), 153);
     const std::vector<std::string> soundsAtFaint = sounds();
@@ -196,13 +197,13 @@ TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
 
     // Let it hang still, then the wake at 9000 ms jolts it once.
     const double faintAt = run().clock().now() - 90 * FRAME_MS;
-    run().advance(faintAt + 9000 - 50 - run().clock().now());
+    run().advance(faintAt + 9000 - 1 - run().clock().now());
     EXPECT_TRUE(dungeon().blockMouseDown());
-    const float before = prisoner.body()->GetLinearVelocity().Length();
-    run().advance(100);
+    const b2Vec2 before = prisoner.body()->GetLinearVelocity();
+    run().advance(2);
     EXPECT_FALSE(dungeon().blockMouseDown());
     EXPECT_FALSE(prisoner.deadNow());
-    EXPECT_GT(prisoner.body()->GetLinearVelocity().Length(), before + 5);
+    EXPECT_GT((prisoner.body()->GetLinearVelocity() - before).Length(), 5);
     EXPECT_DOUBLE_EQ(health(), 50.33);
     EXPECT_EQ(prisoner.damageMode(), "Damage1");
     EXPECT_EQ(dungeon().currentHealth(), 50.33);
@@ -216,8 +217,9 @@ TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
 }
 
 TEST_F(GameViewTest, AFaintAtFullHealthWakesWithADownwardReset) {
-    startToMenu(800, 1280, FAINTING_SEED);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(Outcome::Faint);
     tapSelector(*panel().selectorRight);
     ASSERT_EQ(holdUntilBlocked(), 151);
     EXPECT_EQ(dungeon().actor()->damageMode(), "Damage0");
@@ -227,8 +229,9 @@ TEST_F(GameViewTest, AFaintAtFullHealthWakesWithADownwardReset) {
 }
 
 TEST_F(GameViewTest, AKillClearsTheStoredPrisonerTearsPartsOffAndShowsBlood) {
-    startToMenu(800, 1280, KILLING_SEED);
+    startToMenu();
     enterDungeon(3);
+    chooseOutcome(Outcome::Death);
     tapSelector(*panel().selectorLeft);
     const platform::Point p = torso();
     run().down(p.x, p.y);
@@ -368,8 +371,9 @@ TEST_F(GameViewTest, TheLeaveStoresEachValueUnderItsOwnNameAndTheReturnShowsThem
 }
 
 TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
-    startToMenu(800, 1280, FAINTING_SEED);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(Outcome::Faint);
     tapSelector(*panel().selectorLeft);
     ASSERT_EQ(holdUntilBlocked(), 153);
     const double faintAt = run().clock().now();
@@ -394,8 +398,9 @@ TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
 }
 
 TEST_F(GameViewTest, TheDiedDialogStillShowingKeepsTheNextShowFromBuildingAPrisoner) {
-    startToMenu(800, 1280, KILLING_SEED);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(Outcome::Death);
     tapSelector(*panel().selectorLeft);
     holdUntilBlocked();
     run().up(400, 600);
