@@ -118,7 +118,8 @@ TEST_P(FlameEndTest, AnEndedFlameClosesVanishesAndGoesTwoSecondsLater) {
 }
 
 // In the opening before position 19, at 18, inside the opening after it, in the loop.
-INSTANTIATE_TEST_SUITE_P(Positions, FlameEndTest, ::testing::Values(3, 10, 18, 20, 40, 51));
+INSTANTIATE_TEST_SUITE_P(Positions, FlameEndTest, ::testing::Values(3, 10, 18, 20, 40, 51),
+                         [](const auto& info) { return "After" + std::to_string(info.param); });
 
 TEST_F(EmmiterTest, FlameStoppedAtOnceGoesAtOnce) {
     emmiters().show(FIRE);
@@ -272,7 +273,8 @@ TEST_P(BoltStopTest, StoppingRemovesTheBoltAtOnceAndStartsNoNewOne) {
     EXPECT_EQ(emmiters().numChildren(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gently, BoltStopTest, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(Gently, BoltStopTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Gently" : "AtOnce"; });
 
 /// Mirror, upper, then the expected x and y of a puff and of a bolt on 800 x 1280.
 using FlipCase = std::tuple<bool, bool, double, double, double, double>;
@@ -305,7 +307,11 @@ INSTANTIATE_TEST_SUITE_P(Places, FlipTest,
                          ::testing::Values(FlipCase{false, false, 137, 516, 131, 627},
                                            FlipCase{false, true, 137, 216, 131, 452},
                                            FlipCase{true, false, 662, 516, 668, 627},
-                                           FlipCase{true, true, 662, 216, 668, 452}));
+                                           FlipCase{true, true, 662, 216, 668, 452}),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Mirrored" : "Plain") +
+                                    (std::get<1>(info.param) ? "Upper" : "Lower");
+                         });
 
 class SockTest : public EmmiterTest {
   protected:

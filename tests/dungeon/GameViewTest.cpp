@@ -24,6 +24,7 @@
 #include "action/view/components/navigation/LowerBarSelectorBtn.hpp"
 #include "action/view/components/navigation/TopBar.hpp"
 #include "platform/time/Clock.hpp"
+#include "support/CaseName.hpp"
 
 namespace tantrum::dungeon {
 namespace {
@@ -309,11 +310,11 @@ TEST_P(StoredClothes, ShowAsDressedUnlessStoredUndressed) {
     EXPECT_EQ(panel().leverage->state(), GetParam().lever);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, StoredClothes,
-                         ::testing::Values(ClothesCase{-1, "Dressed", "item0"},
-                                           ClothesCase{0, "Dressed", "item0"},
-                                           ClothesCase{1, "UnDressed", "item1"},
-                                           ClothesCase{7, "Dressed", "item0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredClothes,
+    ::testing::Values(ClothesCase{-1, "Dressed", "item0"}, ClothesCase{0, "Dressed", "item0"},
+                      ClothesCase{1, "UnDressed", "item1"}, ClothesCase{7, "Dressed", "item0"}),
+    [](const auto& info) { return "Stored" + tantrum::testing::caseName(info.param.stored); });
 
 TEST_F(GameViewTest, ANewPrisonerStartsAtFiftyPointThirtyThreeWithDamageOne) {
     startToMenu();

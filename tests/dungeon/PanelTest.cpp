@@ -85,7 +85,11 @@ TEST_P(SelectorPress, ATapUnderTwoHundredMsAHoldFromTwoHundred) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SelectorPress,
                          ::testing::Values(PressCase{0, "tap"}, PressCase{199, "tap"},
-                                           PressCase{200, "hold"}, PressCase{600, "hold"}));
+                                           PressCase{200, "hold"}, PressCase{600, "hold"}),
+                         [](const auto& info) {
+                             return std::string(info.param.event) + "After" +
+                                    std::to_string(static_cast<int>(info.param.ms)) + "Ms";
+                         });
 
 TEST_F(PanelTest, APressThatLeavesTheSelectorIsNeitherTapNorHold) {
     const platform::Point p = centreOf(left());

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <string>
+#include <type_traits>
 
 namespace tantrum::testing {
 
@@ -26,7 +27,7 @@ inline std::string caseName(const std::string& words) {
 
 /// caseName of a number's shortest decimal form ("-1" gives "Minus1", 0.5 "0p5").
 template <class Number>
-std::string caseName(Number n) {
+requires std::is_arithmetic_v<Number> std::string caseName(Number n) {
     std::string text = std::to_string(n);
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
