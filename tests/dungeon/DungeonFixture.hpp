@@ -14,6 +14,7 @@
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Geometry.hpp"
 #include "support/GameRun.hpp"
+#include "support/Waits.hpp"
 
 namespace platform {
 class DisplayObject;
@@ -34,11 +35,11 @@ enum class Outcome { Faint, Death };
 class DungeonFixture : public ::testing::Test {
   protected:
     /// Virtual ms from a run's start until the main menu works.
-    static constexpr double MENU_MS = 3000;
+    static constexpr double MENU_MS = testing::waits::TO_MENU_MS;
     /// Virtual ms of a screen slide, with a frame to spare.
-    static constexpr double SLIDE_MS = 800;
+    static constexpr double SLIDE_MS = testing::waits::SLIDE_MS;
     /// One frame at 30 frames per second.
-    static constexpr double FRAME_MS = 1000.0 / 30;
+    static constexpr double FRAME_MS = testing::waits::FRAME_MS;
 
     void TearDown() override;
 
