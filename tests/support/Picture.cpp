@@ -94,13 +94,23 @@ platform::Rect Picture::differenceFrom(const Picture& other, int tolerance) cons
 
 platform::Rect footprint(platform::HeadlessRunner& runner, platform::DisplayObject& object,
                          const std::filesystem::path& file) {
+    return footprint(runner, std::vector<platform::DisplayObject*>{&object}, file);
+}
+
+platform::Rect footprint(platform::HeadlessRunner& runner,
+                         const std::vector<platform::DisplayObject*>& objects,
+                         const std::filesystem::path& file) {
     const Picture with = Picture::shoot(runner, file);
-    const bool shown = object.visible();
-    object.setVisible(false);
+    std::vector<bool> shown;
+    for (platform::DisplayObject* object : objects) {
+        shown.push_back(object->visible());
+        object->setVisible(false);
+    }
     std::filesystem::path without = file;
     without.replace_filename(file.stem().string() + "-without" + file.extension().string());
     const Picture hidden = Picture::shoot(runner, without);
-    object.setVisible(shown);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        objects[i]->setVisible(shown[i]);
     return with.differenceFrom(hidden);
 }
 

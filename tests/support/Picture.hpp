@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,10 @@ class Picture {
 /// with it hidden (written next to `file` as NAME-without.png). Empty when it shows
 /// nowhere: not on the display tree, hidden, or covered.
 platform::Rect footprint(platform::HeadlessRunner& runner, platform::DisplayObject& object,
+                         const std::filesystem::path& file);
+/// The same for several objects hidden together (the sprites of a prisoner).
+platform::Rect footprint(platform::HeadlessRunner& runner,
+                         const std::vector<platform::DisplayObject*>& objects,
                          const std::filesystem::path& file);
 
 /// Whether `actual` lies within `tolerance` pixels of `expected` on each edge.
