@@ -75,7 +75,7 @@ void DungeonFixture::chooseOutcome(Outcome outcome) {
     });
 }
 
-AbstractActor& DungeonFixture::prisoner() const {
+AbstractActor& DungeonFixture::prisonerOnShow() const {
     AbstractActor* actor = dungeon().actor();
     if (!actor) {
         ADD_FAILURE() << "no prisoner in the dungeon";
@@ -85,7 +85,7 @@ AbstractActor& DungeonFixture::prisoner() const {
 }
 
 platform::Point DungeonFixture::torso() const {
-    const b2Vec2 p = prisoner().body()->GetWorldCenter();
+    const b2Vec2 p = prisonerOnShow().body()->GetWorldCenter();
     return {p.x * Engine::PIXELS_PER_METRE, p.y * Engine::PIXELS_PER_METRE};
 }
 

@@ -71,8 +71,9 @@ class DungeonFixture : public ::testing::Test {
     /// `outcome`: the first draw once the health meter stands at 0 or 100 (the screen's
     /// faint-or-death draw) gives it, whatever and however much was drawn before.
     void chooseOutcome(Outcome outcome);
-    /// The prisoner on show; fails the test (by an exception) when there is none.
-    AbstractActor& prisoner() const;
+    /// The prisoner on show; when there is none, fails the test (an exception ends it, where a null
+    /// dereference would end the whole run).
+    AbstractActor& prisonerOnShow() const;
     /// Runs exactly `count` more frames (and whatever falls due before the last).
     void frames(int count);
     /// The debug log lines from `from` on, and how many there are.

@@ -51,7 +51,7 @@ class DungeonScreenshotTest : public DungeonFixture {
     std::vector<platform::DisplayObject*> prisonerSprites() const {
         std::vector<platform::DisplayObject*> sprites;
         for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i)
-            if (const auto& sprite = prisoner().spriteOf(static_cast<ActorPart>(i)))
+            if (const auto& sprite = prisonerOnShow().spriteOf(static_cast<ActorPart>(i)))
                 sprites.push_back(sprite.get());
         return sprites;
     }
@@ -108,7 +108,7 @@ TEST_F(DungeonScreenshotTest, TheLeverTurned) {
     run().move(top.x + 3, top.y);
     run().up(top.x + 3, top.y);
     run().advance(1000);
-    ASSERT_EQ(prisoner().outfitMode(), "UnDressed");
+    ASSERT_EQ(prisonerOnShow().outfitMode(), "UnDressed");
     // Leaning left of the middle, then as far to the right.
     EXPECT_TRUE(boundsNear(upright, {319, 1038, 104, 110}, PLACE_TOLERANCE));
     EXPECT_TRUE(boundsNear(footprint(run(), *lever.lever(), file("lever-turned")),

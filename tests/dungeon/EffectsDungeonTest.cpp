@@ -172,6 +172,7 @@ TEST_P(EffectsToolTest, TheMachineWorksAndTheParticlesFlyWhilePressed) {
     run().advance(250);
     EXPECT_EQ(part.looping(), !socks);
     EXPECT_GE(dungeon().emmitersManager()->numChildren(), 1u);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_TRUE(dungeon().actor()->shaking());
     run().up(p.x, p.y);
     EXPECT_FALSE(part.looping());
@@ -228,6 +229,7 @@ bool shows(AbstractActor& actor, ActorPart part, const std::string& frame) {
 TEST_F(EffectsDungeonTest, ElectricityFlickersToTheSkeletonAndEndsOnTheNormalLook) {
     enter();
     choose(tools()[1]);
+    ASSERT_NE(dungeon().actor(), nullptr);
     AbstractActor& boss = *dungeon().actor();
     const std::string normal = prisonerFrameName(boss.outfitMode(), boss.damageMode(), "Body");
     const std::string skeleton = skeletonFrameName("Body");
@@ -358,6 +360,7 @@ TEST_F(EffectsDungeonTest, ChoosingAToolPutsTheHealthBackUnlessUnconscious) {
     run().up(p.x, above);
     const double raised = panel().healthBar->health();
     ASSERT_GT(raised, 52);
+    ASSERT_NE(dungeon().actor(), nullptr);
     dungeon().actor()->unconscious(true, 0);
     tapAt(*panel().selectorLeft);
     EXPECT_EQ(dungeon().currentFx(), std::optional<std::string>("FxFire"));
@@ -370,6 +373,7 @@ TEST_F(EffectsDungeonTest, ToolLayersStandAroundThePrisonersHead) {
     const auto at = [&view](const platform::DisplayObject* o) { return view.childIndex(o); };
     for (const ToolCase& tool : tools()) {
         choose(tool);
+        ASSERT_NE(view.actor(), nullptr);
         const int head = at(view.actor()->headSprite().get());
         const int machines = at(view.effectsManager().get());
         const int particles = at(view.emmitersManager().get());

@@ -136,6 +136,7 @@ TEST_F(GameViewTest, WithoutAToolAPressDragsThePrisonerAndNeverMovesTheHealth) {
     run().down(p.x, p.y);
     frames(1);
     ASSERT_TRUE(dungeon().dragging());
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_TRUE(dungeon().actor()->pressedNow());
     for (int i = 1; i <= 20; ++i) {
         run().move(p.x + 6 * i, p.y);
@@ -182,6 +183,7 @@ TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
     ASSERT_EQ(holdUntilBlocked(), 153);
     const std::vector<std::string> soundsAtFaint = sounds();
     EXPECT_EQ(soundsAtFaint.back(), "TicTacSound");
+    ASSERT_NE(dungeon().actor(), nullptr);
     AbstractActor& prisoner = *dungeon().actor();
     EXPECT_TRUE(prisoner.deadNow());
     EXPECT_EQ(prisoner.damageMode(), "Damage2");
@@ -223,6 +225,7 @@ TEST_F(GameViewTest, AFaintAtFullHealthWakesWithADownwardReset) {
     chooseOutcome(Outcome::Faint);
     tapSelector(*panel().selectorRight);
     ASSERT_EQ(holdUntilBlocked(), 151);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_EQ(dungeon().actor()->damageMode(), "Damage0");
     run().up(400, 600);
     run().advance(9000);
@@ -250,6 +253,7 @@ TEST_F(GameViewTest, AKillClearsTheStoredPrisonerTearsPartsOffAndShowsBlood) {
     EXPECT_EQ(sounds().back(), "DeadSound");
     EXPECT_EQ(dungeon().dialogManager()->currentView(), DialogManager::VIEW_DIED);
 
+    ASSERT_NE(dungeon().actor(), nullptr);
     const AbstractActor& prisoner = *dungeon().actor();
     EXPECT_TRUE(prisoner.killedNow());
     const BloodManager& blood = *dungeon().bloodManager();
@@ -306,6 +310,7 @@ class StoredClothes : public GameViewTest, public ::testing::WithParamInterface<
 TEST_P(StoredClothes, ShowAsDressedUnlessStoredUndressed) {
     startToMenu();
     enterDungeon(4, -1, GetParam().stored);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_EQ(dungeon().actor()->outfitMode(), GetParam().outfit);
     EXPECT_EQ(panel().leverage->state(), GetParam().lever);
 }
@@ -320,6 +325,7 @@ TEST_F(GameViewTest, ANewPrisonerStartsAtFiftyPointThirtyThreeWithDamageOne) {
     startToMenu();
     enterDungeon(1);
     EXPECT_DOUBLE_EQ(health(), 50.33);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_EQ(dungeon().actor()->damageMode(), "Damage1");
     EXPECT_FALSE(dungeon().dialogManager()->visible());
     EXPECT_FALSE(dungeon().bloodManager()->visible());
@@ -331,6 +337,7 @@ TEST_F(GameViewTest, AStoredHealthSetsTheDamageAtShow) {
         startToMenu();
         enterDungeon(2, stored);
         EXPECT_DOUBLE_EQ(health(), stored + 0.33);
+        ASSERT_NE(dungeon().actor(), nullptr);
         EXPECT_EQ(dungeon().actor()->damageMode(), damage) << stored;
         TearDown();
     }
@@ -385,6 +392,7 @@ TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
     run().advance(SLIDE_MS);
     // The show woke the new prisoner at once.
     EXPECT_FALSE(dungeon().blockMouseDown());
+    ASSERT_NE(dungeon().actor(), nullptr);
     AbstractActor& prisoner = *dungeon().actor();
     EXPECT_FALSE(prisoner.deadNow());
 
@@ -447,6 +455,7 @@ TEST_F(GameViewTest, AClickWakesTheTorso) {
     startToMenu();
     enterDungeon(0);
     run().advance(8000);
+    ASSERT_NE(dungeon().actor(), nullptr);
     b2Body* torsoBody = dungeon().actor()->body();
     torsoBody->SetAwake(false);
     run().tap(400, 300);

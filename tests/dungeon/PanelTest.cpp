@@ -229,6 +229,7 @@ TEST_F(PanelTest, TheLeverTurnsOncePerPressFromItsPartAboveThePanel) {
     EXPECT_EQ(updates, std::vector<std::string>{"item1"});
     EXPECT_EQ(sounds(), Sounds{"BtnLeverSound"});
     EXPECT_EQ(dungeon().currentClothes(), 1);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_EQ(dungeon().actor()->outfitMode(), "UnDressed");
     // The same press cannot switch it back.
     run().move(top.x - 20, top.y);

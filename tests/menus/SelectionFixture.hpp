@@ -73,6 +73,8 @@ class SelectionFixture : public ::testing::Test {
     static CharacterView& view();
     static CharacterContent& content();
     static CharacterContentTableBox& tableBox();
+    /// The table of that prisoner; when there is none, fails the test (an exception ends
+    /// it, where a null dereference would end the whole run).
     static AbstractTable& table(int prisoner);
 
     /// Taps the middle of an object where it is on the stage.
