@@ -258,12 +258,12 @@ TEST_F(GameViewTest, AKillClearsTheStoredPrisonerTearsPartsOffAndShowsBlood) {
     EXPECT_TRUE(prisoner.killedNow());
     const BloodManager& blood = *dungeon().bloodManager();
     EXPECT_TRUE(blood.visible());
-    std::vector<bool> expected(BloodManager::SPLASH_COUNT, false);
+    std::vector<bool> expected(6, false);  // the six places of the splashes
     for (int part = 0; part < 10; ++part)
         if (!prisoner.bodyOf(KILL_BLUEPRINTS[static_cast<std::size_t>(part)].part))
             expected[static_cast<std::size_t>(BloodManager::placeOfPart(part))] = true;
     EXPECT_TRUE(expected[0]);
-    for (std::size_t i = 0; i < BloodManager::SPLASH_COUNT; ++i)
+    for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(blood.splash(i)->visible(), expected[i]) << "splash " << i;
 
     // Presses stay blocked; the died dialog takes OK only after 8.25 s.
