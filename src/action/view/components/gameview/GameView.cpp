@@ -58,11 +58,8 @@ constexpr int FAINT_AT_NONE = 1;
 /// The index the tool layers take for "nothing".
 constexpr int NO_FX = EffectsManager::FX_NONE_INDEX;
 
-/// The voice kinds of the treatments and the talk, and the prisoner words of the voice
-/// families by prisoner index.
-constexpr const char* VOICE_YELL = "ScreamYell";
-constexpr const char* VOICE_THUNDER = "ScreamThunder";
-constexpr const char* VOICE_CHOKE = "ScreamChoke";
+/// The voice kinds of the talk (a treatment's is its tool's), and the prisoner words of the
+/// voice families by prisoner index.
 constexpr const char* VOICE_TALK_CALM = "TalkCalm";
 constexpr const char* VOICE_TALK_ANGRY = "TalkAngry";
 constexpr std::array<const char*, 5> VOICE_WORDS = {"Boss", "Teacher", "Girl", "Boy", "Mother"};
@@ -362,7 +359,7 @@ void GameView::dragStep() {
 
 void GameView::startDrag(const b2Vec2& target) {
     b2Body* body = engine_->dynamicBodyAt(target);
-    if (!body || blockMouseDown_ || currentFx_)
+    if (!body || blockMouseDown_ || tool_)
         return;
     engine_->drag().grab(body, target);
     if (actor_)
@@ -382,16 +379,16 @@ void GameView::endDrag() {
 // The tool, the band, the lever
 
 void GameView::updateCurrentFx(const std::optional<std::string>&) {
-    currentFx_.reset();
+    tool_ = nullptr;
     if (!lowBar_)
         return;
     const auto itemOf = [](const LowerBarSelectorBtn& selector) {
-        return selector.state().value_or(LowerBarMenu::ITEM0);
+        return selector.state().value_or(LowerBarMenu::ITEM0) == LowerBarMenu::ITEM1 ? 1 : 0;
     };
     if (lowBar_->selectorLeft->selected())
-        currentFx_ = itemOf(*lowBar_->selectorLeft) == LowerBarMenu::ITEM1 ? FX_THUNDER : FX_FIRE;
+        tool_ = tools::chosen(ToolSide::Left, itemOf(*lowBar_->selectorLeft));
     else if (lowBar_->selectorRight->selected())
-        currentFx_ = itemOf(*lowBar_->selectorRight) == LowerBarMenu::ITEM1 ? FX_SOCKS : FX_TOXIC;
+        tool_ = tools::chosen(ToolSide::Right, itemOf(*lowBar_->selectorRight));
     applyCurrentFx();
 }
 
@@ -440,7 +437,7 @@ void GameView::unconsciousPrisoner() {
     blockMouseDown_ = true;
     wakeTimer_->stop();
     wakeTimer_->start();
-    currentFx_.reset();
+    tool_ = nullptr;
     allowTalkAngry_ = false;
     playSound(SoundEvent::TIC_TAC_SOUND);
 }
@@ -466,7 +463,7 @@ void GameView::killPrisoner() {
     closePanel();
     blockMouseDown_ = true;
     wakeTimer_->stop();
-    currentFx_.reset();
+    tool_ = nullptr;
     allowTalkAngry_ = false;
     raise(
         BtnsEvent::SETTINGS_BTN_CLICK,
@@ -501,12 +498,12 @@ void GameView::playSound(const char* sound) {
 // The tools: machines, particles, screams and talk
 
 void GameView::applyCurrentFx() {
-    if (currentFx_) {
+    if (tool_) {
         if (actor_) {
-            stackToolLayers(*currentFx_);
+            stackToolLayers(*tool_);
             actor_->shakeStop();
         }
-        showEffects(EffectsManager::indexOf(*currentFx_));
+        showEffects(tool_->index);
         if (actor_) {
             actor_->happy(false);
             if (!actor_->deadNow())
@@ -521,7 +518,7 @@ void GameView::applyCurrentFx() {
     }
 }
 
-void GameView::stackToolLayers(const std::string& fx) {
+void GameView::stackToolLayers(const Tool& tool) {
     const auto& head = actor_->headSprite();
     if (!head || childIndex(head.get()) < 0)
         return;
@@ -532,10 +529,9 @@ void GameView::stackToolLayers(const std::string& fx) {
         return static_cast<std::size_t>(childIndex(&moved) < at ? at : at + 1);
     };
     setChildIndex(effectsManager_.get(), inFrontOf(*effectsManager_, *head));
-    const bool particlesInFront = fx == EffectsManager::FX_TOXIC || fx == EffectsManager::FX_SOCKS;
     const int machines = childIndex(effectsManager_.get());
     const int particles = childIndex(emmitersManager_.get());
-    if (particlesInFront)
+    if (tool.particlesInFront)
         setChildIndex(emmitersManager_.get(), inFrontOf(*emmitersManager_, *effectsManager_));
     else
         setChildIndex(emmitersManager_.get(),
@@ -558,7 +554,7 @@ void GameView::doEmmitersUpdate() {
         return;
     effectsManager_->runEmmiters();
     emmitersManager_->runEmmiters();
-    if (currentFx_) {
+    if (tool_) {
         raiseToolSound(true);
         allowTalkAngry_ = true;
     }
@@ -566,10 +562,10 @@ void GameView::doEmmitersUpdate() {
     effectsRunningBlock_ = true;
     blockTimer_ = screenStage()->runtime().clock.after(EFFECTS_BLOCK_TIME,
                                                        [this] { effectsRunningBlock_ = false; });
-    if (actor_ && currentFx_) {
+    if (actor_ && tool_) {
         actor_->shakeStart();
         emmiterScreamStart();
-        actor_->thunder(*currentFx_);
+        actor_->thunder(tool_->name);
         actor_->pressed(true);
     }
 }
@@ -596,30 +592,17 @@ void GameView::stopEmmitersNow(bool atOnce) {
 }
 
 void GameView::raiseToolSound(bool start) {
-    if (!currentFx_)
+    if (!tool_)
         return;
-    const std::string& fx = *currentFx_;
-    const char* sound = nullptr;
-    if (fx == EffectsManager::FX_FIRE)
-        sound = start ? SoundEvent::EFFECTS_FIRE_SOUND_START : SoundEvent::EFFECTS_FIRE_SOUND_STOP;
-    else if (fx == EffectsManager::FX_THUNDER)
-        sound = start ? SoundEvent::EFFECTS_THUNDER_SOUND_START
-                      : SoundEvent::EFFECTS_THUNDER_SOUND_STOP;
-    else if (fx == EffectsManager::FX_SOCKS)
-        sound = start ? SoundEvent::EFFECTS_SOCK_SOUND_START : SoundEvent::EFFECTS_SOCK_SOUND_STOP;
+    const char* sound = start ? tool_->startSound : tool_->stopSound;
     if (sound)
         playSound(sound);
 }
 
 void GameView::emmiterScreamStart() {
     scream_ = true;
-    const std::string& fx = currentFx_.value_or("");
-    if (fx == EffectsManager::FX_FIRE)
-        raiseVoice(VOICE_YELL);
-    else if (fx == EffectsManager::FX_THUNDER)
-        raiseVoice(VOICE_THUNDER);
-    else if (fx == EffectsManager::FX_TOXIC || fx == EffectsManager::FX_SOCKS)
-        raiseVoice(VOICE_CHOKE);
+    if (tool_)
+        raiseVoice(tool_->scream);
     screamTimer_ =
         screenStage()->runtime().clock.after(SCREAM_TIME, [this] { emmiterScreamStart(); });
 }

@@ -12,8 +12,8 @@
 
 #include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/TitledView.hpp"
+#include "action/view/components/gameview/Tools.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
-#include "action/view/components/gameview/effects/EffectsManager.hpp"
 #include "action/view/components/navigation/LowerBarScreen.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Geometry.hpp"
@@ -29,6 +29,7 @@ namespace tantrum {
 class AbstractActor;
 class Accel;
 class BloodManager;
+class EffectsManager;
 class DialogManager;
 class EmmitersManager;
 class LowerBar;
@@ -48,12 +49,6 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     static constexpr const char* SET_TIME = names::SET_TIME;
 
     static constexpr const char* BACK = "GameViewBack";
-
-    /// The tools the control panel can choose, as the mechanisms layer names them.
-    static constexpr const char* FX_FIRE = EffectsManager::FX_FIRE;
-    static constexpr const char* FX_THUNDER = EffectsManager::FX_THUNDER;
-    static constexpr const char* FX_TOXIC = EffectsManager::FX_TOXIC;
-    static constexpr const char* FX_SOCKS = EffectsManager::FX_SOCKS;
 
     /// Milliseconds a faint lasts.
     static constexpr double PRISONER_BLOCK_BTNS_TIME = 9000;
@@ -112,8 +107,10 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     /// has nothing to store.
     double currentClothes() const { return prisonerClothes_; }
     double currentHealth() const { return prisonerHealth_; }
-    /// The chosen tool, or nothing.
-    const std::optional<std::string>& currentFx() const { return currentFx_; }
+    /// The chosen tool's name, or nothing.
+    std::optional<std::string> currentFx() const {
+        return tool_ ? std::optional<std::string>(tool_->name) : std::nullopt;
+    }
     /// Whether a treatment runs, whether a new one must still wait (1000 ms after each
     /// start), whether the scream loop is on and whether the next release in the torture
     /// area makes the prisoner talk angrily.
@@ -182,7 +179,7 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
 
     // The tools: the machines, particles, screams and talk.
     void applyCurrentFx();
-    void stackToolLayers(const std::string& fx);
+    void stackToolLayers(const Tool& tool);
     void doEmmitersUpdate();
     void doEmmitersStop();
     void stopEmmitersNow(bool atOnce = false);
@@ -203,7 +200,7 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     double prisonerClothes_ = NOT_GIVEN;
     double prisonerHealth_ = NOT_GIVEN;
     double prisonerTime_ = NOT_GIVEN;
-    std::optional<std::string> currentFx_;
+    const Tool* tool_ = nullptr;
     bool down_ = false;
     bool blockMouseDown_ = false;
     bool allowTalkAngry_ = false;

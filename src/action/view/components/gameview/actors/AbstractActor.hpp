@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "action/view/components/gameview/Tools.hpp"
 #include "action/view/components/gameview/actors/ActorBlueprint.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
@@ -33,7 +34,7 @@ namespace tantrum {
 class AbstractActor {
   public:
     /// The tool whose work makes the prisoner flicker to its skeleton.
-    static constexpr std::string_view THUNDER_FX = "FxThunder";
+    static constexpr std::string_view THUNDER_FX = tools::THUNDER;
     static constexpr double SHAKE_INTERVAL_MS = 100;
     static constexpr double FLICKER_INTERVAL_MS = 50;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "action/view/components/abstract/GraphicsHolder.hpp"
-#include "action/view/components/gameview/effects/EffectsManager.hpp"
+#include "action/view/components/gameview/Tools.hpp"
 #include "action/view/components/tools/AtlasFrame.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Geometry.hpp"
@@ -33,11 +33,7 @@ struct EmmiterSource;
 /// once it is on the stage, from the prepared-bitmap list it was given.
 class EmmitersManager : public platform::Sprite, public GraphicsHolder {
   public:
-    /// The tools, as the mechanisms layer names them, and no tool.
-    static constexpr const char* FX_FIRE = EffectsManager::FX_FIRE;
-    static constexpr const char* FX_THUNDER = EffectsManager::FX_THUNDER;
-    static constexpr const char* FX_TOXIC = EffectsManager::FX_TOXIC;
-    static constexpr const char* FX_SOCKS = EffectsManager::FX_SOCKS;
+    /// The current tool's name when there is none (the tools are named in `tools::ALL`).
     static constexpr const char* FX_NONE = "FxNone";
 
     static constexpr const char* SHEET_FIRE = "GameViewEmmiterFire";
@@ -97,7 +93,7 @@ class EmmitersManager : public platform::Sprite, public GraphicsHolder {
     template <class Particle>
     void flipAtRandom(Particle& particle);
     int randomWhole(int a, int b) const;
-    bool sockCurrent() const { return currentFx_ == FX_SOCKS; }
+    bool sockCurrent() const { return currentFx_ == tools::SOCKS; }
 
     Atlas fireAtlas_, smokeAtlas_, thunderAtlas_;
     std::string currentFx_ = FX_NONE;
