@@ -28,8 +28,8 @@ int frameIndex(const std::string& name) {
 
 template <class Prisoner>
 PrisonerMaker maker() {
-    return [](PrisonerScreen& screen, b2World& world, double scale) {
-        return std::make_unique<Prisoner>(screen, world, scale);
+    return [](PrisonerScreen& screen, double scale) {
+        return std::make_unique<Prisoner>(screen, scale);
     };
 }
 
@@ -144,8 +144,7 @@ double DungeonRun::ratio() {
 }
 
 std::unique_ptr<AbstractActor> DungeonRun::prisoner(int index) {
-    return prisonerMakers().at(static_cast<std::size_t>(index))(*screen, *screen->engine().world(),
-                                                                2 * ratio());
+    return prisonerMakers().at(static_cast<std::size_t>(index))(*screen, 2 * ratio());
 }
 
 void DungeonRun::frame(AbstractActor& actor) {

@@ -54,8 +54,7 @@ TEST_P(PrisonerScreenshot, HangsOnTheDungeonBackground) {
     platform::SoftwareCanvas empty(WIDTH, HEIGHT);
     empty.draw(runner.stage());
 
-    auto actor = test::prisonerMakers()[static_cast<std::size_t>(index)](
-        *screen, *screen->engine().world(), 2.0);
+    auto actor = test::prisonerMakers()[static_cast<std::size_t>(index)](*screen, 2.0);
     platform::Handle frames = runner.clock().onFrame([&] {
         screen->engine().update();
         actor->update();

@@ -2,7 +2,6 @@
 // The dungeon screen: the prisoner in its physics world, the control panel, dragging,
 // tilt, the hidden health, fainting and death.
 
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/TitledView.hpp"
+#include "action/view/components/gameview/StoredPrisoner.hpp"
 #include "action/view/components/gameview/Tools.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
 #include "action/view/components/navigation/LowerBarScreen.hpp"
@@ -98,10 +98,10 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     void showBlood(const std::vector<int>& parts) override;
 
     /// The values last handed over by the controller; NaN before the first show.
-    double prisonerCharacter() const { return prisonerCharacter_; }
-    double prisonerClothes() const { return givenClothes_; }
-    double prisonerHealth() const { return givenHealth_; }
-    double prisonerTime() const { return prisonerTime_; }
+    double prisonerCharacter() const { return given_.prisoner; }
+    double prisonerClothes() const { return given_.clothes; }
+    double prisonerHealth() const { return given_.health; }
+    double prisonerTime() const { return given_.time; }
     /// The clothes (0 dressed, 1 undressed) and health as play has left them, which a leave
     /// stores; NaN before the first show, so that a screen hidden before it was ever shown
     /// has nothing to store.
@@ -193,13 +193,9 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     void raiseVoice(const char* kind);
     void raiseToolSound(bool start);
 
-    static constexpr double NOT_GIVEN = std::numeric_limits<double>::quiet_NaN();
-    double prisonerCharacter_ = NOT_GIVEN;
-    double givenClothes_ = NOT_GIVEN;
-    double givenHealth_ = NOT_GIVEN;
-    double prisonerClothes_ = NOT_GIVEN;
-    double prisonerHealth_ = NOT_GIVEN;
-    double prisonerTime_ = NOT_GIVEN;
+    StoredPrisoner given_;
+    double prisonerClothes_ = StoredPrisoner::NOT_GIVEN;
+    double prisonerHealth_ = StoredPrisoner::NOT_GIVEN;
     const Tool* tool_ = nullptr;
     bool down_ = false;
     bool blockMouseDown_ = false;

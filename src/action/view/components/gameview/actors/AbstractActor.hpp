@@ -123,12 +123,11 @@ class AbstractActor {
     const Atlas& coordsArray() const { return sheet_.atlas(); }
 
   protected:
-    /// Builds the prisoner of `sheetName` on `screen` in `world` at scale `scale` (the
-    /// dungeon passes 2 x the screen ratio), cutting from the sheet and atlas the screen
-    /// holds. Throws std::logic_error when the sheet is not prepared or has no atlas, the
-    /// layer is not on the stage or `world` is not the screen engine's; nothing is left
-    /// behind then.
-    AbstractActor(PrisonerScreen& screen, b2World& world, double scale, std::string_view sheetName);
+    /// Builds the prisoner of `sheetName` on `screen` in its engine's world at scale `scale`
+    /// (the dungeon passes 2 x the screen ratio), cutting from the sheet and atlas the
+    /// screen holds. Throws std::logic_error when the sheet is not prepared or has no atlas
+    /// or the layer is not on the stage; nothing is left behind then.
+    AbstractActor(PrisonerScreen& screen, double scale, std::string_view sheetName);
 
   private:
     static std::size_t index(ActorPart part) { return static_cast<std::size_t>(part); }
