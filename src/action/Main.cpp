@@ -8,15 +8,9 @@
 
 namespace tantrum {
 
-Main::Main(std::shared_ptr<const AtlasLibrary> atlases) : atlases_(std::move(atlases)) {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!started_)
-            start();
-    }).release();
-}
+Main::Main(std::shared_ptr<const AtlasLibrary> atlases) : atlases_(std::move(atlases)) {}
 
-void Main::start() {
-    started_ = true;
+void Main::build() {
     auto& hub = ApplicationFacade::getInstance();
     hub.setDebugLog(&stage()->runtime().log);
     hub.startup(this);

@@ -179,10 +179,11 @@ TEST_F(MixerDiskTest, RestartingFromTheEndNoticeLeavesAGapThatTheMeasureSees) {
     load("tone", 400);
     std::shared_ptr<Channel> channel;
     int plays = 0;
+    Handle end;
     std::function<void()> again = [&] {
         ++plays;
         channel = audio->play("tone", 0, 1);
-        channel->onEnd(again);
+        end = channel->onEnd(again);
     };
     again();
     ASSERT_TRUE(pumpUntil([&] { return plays >= 3; }));
@@ -196,7 +197,7 @@ TEST_F(MixerDiskTest, ALoopToldToFinishEndsAtItsNextSeamWithItsEndNotice) {
     load("loop", passMs);
     auto loop = audio->play("loop", 0, 1, Repeat::Loop);
     int ends = 0;
-    loop->onEnd([&] { ++ends; });
+    auto loopEnd = loop->onEnd([&] { ++ends; });
     ASSERT_TRUE(pumpFor(3.5 * passMs));
     loop->letFinish();
     ASSERT_TRUE(pumpUntil([&] { return ends > 0; }));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Errors.hpp"
+#include "platform/audio/EndNotice.hpp"
 
 namespace platform {
 
@@ -189,7 +190,7 @@ class MixerChannel : public Channel {
         if (!playing_)
             return;
         playing_ = false;
-        onEnd_ = nullptr;
+        end_.clear();
         auto core = core_.lock();
         if (core && n_ >= 0 && core->current(n_, generation_))
             Mix_HaltChannel(n_);
@@ -202,7 +203,7 @@ class MixerChannel : public Channel {
     }
     double volume() const override { return volume_; }
     bool playing() const override { return playing_; }
-    void onEnd(std::function<void()> fn) override { onEnd_ = std::move(fn); }
+    Handle onEnd(std::function<void()> fn) override { return end_.set(std::move(fn)); }
     void letFinish() override {
         auto core = core_.lock();
         if (playing_ && core && n_ >= 0)
@@ -214,7 +215,7 @@ class MixerChannel : public Channel {
         if (!playing_)
             return {};
         playing_ = false;
-        return std::exchange(onEnd_, nullptr);
+        return end_.take();
     }
 
     static int mixerVolume(double v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
@@ -225,7 +226,7 @@ class MixerChannel : public Channel {
     std::uint64_t generation_;
     double volume_;
     bool playing_ = true;
-    std::function<void()> onEnd_;
+    EndNotice end_;
 };
 
 int MixerCore::claim(std::uint64_t generation) {

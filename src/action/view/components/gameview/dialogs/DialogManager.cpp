@@ -16,17 +16,12 @@
 namespace tantrum {
 
 DialogManager::DialogManager() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            build();
-    }).release();
     addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onOk(e); }).release();
 }
 
 DialogManager::~DialogManager() = default;
 
 void DialogManager::build() {
-    built_ = true;
     tweens_ = &stage()->runtime().tweens;
     const platform::Stage& stage = *this->stage();
     const GraphicsHolder* artwork = GraphicsHolder::nearest(parent());

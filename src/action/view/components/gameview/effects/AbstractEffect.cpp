@@ -19,17 +19,11 @@ enum Place : std::size_t { LEFT, RIGHT, CENTRE };
 
 }  // namespace
 
-AbstractEffect::AbstractEffect() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            build();
-    }).release();
-}
+AbstractEffect::AbstractEffect() {}
 
 AbstractEffect::~AbstractEffect() = default;
 
 void AbstractEffect::build() {
-    built_ = true;
     containers_ = {std::make_shared<ContainerLeft>(), std::make_shared<ContainerRight>(),
                    std::make_shared<ContainerCenter>()};
     for (const auto& c : containers_)

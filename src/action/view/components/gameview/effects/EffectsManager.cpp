@@ -7,12 +7,7 @@
 
 namespace tantrum {
 
-EffectsManager::EffectsManager() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!machines_[0])
-            build();
-    }).release();
-}
+EffectsManager::EffectsManager() {}
 
 EffectsManager::~EffectsManager() = default;
 

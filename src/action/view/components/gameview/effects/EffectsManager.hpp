@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/gameview/Tools.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -13,7 +14,7 @@ class AbstractEffect;
 
 /// Builds the four machines once it is on the stage (fire, electricity, toxic gas, socks,
 /// in that order) and shows the one of the chosen tool, moving every other one out.
-class EffectsManager : public platform::Sprite {
+class EffectsManager : public BuiltOnStage {
   public:
     /// The indices `show` takes for the tools (from the tool table).
     static constexpr int FX_FIRE_INDEX = tools::named(tools::FIRE)->index;
@@ -42,7 +43,7 @@ class EffectsManager : public platform::Sprite {
     AbstractEffect* machine(int index) const;
 
   private:
-    void build();
+    void build() final;
 
     std::array<std::shared_ptr<AbstractEffect>, tools::ALL.size()> machines_;
     AbstractEffect* current_ = nullptr;

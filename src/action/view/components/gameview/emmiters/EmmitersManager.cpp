@@ -36,17 +36,11 @@ std::shared_ptr<Particle> stillIn(const std::weak_ptr<Particle>& newest,
 }  // namespace
 
 EmmitersManager::EmmitersManager()
-    : fireAtlas_(fireAtlas()), smokeAtlas_(smokeAtlas()), thunderAtlas_(thunderAtlas()) {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            build();
-    }).release();
-}
+    : fireAtlas_(fireAtlas()), smokeAtlas_(smokeAtlas()), thunderAtlas_(thunderAtlas()) {}
 
 EmmitersManager::~EmmitersManager() = default;
 
 void EmmitersManager::build() {
-    built_ = true;
     scale = ScreenParams::ratio(*stage());
     const auto sheet = [this](const char* identity) {
         const auto prepared = graphicsDataByName(identity);

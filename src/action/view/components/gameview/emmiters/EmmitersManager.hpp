@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/gameview/Tools.hpp"
 #include "action/view/components/tools/AtlasFrame.hpp"
@@ -31,7 +32,7 @@ struct EmmiterSource;
 /// again and again for electricity, and a sock that swings under the finger for socks;
 /// ends the newest of each at the end of a treatment, gently or at once. Builds itself
 /// once it is on the stage, from the prepared-bitmap list it was given.
-class EmmitersManager : public platform::Sprite, public GraphicsHolder {
+class EmmitersManager : public BuiltOnStage, public GraphicsHolder {
   public:
     /// The current tool's name when there is none (the tools are named in `tools::ALL`).
     static constexpr const char* FX_NONE = "FxNone";
@@ -82,7 +83,7 @@ class EmmitersManager : public platform::Sprite, public GraphicsHolder {
     bool boltPending() const { return boltTimer_.active(); }
 
   private:
-    void build();
+    void build() final;
     EmmiterSource source(const std::shared_ptr<platform::BitmapData>& sheet,
                          const Atlas& atlas) const;
     void startFlame();
@@ -105,7 +106,6 @@ class EmmitersManager : public platform::Sprite, public GraphicsHolder {
     platform::Handle boltTimer_;
     bool sockAllowed_ = false;
     bool swinging_ = false;
-    bool built_ = false;
 };
 
 }  // namespace tantrum
