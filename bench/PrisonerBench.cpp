@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "action/model/AssetFiles.hpp"
+#include "action/model/AtlasFile.hpp"
 #include "action/model/vo/PreparedBitmap.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/actors/DungeonBoss.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Stage.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "action/ApplicationFacade.hpp"
 #include "action/model/AssetFiles.hpp"
-#include "action/view/components/tools/AtlasCatalogue.hpp"
+#include "action/model/AtlasCatalogue.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Stage.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "PhysicsFixture.hpp"
 #include "action/model/AssetFiles.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "platform/Errors.hpp"
 
 namespace tantrum {

@@ -6,12 +6,12 @@
 
 #include "action/ScreenParams.hpp"
 #include "action/model/AssetFiles.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "action/view/components/gameview/actors/DungeonBoss.hpp"
 #include "action/view/components/gameview/actors/DungeonBoyfriend.hpp"
 #include "action/view/components/gameview/actors/DungeonGirlfriend.hpp"
 #include "action/view/components/gameview/actors/DungeonMother.hpp"
 #include "action/view/components/gameview/actors/DungeonTeacher.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum::test {

@@ -7,8 +7,8 @@
 
 #include "PhysicsFixture.hpp"
 #include "action/model/AssetFiles.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
+#include "action/model/AtlasFile.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/SoftwareCanvas.hpp"
 #include "platform/time/Clock.hpp"

@@ -5,9 +5,9 @@
 
 #include "action/ScreenParams.hpp"
 #include "action/events/SoundEvent.hpp"
+#include "action/model/vo/PreviewFrames.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/characterview/tablebox/AbstractActor.hpp"
-#include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"

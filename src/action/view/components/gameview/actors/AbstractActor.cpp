@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "action/view/components/gameview/Engine.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Stage.hpp"

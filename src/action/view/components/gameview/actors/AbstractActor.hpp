@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "action/view/components/gameview/Tools.hpp"
 #include "action/view/components/gameview/actors/ActorBlueprint.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
 #include "action/view/components/gameview/actors/RagDoll.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"

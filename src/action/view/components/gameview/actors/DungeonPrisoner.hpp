@@ -1,8 +1,8 @@
 #pragma once
 // A dungeon prisoner of one sheet: the five prisoners differ only in their artwork.
 
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 
 namespace tantrum {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "action/model/vo/AtlasFrame.hpp"
 #include "action/view/components/abstract/BuiltOnStage.hpp"
-#include "action/view/components/tools/AtlasFrame.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Sprite.hpp"

@@ -1,11 +1,11 @@
 #include "action/view/components/gameview/effects/AbstractEffect.hpp"
 
 #include "action/ScreenParams.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/gameview/effects/ContainerCenter.hpp"
 #include "action/view/components/gameview/effects/ContainerLeft.hpp"
 #include "action/view/components/gameview/effects/ContainerRight.hpp"
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum {

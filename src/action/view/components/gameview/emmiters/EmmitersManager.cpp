@@ -4,7 +4,7 @@
 
 #include "action/ScreenParams.hpp"
 #include "action/events/SoundEvent.hpp"
-#include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
+#include "action/model/vo/EmitterGrids.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterFire.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterSmoke.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterSock.hpp"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "action/model/vo/AtlasFrame.hpp"
 #include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/gameview/Tools.hpp"
-#include "action/view/components/tools/AtlasFrame.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/display/Sprite.hpp"
