@@ -3,7 +3,7 @@
 // switched to each screen in turn, and every display object in the tree is listed with
 // its class and its bounds in stage pixels, once the screen has slid in.
 //
-//   soak-layout --assets DIR --size WxH
+//   soak-layout --assets DIR --width W --height H
 //
 // One tab-separated line per object:
 //   state  id  parent  class  visible  x  y  w  h
