@@ -3,14 +3,14 @@
 
 TANTRUM_PACKAGES=(
   g++ cmake ninja-build pkg-config clang-format
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
+  libsdl2-dev libsdl2-mixer-dev libpng-dev
   libbox2d-dev libsqlitecpp-dev libsqlite3-dev libtweeny-dev libpixman-1-dev libdeflate-dev
   nlohmann-json3-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   espeak-ng sox
-  xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0
-  dpkg-dev python3
+  xvfb xauth xdotool x11-utils x11-apps openbox wmctrl libgl1-mesa-dri libegl-mesa0
+  dpkg-dev lintian man-db python3
 )
 
 # Installs every package of TANTRUM_PACKAGES that is not installed yet.

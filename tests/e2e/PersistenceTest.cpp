@@ -16,6 +16,7 @@
 #include "action/model/AssetFiles.hpp"
 #include "action/model/SqlProxy.hpp"
 #include "models/StoredSchema.hpp"
+#include "platform/AudioTestFiles.hpp"
 #include "platform/app/TempPath.hpp"
 
 namespace tantrum {
@@ -282,6 +283,15 @@ std::string emptyWav() {
     return {reinterpret_cast<const char*>(header), sizeof header};
 }
 
+/// The picture `file` with its PNG header's height bent to 1 pixel and its checksum left as
+/// it was, as damage would leave it.
+std::string bentHeader(const char* file) {
+    std::string bytes = readFile(fs::path(TANTRUM_ASSET_DIR) / file);
+    if (bytes.size() > 24)
+        bytes.replace(20, 4, std::string("\0\0\0\1", 4));
+    return bytes;
+}
+
 void PrintTo(const BadAsset& bad, std::ostream* out) {
     *out << bad.label;
 }
@@ -315,13 +325,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadAsset{"RecordingWithoutSamples", "sounds/btnWoodenSound.wav", emptyWav(), 0,
                  "holds no samples"},
         BadAsset{"MusicCutToItsHeader", "sounds/musicSound.wav", "", 44, "holds no samples"},
+        BadAsset{"RecordingAtZeroHertz", "sounds/btnWoodenSound.wav",
+                 audiotest::wavBytes({1, 1, 0, 0, 2, 16}), 0, "sample rate of 0 Hz"},
+        BadAsset{"RecordingOfNoChannels", "sounds/BossFire01.wav",
+                 audiotest::wavBytes({1, 0, 22050, 0, 0, 16}), 0, "0 channels"},
+        BadAsset{"RecordingInAdpcm", "sounds/musicSound.wav",
+                 audiotest::wavBytes({2, 1, 22050, 11155, 512, 4}), 0, "format tag 2"},
         BadAsset{"AtlasThatIsNoJson", "atlases/NaviLowerMenus.json", "{\"frames\":", 0,
                  "is not valid JSON"},
         BadAsset{"AtlasLackingAFrame", "atlases/DungeonBoss.json", R"({"frames":[]})", 0,
                  "does not name the frame \"ActorDressedDamage0ArmBottomL\""},
         BadAsset{"AtlasFrameOutsideItsSheet", "atlases/GameViewMechanismsSocksSpriteSheet.json",
                  socksAtlas(100000), 0, "\"MechanismSocks10\" (100000, 0, 10 x 10)"},
-        BadAsset{"DamagedPicture", "bitmaps/BloodST.png", "", 300, "cannot be decoded"}),
+        BadAsset{"DamagedPicture", "bitmaps/BloodST.png", "", 300, "cannot be decoded"},
+        BadAsset{"SheetWithABentHeader", "bitmaps/GameViewMechanismsSocksSpriteSheet.png",
+                 bentHeader("bitmaps/GameViewMechanismsSocksSpriteSheet.png"), 0,
+                 "has a damaged PNG header"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PersistenceTest, AStageWhoseArtworkDoesNotFitInMemoryStopsWithOneSentence) {
@@ -339,6 +358,74 @@ TEST_F(PersistenceTest, AStageWhoseArtworkDoesNotFitInMemoryStopsWithOneSentence
               "Tantrum stopped: the artwork for a stage of 8192 x 8192 pixels does not fit in "
               "memory.\n");
 }
+
+TEST_F(PersistenceTest, ADataFolderItMakesAndTheSaveAreThePlayersAlone) {
+    const fs::path made = scratch.path() / "new" / "data";
+    fs::create_directories(scratch.path() / "kept");
+    fs::permissions(scratch.path() / "kept", fs::perms(0755), fs::perm_options::replace);
+    const fs::path inKept = scratch.path() / "kept" / "data";
+
+    for (const fs::path& dir : {made, inKept})
+        ASSERT_EQ(runGame(dir, TANTRUM_ASSET_DIR, "persist-exit.txt", scratch.path()).status, 0);
+
+    const auto mode = [](const fs::path& p) {
+        return fs::status(p).permissions() & fs::perms::all;
+    };
+    EXPECT_EQ(mode(scratch.path() / "new"), fs::perms(0700));
+    EXPECT_EQ(mode(made), fs::perms(0700));
+    EXPECT_EQ(mode(made / SqlProxy::DATABASE_FILE), fs::perms(0600));
+    EXPECT_EQ(mode(scratch.path() / "kept"), fs::perms(0755)) << "a folder that was there stays";
+    EXPECT_EQ(mode(inKept), fs::perms(0700));
+}
+
+/// An address-space limit at which a run either plays or stops for memory, never anything
+/// else: stage size and limit.
+struct MemoryStep {
+    const char* size;
+    std::size_t limitMb;
+};
+
+void PrintTo(const MemoryStep& m, std::ostream* out) {
+    *out << m.size << "@" << m.limitMb;
+}
+
+class MemoryLimitTest : public PersistenceTest, public ::testing::WithParamInterface<MemoryStep> {};
+
+TEST_P(MemoryLimitTest, PlaysOrStopsWithOneSentenceAndLeavesTheSaveAlone) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limits leave";
+#endif
+    storeState("0, 0, 1, 0", "0, 2, 61.5, 1, 1700000000000");
+    const std::string before = readFile(db);
+    const auto result = e2e::BinaryRun::start(
+        scratch.path(),
+        {"--headless", "--quiet", "--size", GetParam().size, "--data-dir", dataDir.string(),
+         "--assets", TANTRUM_ASSET_DIR, "--script", e2e::script("persist-kill.txt").string()},
+        GetParam().limitMb);
+
+    if (result.status == 0) {
+        EXPECT_EQ(result.errors, "");
+    } else {
+        EXPECT_EQ(result.status, 1) << result.errors;
+        const auto lines = linesOf(result.errors);
+        ASSERT_EQ(lines.size(), 1u) << result.errors;
+        EXPECT_EQ(lines[0].rfind("Tantrum stopped: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find("memory"), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(readFile(db), before) << "the saved state is untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, MemoryLimitTest,
+    ::testing::Values(MemoryStep{"400x640", 64}, MemoryStep{"400x640", 256},
+                      MemoryStep{"400x640", 600}, MemoryStep{"400x640", 640},
+                      MemoryStep{"400x640", 680}, MemoryStep{"400x640", 1024},
+                      MemoryStep{"1600x2560", 64}, MemoryStep{"1600x2560", 512},
+                      MemoryStep{"1600x2560", 760}, MemoryStep{"1600x2560", 900},
+                      MemoryStep{"1600x2560", 1400}),
+    [](const auto& info) {
+        return std::string(info.param.size) + "_" + std::to_string(info.param.limitMb) + "MiB";
+    });
 
 }  // namespace
 }  // namespace tantrum

@@ -420,26 +420,63 @@ TEST_F(SqlProxyTest, ASaveThatFindsTheFileLockedChangesNothingAndSaysSo) {
     EXPECT_EQ(settingsRow(file), (std::vector<double>{0, 0, 0, 0}));
 }
 
-TEST_F(SqlProxyTest, AFileLockedAtStartIsLeftAloneAndNotOverwritten) {
+/// A good save that cannot be written at start: how the way is blocked, held while the
+/// game loads; the release comes when the returned object goes.
+struct BlockedFile {
+    const char* label;
+    std::function<std::shared_ptr<void>(const std::filesystem::path&)> block;
+    const char* why;  ///< what the line must say of the cause
+};
+
+void PrintTo(const BlockedFile& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class BlockedFileTest : public SqlProxyTest, public ::testing::WithParamInterface<BlockedFile> {};
+
+TEST_P(BlockedFileTest, StaysWhereItIsAndItsStatePlaysOnUnsaved) {
     makeDatabase(file, BOTH_TABLES +
                            "INSERT INTO settings VALUES (0, 0, 0, 1);"
                            "INSERT INTO prisoner VALUES (0, 4, 30, 1, 99);");
     const std::string before = test::readBytes(file);
     std::unique_ptr<SqlProxy> p;
     {
-        SQLite::Database other(file.string(), SQLite::OPEN_READWRITE);
-        other.exec("BEGIN EXCLUSIVE");
+        const auto held = GetParam().block(file);
         p = loaded();
-        other.exec("ROLLBACK");
     }
-    EXPECT_EQ(announced(), (std::vector<double>{1, 1, 1}));
-    p->saveAllData();
+    EXPECT_EQ(announced(), (std::vector<double>{0, 0, 1})) << "the state it holds is read";
+    EXPECT_EQ(p->sqlVO().prisoner, 4);
+    EXPECT_EQ(p->sqlVO().health, 30);
+    const auto report = lines(errors);
+    ASSERT_EQ(report.size(), 1u) << errors.str();
+    EXPECT_NE(report[0].find(file.string()), std::string::npos) << report[0];
+    EXPECT_NE(report[0].find(GetParam().why), std::string::npos) << report[0];
+    EXPECT_NE(report[0].find("will not save this run"), std::string::npos) << report[0];
 
-    EXPECT_EQ(test::readBytes(file), before);
-    EXPECT_EQ(lines(errors).size(), 2u) << errors.str();
+    p->updateSettings({{"sounds", 1.0}, {"screams", 1.0}, {"music", 0.0}});
+    p->saveAllData();
+    EXPECT_EQ(test::readBytes(file), before) << "byte for byte as it was";
     EXPECT_TRUE(
         filesStartingWith(dir.path(), std::string(SqlProxy::DATABASE_FILE) + ".broken").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GoodFiles, BlockedFileTest,
+    ::testing::Values(BlockedFile{"LockedByAnotherProgram",
+                                  [](const std::filesystem::path& f) -> std::shared_ptr<void> {
+                                      auto other = std::make_shared<SQLite::Database>(
+                                          f.string(), SQLite::OPEN_READWRITE);
+                                      other->exec("BEGIN EXCLUSIVE");
+                                      return other;
+                                  },
+                                  "locked by another program"},
+                      BlockedFile{"DirectoryWhereItsJournalGoes",
+                                  [](const std::filesystem::path& f) -> std::shared_ptr<void> {
+                                      std::filesystem::create_directory(f.string() + "-journal");
+                                      return nullptr;
+                                  },
+                                  "cannot be written"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SqlProxyTest, WithNoPlaceForTheFileTheGameRunsOnDefaultsAndSaysSo) {
     test::writeBytes(dir.path() / "plain-file", "a file where the directory should be");

@@ -56,6 +56,11 @@ TEST_F(AtlasFileTest, BadFilesAreNamedInTheError) {
                   "\"x\" out of range"},
              Case{"{\"frames\":[{\"name\":\"A\",\"x\":0,\"y\":0,\"w\":0,\"h\":1}]}",
                   "\"w\" out of range"},
+             Case{"{\"frames\":[{\"name\":\"A\",\"x\":18446744073709551615,\"y\":0,\"w\":1,"
+                  "\"h\":1}]}",
+                  "\"x\" out of range (18446744073709551615)"},
+             Case{"{\"frames\":[{\"name\":\"A\",\"x\":0,\"y\":2147483648,\"w\":1,\"h\":1}]}",
+                  "\"y\" out of range (2147483648)"},
          }) {
         const auto file = write(c.text);
         try {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,50 @@ inline std::filesystem::path writeEmptyWav(const std::filesystem::path& file) {
         0,   0,   2,   0,   16, 0, 'd', 'a', 't', 'a',  0,    0,   0,   0};
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), 44);
     return file;
+}
+
+/// The format chunk's fields of a WAV header, as the file states them.
+struct WavFormat {
+    std::uint16_t tag = 1;  ///< 1 PCM, 3 float, 2 ADPCM, 0xFFFE extensible
+    std::uint16_t channels = 1;
+    std::uint32_t rate = 22050;
+    std::uint32_t bytesPerSecond = 44100;
+    std::uint16_t blockAlign = 2;
+    std::uint16_t bits = 16;
+};
+
+/// The bytes of a WAV file with format `f` and `samples` bytes of silence; its data chunk
+/// claims `claimed` bytes when given (a header that lies about its size).
+inline std::string wavBytes(const WavFormat& f, std::uint32_t samples = 2205,
+                            std::optional<std::uint32_t> claimed = std::nullopt) {
+    std::string b;
+    auto put = [&b](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const bool extensible = f.tag == 0xFFFE;
+    const std::uint32_t fmtBytes = extensible ? 40 : 16;
+    b += "RIFF";
+    put(4 + 8 + fmtBytes + 8 + samples, 4);
+    b += "WAVEfmt ";
+    put(fmtBytes, 4);
+    put(f.tag, 2);
+    put(f.channels, 2);
+    put(f.rate, 4);
+    put(f.bytesPerSecond, 4);
+    put(f.blockAlign, 2);
+    put(f.bits, 2);
+    if (extensible) {
+        put(22, 2);      // the extension's size
+        put(f.bits, 2);  // valid bits
+        put(0, 4);       // channel mask
+        put(1, 2);       // sub-format: PCM, then the rest of its GUID
+        b += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    }
+    b += "data";
+    put(claimed.value_or(samples), 4);
+    b += std::string(samples, '\0');
+    return b;
 }
 
 }  // namespace audiotest

@@ -1,7 +1,12 @@
 // The real binary, headless: command line, script errors, exit statuses and screenshots.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdlib>
 #include <fstream>
@@ -43,12 +48,13 @@ std::string quoted(const std::string& s) {
 }
 
 /// Runs the game binary with `args` (and `input` on standard input) in `dir`.
+/// `shell` runs first, in the same shell (limits the run inherits).
 RunResult run(const std::filesystem::path& dir, const std::vector<std::string>& args,
-              const std::string& input = "") {
+              const std::string& input = "", const std::string& shell = "") {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "stdin") << input;
     std::ostringstream cmd;
-    cmd << "SDL_AUDIODRIVER=dummy " << quoted(TANTRUM_BINARY);
+    cmd << shell << "SDL_AUDIODRIVER=dummy exec " << quoted(TANTRUM_BINARY);
     for (const auto& a : args)
         cmd << ' ' << quoted(a);
     cmd << " <" << quoted((dir / "stdin").string()) << " >" << quoted((dir / "stdout").string())
@@ -112,6 +118,64 @@ TEST(HeadlessBinaryTest, ScriptFromStandardInputAndQuietLog) {
     EXPECT_EQ(png->height(), 640);
 }
 
+TEST(HeadlessBinaryTest, AScreenshotThatCannotBeWrittenWholeStopsTheRunAndLeavesNoPart) {
+    auto dir = testfiles::freshDir("e2e-shot-full");
+    // A file size limit stands in for a full disk: the writes fail past 16 KiB.
+    const RunResult r =
+        run(dir, {"--headless", "--quiet", "--script", "-", "--shots", (dir / "shots").string()},
+            "wait 3000\nshot first\nwait 100\nshot second\n", "trap '' XFSZ; ulimit -f 32; ");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find((dir / "shots" / "first.png").string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot be written"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "first.png")) << "no cut picture";
+    EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "second.png")) << "the run ended there";
+}
+
+/// Whether `dir` holds anything.
+bool holdsAnything(const std::filesystem::path& dir) {
+    return std::filesystem::directory_iterator(dir) != std::filesystem::directory_iterator();
+}
+
+class HeadlessStopSignalTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(HeadlessStopSignalTest, RemovesTheTemporaryDirectoryAndEndsByTheSignal) {
+    const int stop = GetParam();
+    const auto dir = testfiles::freshDir("e2e-stop-signal");
+    const auto tmp = dir / "tmp";
+    std::filesystem::create_directories(tmp);
+    {
+        std::ofstream script(dir / "long.txt");
+        for (int i = 0; i < 100; ++i)
+            script << "drag 100 100 700 1200 3600000\n";
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("TMPDIR", tmp.c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(TANTRUM_BINARY, TANTRUM_BINARY, "--headless", "--quiet", "--script",
+              (dir / "long.txt").c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Wait for the run's directory, then for the game to be well inside its script.
+    for (int i = 0; i < 200 && !holdsAnything(tmp); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ASSERT_TRUE(holdsAnything(tmp)) << "the run made no temporary directory";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    kill(child, stop);
+    int raw = 0;
+    ASSERT_EQ(waitpid(child, &raw, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(raw)) << "status " << raw;
+    EXPECT_EQ(WTERMSIG(raw), stop);
+    EXPECT_FALSE(holdsAnything(tmp)) << "the temporary directory stayed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, HeadlessStopSignalTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
+
 TEST(HeadlessBinaryTest, BadInputGivesOneSentenceAndItsStatus) {
     struct Case {
         std::vector<std::string> args;
@@ -123,6 +187,8 @@ TEST(HeadlessBinaryTest, BadInputGivesOneSentenceAndItsStatus) {
         {{"--size", "10x10"}, "", 2, "--size"},
         {{"--seed", "soon"}, "", 2, "--seed"},
         {{"--bogus"}, "", 2, "--bogus"},
+        {{"--headless", "--quiet=yes"}, "", 2, "--quiet takes no value"},
+        {{"--headless", "--log-time=true"}, "", 2, "--log-time takes no value"},
         {{"--script", "-"}, "", 2, "--headless"},  // a script needs --headless
         {{"--headless", "--script", "/no/such/script.txt"}, "", 2, "script.txt"},
         {{"--headless", "--assets", "/no/such/dir"}, "", 2, "/no/such/dir"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +231,29 @@ TEST_F(PointerScene, PositionAndPressedFollowThePointer) {
     EXPECT_TRUE(input.pressed());
     EXPECT_DOUBLE_EQ(input.position().x, 7);
     EXPECT_DOUBLE_EQ(input.position().y, 8);
+}
+
+TEST_F(PointerScene, PointsThatAreNotNumbersAreDroppedAndFarOnesClampedNearTheStage) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    input.down({nan, 10});
+    EXPECT_FALSE(input.pressed()) << "a press at no place is dropped";
+    EXPECT_TRUE(take(ev::POINTER_DOWN).empty());
+
+    input.down({10, 10});
+    input.move({1e40, -1e40});
+    EXPECT_DOUBLE_EQ(input.position().x, 800 + 800) << "one stage width past the edge";
+    EXPECT_DOUBLE_EQ(input.position().y, -1280);
+    input.move({std::numeric_limits<double>::infinity(), 0});
+    EXPECT_DOUBLE_EQ(input.position().x, 1600) << "the move to infinity is dropped";
+
+    journal.clear();
+    points.clear();
+    input.up({nan, nan});
+    EXPECT_FALSE(input.pressed()) << "a release is never lost";
+    ASSERT_FALSE(points.empty());
+    EXPECT_DOUBLE_EQ(points.back().x, 1600) << "it happens where the pointer was last";
+    EXPECT_DOUBLE_EQ(points.back().y, -1280);
+    EXPECT_EQ(take(ev::POINTER_UP), Journal{"pointerUp stage@stage"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "DisplayTestPixels.hpp"
@@ -64,6 +65,19 @@ TYPED_TEST(RenderScene, UnscaledBitmapLandsOnWholePixelsEvenFromFractionalPositi
     this->expectPixel(9, 10, BLACK);
     this->expectPixel(30, 29, BLACK);
     this->expectPixel(29, 30, BLACK);
+}
+
+TYPED_TEST(RenderScene, TransformsThatAreNotNumbersDrawNothingAndTheRestAsUsual) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    this->place(std::make_shared<BitmapData>(20, 20, RED), nan, 10);
+    this->place(std::make_shared<BitmapData>(20, 20, RED), 10, 10)->setScaleX(inf);
+    this->place(std::make_shared<BitmapData>(20, 20, RED), 10, 10)->setRotation(nan);
+    this->place(std::make_shared<BitmapData>(20, 20, BLUE), 1e300, -1e300);
+    this->place(std::make_shared<BitmapData>(20, 20, GREEN), 100, 100);
+    this->canvas.draw(*this->stage);
+    this->expectPixel(15, 15, BLACK);
+    this->expectPixel(110, 110, GREEN);
 }
 
 TYPED_TEST(RenderScene, RotatedMirroredAndScaledBitmaps) {

@@ -56,6 +56,14 @@ TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(commands[10].line, 13);
 }
 
+TEST(ScriptParseTest, AByteOrderMarkBeforeTheFirstLineIsNoPartOfIt) {
+    const auto commands = parse("\xEF\xBB\xBFwait 10\ntap 1 2\n");
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].verb, "wait");
+    EXPECT_EQ(commands[0].numbers, std::vector<double>{10});
+    EXPECT_EQ(parse("\xEF\xBB\xBF# only a comment\n").size(), 0u);
+}
+
 TEST(ScriptParseTest, BadLinesAreNamedBeforeAnythingRuns) {
     struct Case {
         const char* line;

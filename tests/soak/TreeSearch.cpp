@@ -1,23 +1,8 @@
 #include "TreeSearch.hpp"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
 #include "platform/display/DisplayObjectContainer.hpp"
 
 namespace tantrum::soak {
-
-std::string shortClassName(const platform::DisplayObject& object) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(
-        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && readable ? readable.get() : typeid(object).name();
-    auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
 
 std::vector<platform::DisplayObject*> findAll(platform::DisplayObject& root,
                                               const std::string& name) {

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "ScreenTour.hpp"
 #include "platform/display/DisplayObject.hpp"
 
 namespace tantrum::soak {
 
-/// The class name of `object` without its namespace ("LowerBarSelectorBtn").
-std::string shortClassName(const platform::DisplayObject& object);
 /// Every object under `root` (itself included) whose class is `name`, in tree order.
 std::vector<platform::DisplayObject*> findAll(platform::DisplayObject& root,
                                               const std::string& name);

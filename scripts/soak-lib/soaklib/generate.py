@@ -193,7 +193,12 @@ class Generator:
         self.s.add(f"key {self.r.choice(OTHER_KEYS)}")
 
     def tilt(self):
-        if self.r.random() < 0.05:
+        roll = self.r.random()
+        if roll < 0.02:  # beyond any real sensor, up to the edge of the float range
+            x, y, z = (self.r.choice([-1, 1]) * 10 ** self.r.uniform(3, 300) for _ in range(3))
+            self.s.add(f"tilt {x:.6g} {y:.6g} {z:.6g}")
+            return
+        if roll < 0.07:
             x, y, z = (self.r.uniform(-60, 60) for _ in range(3))
         else:
             x, y, z = self.r.uniform(-1, 1), self.r.uniform(-1.2, 1.2), self.r.uniform(-1, 1)
@@ -224,6 +229,13 @@ class Generator:
         """A lone pointer event: a press never released, a release never pressed, a move."""
         self.pointer(self.r.choice(["down", "up", "move"]), *self.anywhere())
 
+    def impossible_drag(self):
+        """A drag out to a point no screen has, as a broken driver might report."""
+        x1, y1 = self.anywhere()
+        far = [self.r.choice([-1, 1]) * 10 ** self.r.uniform(6, 300) for _ in range(2)]
+        ms = self.r.choice([0, 100])
+        self.s.add(f"drag {self.num(x1)} {self.num(y1)} {far[0]:.6g} {far[1]:.6g} {ms}", ms)
+
     def back_storm(self):
         for _ in range(self.r.randint(2, 6)):
             self.s.add("key back")
@@ -237,7 +249,7 @@ class Generator:
         return [(3, self.random_tap), (1.5, self.back), (0.4, self.other_key), (1.5, self.tilt),
                 (0.6, self.life_cycle), (2, self.some_wait), (1, self.random_drag),
                 (0.6, self.swipe), (0.8, self.resync), (0.8, self.stray), (0.3, self.back_storm),
-                (0.2, self.odd_life_cycle)]
+                (0.2, self.odd_life_cycle), (0.1, self.impossible_drag)]
 
     def leave_while_held(self):
         """Sometimes the back key comes while the finger is still down (the game must let go

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 #include "action/model/BitmapScaler.hpp"
 #include "action/model/vo/BitmapCatalogue.hpp"
@@ -22,8 +23,14 @@ ArtworkPipeline::ArtworkPipeline(const AssetFiles& files, double ratio, int stag
       claimed_(BITMAP_IDENTITIES.size()) {
     for (auto& promise : promises_)
         futures_.push_back(promise.get_future());
-    for (unsigned i = 0; i < workers; ++i)
-        workers_.emplace_back([this] { work(); });
+    workers_.reserve(workers);
+    for (unsigned i = 0; i < workers; ++i) {
+        try {
+            workers_.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            break;  // no thread to be had (memory or limits): take() prepares the rest itself
+        }
+    }
 }
 
 ArtworkPipeline::~ArtworkPipeline() {

@@ -18,10 +18,14 @@ int wholeNumber(const json& record, const char* key, int least, std::size_t inde
     if (it == record.end() || !it->is_number_integer())
         throw std::runtime_error("frame " + std::to_string(index) + " has no whole number \"" +
                                  key + "\"");
+    // A number beyond the signed range is unsigned in the file: compare it as such, and
+    // show it as written.
+    const bool tooLarge =
+        it->is_number_unsigned() && it->get<unsigned long long>() > std::numeric_limits<int>::max();
     const auto value = it->get<long long>();
-    if (value < least || value > std::numeric_limits<int>::max())
+    if (tooLarge || value < least || value > std::numeric_limits<int>::max())
         throw std::runtime_error("frame " + std::to_string(index) + " has \"" + key +
-                                 "\" out of range (" + std::to_string(value) + ")");
+                                 "\" out of range (" + it->dump() + ")");
     return static_cast<int>(value);
 }
 

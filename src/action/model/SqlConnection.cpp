@@ -66,6 +66,40 @@ bool isLock(const SQLite::Exception& e) {
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
+/// The file holds something other than our database: not a database at all, damaged, or
+/// tables of another shape. Only such a file is moved aside; any other failure (a lock,
+/// permissions, a full disk, a name in the way of SQLite's own files) is no fault of it.
+bool isContentFault(const SQLite::Exception& e) {
+    switch (e.getErrorCode() & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_SCHEMA:
+        case SQLITE_ERROR:  // a statement that does not fit the tables it finds
+        case SQLITE_MISMATCH:
+        case SQLITE_TOOBIG:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// An SQLite URI that opens `file` as immutable: read without locks and without looking
+/// at the files SQLite keeps beside it, so a file whose journal cannot be made still reads.
+std::string immutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* const HEX = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += {'%', HEX[byte >> 4], HEX[byte & 0xF]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 /// The current UTC time as 20241223-071200.
 std::string utcStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -126,10 +160,8 @@ void SqlConnection::open(const std::function<std::filesystem::path()>& locate) {
         } catch (const SQLite::Exception& e) {
             db_.reset();
             stored_ = newFileValues();
-            if (isLock(e)) {
-                report("The saved game state " + file_.string() +
-                       " is locked by another program (" + e.what() +
-                       "); the game starts with default settings and leaves the file as it is.");
+            if (!isContentFault(e) && !std::filesystem::is_directory(file_, ec)) {
+                readInPlace(e);
                 return;
             }
             if (!setAside(e))
@@ -151,6 +183,28 @@ void SqlConnection::openExisting() {
     }
     if (!newTables.empty() || !newRows.empty())
         repair(newTables, newRows);
+}
+
+void SqlConnection::readInPlace(const SQLite::Exception& why) {
+    const std::string cause = isLock(why) ? "is locked by another program"
+                                          : std::string("cannot be written (") + why.what() + ")";
+    try {
+        db_ = std::make_unique<SQLite::Database>(immutableUri(file_),
+                                                 SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
+        for (const SqlTable* table : TABLES)
+            if (hasTable(*table))
+                readRow(*table);
+        db_.reset();
+        report("The saved game state " + file_.string() + " " + cause +
+               "; the game plays on with the state it holds, leaves the file as it is and "
+               "will not save this run.");
+    } catch (const SQLite::Exception& e) {
+        db_.reset();
+        stored_ = newFileValues();
+        report("The saved game state " + file_.string() + " " + cause + " nor read (" + e.what() +
+               "); the game starts with default settings, leaves the file as it is and will "
+               "not save this run.");
+    }
 }
 
 void SqlConnection::repair(const std::vector<const SqlTable*>& newTables,
@@ -186,6 +240,10 @@ void SqlConnection::createNew() {
     try {
         db_ = std::make_unique<SQLite::Database>(file_.string(),
                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // The player's state is theirs alone; SQLite gives its journal the same mode.
+        std::filesystem::permissions(
+            file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+            std::filesystem::perm_options::replace, ec);
         db_->setBusyTimeout(BUSY_TIMEOUT_MS);
         SQLite::Transaction transaction(*db_);
         for (const SqlTable* table : TABLES) {

@@ -20,10 +20,12 @@ namespace tantrum {
 
 struct SqlTable;
 
-/// One open database file. Whatever goes wrong is said in one line on `errors`; the game
-/// then goes on with the values of a new file, and a file that cannot be read is renamed
-/// with a ".broken-<UTC time>" suffix, never deleted. Every statement binds its values
-/// by position.
+/// One open database file. Whatever goes wrong is said in one line on `errors`. A file
+/// whose content cannot be read (not a database, damaged, another schema) is renamed with
+/// a ".broken-<UTC time>" suffix, never deleted, and the game goes on with a new file; a
+/// file that is only out of reach for writing (a lock, permissions, a full disk, a name in
+/// the way of its journal) stays byte for byte where it is, its state is read where it can
+/// be, and nothing is saved that run. Every statement binds its values by position.
 class SqlConnection {
   public:
     /// Opens the file `locate` names (creating it with its two default rows when it does
@@ -50,6 +52,7 @@ class SqlConnection {
                 const std::vector<const SqlTable*>& newRows);
     void createNew();
     bool setAside(const SQLite::Exception& why);
+    void readInPlace(const SQLite::Exception& why);
     bool readRow(const SqlTable& table);
     void insertRow(const SqlTable& table, const SqlVO& values);
     void writeRow(const SqlTable& table, const SqlVO& values);

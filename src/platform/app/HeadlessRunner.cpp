@@ -7,6 +7,7 @@
 #include "platform/app/Application.hpp"
 #include "platform/app/DebugLog.hpp"
 #include "platform/app/Random.hpp"
+#include "platform/app/StopSignals.hpp"
 #include "platform/app/Storage.hpp"
 #include "platform/app/TempPath.hpp"
 #include "platform/audio/FakeAudio.hpp"
@@ -99,9 +100,10 @@ struct HeadlessRunner::Impl {
         }
     }
 
-    /// Delivers audio end notices; false once the application has exited.
+    /// Delivers audio end notices; false once the application has exited or a stop signal
+    /// came.
     bool ready() {
-        if (app.exitStatus())
+        if (app.exitStatus() || StopSignals::received())
             return false;
         audio.pump();
         return !app.exitStatus();
@@ -217,7 +219,7 @@ void HeadlessRunner::shot(const std::filesystem::path& file) {
 }
 
 bool HeadlessRunner::exited() const {
-    return impl_->app.exitStatus().has_value();
+    return impl_->app.exitStatus().has_value() || StopSignals::received() != 0;
 }
 
 int HeadlessRunner::exitStatus() const {

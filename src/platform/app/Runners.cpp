@@ -7,6 +7,7 @@
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/ScriptRunner.hpp"
+#include "platform/app/StopSignals.hpp"
 #include "platform/app/WindowRunner.hpp"
 #include "platform/audio/FakeAudio.hpp"
 
@@ -49,9 +50,10 @@ int runWindow(const RunOptions& options, const Boot& boot, const Teardown& teard
     return runner.run(boot);
 }
 
-int runHeadless(const RunOptions& options, const Boot& boot, const Teardown& teardown) {
-    std::vector<ScriptCommand> commands = readScript(options.script);
-    checkShots(commands, options.shotsDir);
+namespace {
+
+int playHeadless(const RunOptions& options, const std::vector<ScriptCommand>& commands,
+                 const Boot& boot, const Teardown& teardown) {
     RunOptions seeded = options;
     if (!seeded.seed)
         seeded.seed = Random::clockSeed();
@@ -61,6 +63,18 @@ int runHeadless(const RunOptions& options, const Boot& boot, const Teardown& tea
     boot(runner.runtime());
     runScript(runner, commands, options.shotsDir);
     return runner.exitStatus();
+}
+
+}  // namespace
+
+int runHeadless(const RunOptions& options, const Boot& boot, const Teardown& teardown) {
+    std::vector<ScriptCommand> commands = readScript(options.script);
+    checkShots(commands, options.shotsDir);
+    StopSignals signals;
+    const int status = playHeadless(options, commands, boot, teardown);
+    // The run and its temporary directory are gone: a stop signal may now end the process.
+    signals.reraise();
+    return status;
 }
 
 }  // namespace platform

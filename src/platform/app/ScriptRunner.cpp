@@ -5,6 +5,8 @@
 #include <istream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "platform/Errors.hpp"
 #include "platform/app/HeadlessRunner.hpp"
@@ -16,6 +18,7 @@ namespace {
 /// The longest wait or drag: an hour of virtual time (longer ones are typing mistakes
 /// that would keep a run busy for ages).
 constexpr double MAX_SCRIPT_MS = 3'600'000;
+constexpr const char* UTF8_BOM = "\xEF\xBB\xBF";
 
 /// The most characters of a script's text an error message shows.
 constexpr std::size_t MAX_SHOWN_CHARACTERS = 40;
@@ -197,6 +200,9 @@ std::vector<ScriptCommand> parseScript(std::istream& in) {
     std::vector<ScriptCommand> commands;
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
+        // Editors may start a UTF-8 text with a byte-order mark: it is no part of a command.
+        if (number == 1 && text.rfind(UTF8_BOM, 0) == 0)
+            text.erase(0, std::string_view(UTF8_BOM).size());
         text = text.substr(0, text.find('#'));
         std::istringstream words(text);
         std::vector<std::string> parts;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "platform/Errors.hpp"
 
@@ -14,6 +15,14 @@ namespace {
 
 constexpr std::size_t CHUNK_HEADER_BYTES = 8;
 constexpr std::uint32_t MIN_FMT_BYTES = 16;
+constexpr std::uint32_t EXTENSIBLE_FMT_BYTES = 40;
+constexpr std::uint16_t FORMAT_PCM = 0x0001;
+constexpr std::uint16_t FORMAT_FLOAT = 0x0003;
+constexpr std::uint16_t FORMAT_EXTENSIBLE = 0xFFFE;
+constexpr std::uint32_t MIN_RATE = 4000;
+constexpr std::uint32_t MAX_RATE = 192000;
+constexpr std::uint16_t MAX_CHANNELS = 2;
+constexpr std::size_t SUBFORMAT_OFFSET = 24;  // in the extensible format chunk
 
 std::uint32_t le32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -26,6 +35,77 @@ std::uint16_t le16(const unsigned char* p) {
 bool readBytes(std::ifstream& in, unsigned char* to, std::size_t n) {
     in.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(n));
     return static_cast<std::size_t>(in.gcount()) == n;
+}
+
+/// Bytes from the read position to the end of the file; the position is kept.
+std::uint64_t remainingBytes(std::ifstream& in) {
+    const auto here = in.tellg();
+    in.seekg(0, std::ios::end);
+    const auto end = in.tellg();
+    in.seekg(here);
+    return end > here ? static_cast<std::uint64_t>(end - here) : 0;
+}
+
+/// The fields of a format chunk the reader checks.
+struct Format {
+    std::uint16_t tag = 0;
+    std::uint16_t channels = 0;
+    std::uint32_t rate = 0;
+    std::uint32_t bytesPerSecond = 0;
+    std::uint16_t blockAlign = 0;
+    std::uint16_t bits = 0;
+};
+
+/// Whether `bits` is a sample width the mixer plays for the encoding `tag`.
+bool playableBits(std::uint16_t tag, std::uint16_t bits) {
+    if (tag == FORMAT_PCM)
+        return bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    return tag == FORMAT_FLOAT && (bits == 32 || bits == 64);
+}
+
+/// What is wrong with a format the mixer cannot play as it claims, or empty.
+std::string formatFault(const Format& f) {
+    if (f.tag != FORMAT_PCM && f.tag != FORMAT_FLOAT)
+        return "is encoded with format tag " + std::to_string(f.tag) +
+               ", which is not plain PCM or float samples";
+    if (f.channels == 0 || f.channels > MAX_CHANNELS)
+        return "has " + std::to_string(f.channels) + " channels instead of 1 or 2";
+    if (f.rate < MIN_RATE || f.rate > MAX_RATE)
+        return "has a sample rate of " + std::to_string(f.rate) + " Hz, outside " +
+               std::to_string(MIN_RATE) + " to " + std::to_string(MAX_RATE) + " Hz";
+    if (!playableBits(f.tag, f.bits))
+        return "has " + std::to_string(f.bits) + "-bit samples, which cannot be played";
+    if (f.blockAlign != f.channels * (f.bits / 8))
+        return "has a block align of " + std::to_string(f.blockAlign) +
+               " bytes that does not match its channels and sample size";
+    if (f.bytesPerSecond != static_cast<std::uint64_t>(f.rate) * f.blockAlign)
+        return "claims " + std::to_string(f.bytesPerSecond) +
+               " bytes per second, which does not match its sample rate and block align";
+    return {};
+}
+
+/// Reads a format chunk of `size` bytes at the read position and checks it; throws an
+/// AssetError naming `file` when it cannot be played.
+Format readFormat(std::ifstream& in, std::uint32_t size, const std::filesystem::path& file) {
+    if (size < MIN_FMT_BYTES || size > remainingBytes(in))
+        throw AssetError(file, "has a format chunk of an impossible size");
+    std::array<unsigned char, EXTENSIBLE_FMT_BYTES> raw{};
+    const std::size_t wanted = std::min<std::size_t>(size, raw.size());
+    if (!readBytes(in, raw.data(), wanted))
+        throw AssetError(file, "ends inside its format chunk");
+    Format f{le16(raw.data()),     le16(raw.data() + 2),  le32(raw.data() + 4),
+             le32(raw.data() + 8), le16(raw.data() + 12), le16(raw.data() + 14)};
+    if (f.tag == FORMAT_EXTENSIBLE) {
+        if (size < EXTENSIBLE_FMT_BYTES)
+            throw AssetError(file, "has an extensible format chunk that is too short");
+        f.tag = le16(raw.data() + SUBFORMAT_OFFSET);  // the sub-format's first two bytes
+    }
+    if (const std::string fault = formatFault(f); !fault.empty())
+        throw AssetError(file, fault);
+    // Chunks are padded to even sizes; 64-bit, so a size near 4 GiB cannot wrap.
+    in.seekg(static_cast<std::streamoff>(std::uint64_t(size) - wanted + (size & 1u)),
+             std::ios::cur);
+    return f;
 }
 
 }  // namespace
@@ -41,35 +121,27 @@ WavInfo WavInfo::read(const std::filesystem::path& file) {
         std::memcmp(riff.data() + 8, "WAVE", 4) != 0)
         throw notWav;
 
-    std::uint32_t bytesPerSecond = 0;
-    std::uint16_t blockAlign = 0;
+    Format format;
+    bool haveFormat = false;
     std::array<unsigned char, CHUNK_HEADER_BYTES> header{};
     while (readBytes(in, header.data(), header.size())) {
-        std::uint32_t size = le32(header.data() + 4);
+        const std::uint32_t size = le32(header.data() + 4);
         if (std::memcmp(header.data(), "fmt ", 4) == 0) {
-            if (size < MIN_FMT_BYTES)
-                throw notWav;
-            std::array<unsigned char, MIN_FMT_BYTES> fmt{};
-            if (!readBytes(in, fmt.data(), fmt.size()))
-                throw notWav;
-            bytesPerSecond = le32(fmt.data() + 8);
-            blockAlign = le16(fmt.data() + 12);  // bytes of one sample frame
-            if (blockAlign == 0)
-                throw notWav;
-            in.seekg(size - MIN_FMT_BYTES + (size & 1), std::ios::cur);
+            format = readFormat(in, size, file);
+            haveFormat = true;
         } else if (std::memcmp(header.data(), "data", 4) == 0) {
-            if (bytesPerSecond == 0)
-                throw notWav;
+            if (!haveFormat)
+                throw AssetError(file, "has its samples before its format");
             // A header may claim more data than the file holds (streamed recordings).
-            auto here = in.tellg();
-            in.seekg(0, std::ios::end);
-            auto remaining = static_cast<std::uint64_t>(in.tellg() - here);
+            std::uint64_t bytes = std::min<std::uint64_t>(size, remainingBytes(in));
             // Only whole sample frames play: a part of one is no sample.
-            std::uint64_t bytes = std::min<std::uint64_t>(size, remaining);
-            bytes -= bytes % blockAlign;
-            return WavInfo(static_cast<double>(bytes) * 1000.0 / bytesPerSecond, bytes);
+            bytes -= bytes % format.blockAlign;
+            return WavInfo(static_cast<double>(bytes) * 1000.0 / format.bytesPerSecond, bytes);
         } else {
-            in.seekg(size + (size & 1), std::ios::cur);  // chunks are padded to even sizes
+            const std::uint64_t skip = std::uint64_t(size) + (size & 1u);
+            if (skip > remainingBytes(in))
+                break;
+            in.seekg(static_cast<std::streamoff>(skip), std::ios::cur);
         }
     }
     throw notWav;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Errors.hpp"
+#include "platform/display/PixelCast.hpp"
 #include "platform/display/PixelColor.hpp"
 #include "platform/display/PngDecoder.hpp"
 #include "platform/sdl/PngFile.hpp"
@@ -29,9 +30,8 @@ struct PixelRect {
 };
 
 PixelRect toPixels(const Rect& r) {
-    auto clampInt = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
-    return {clampInt(std::floor(r.x)), clampInt(std::floor(r.y)), clampInt(std::trunc(r.w)),
-            clampInt(std::trunc(r.h))};
+    return {saturatingInt(std::floor(r.x)), saturatingInt(std::floor(r.y)), saturatingInt(r.w),
+            saturatingInt(r.h)};
 }
 
 /// The part of `r` inside a w x h buffer.
@@ -179,7 +179,7 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
         return;
     }
     PixelRect s = toPixels(srcRect);
-    int dx = static_cast<int>(std::floor(dest.x)), dy = static_cast<int>(std::floor(dest.y));
+    int dx = saturatingInt(std::floor(dest.x)), dy = saturatingInt(std::floor(dest.y));
     // Clip against the source, then shift the same cut onto the destination and clip there.
     PixelRect inSrc = clipTo(s, src.w_, src.h_);
     dx += inSrc.x - s.x, dy += inSrc.y - s.y;
@@ -214,13 +214,15 @@ void BitmapData::draw(const BitmapData& src, const Matrix& m, bool smoothing) {
         draw(*copy, m, smoothing);
         return;
     }
+    if (!isFinite(m))
+        return;
     Rect area = m.mapRect({0, 0, double(src.w_), double(src.h_)});
     if (area.empty())
         return;  // a zero scale draws nothing
-    int l = static_cast<int>(std::floor(std::max(area.x, 0.0)));
-    int t = static_cast<int>(std::floor(std::max(area.y, 0.0)));
-    int r = static_cast<int>(std::ceil(std::min(area.right(), double(w_))));
-    int b = static_cast<int>(std::ceil(std::min(area.bottom(), double(h_))));
+    int l = saturatingInt(std::floor(std::max(area.x, 0.0)));
+    int t = saturatingInt(std::floor(std::max(area.y, 0.0)));
+    int r = saturatingInt(std::ceil(std::min(area.right(), double(w_))));
+    int b = saturatingInt(std::ceil(std::min(area.bottom(), double(h_))));
     if (r <= l || b <= t)
         return;
     // pixman maps destination pixels back to the source: hand it the inverse.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace platform {
@@ -180,8 +181,11 @@ std::optional<PngDecoder::Pixels> PngDecoder::decode(const std::filesystem::path
         static_cast<std::uint8_t*>(std::malloc(rawSize)));
     std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> inflater(
         libdeflate_alloc_decompressor());
-    if (!raw || !inflater ||
-        libdeflate_zlib_decompress(inflater.get(), parsed->stream.data(), parsed->stream.size(),
+    // Memory that cannot be had is no fault of the picture: it is said as such, not as a
+    // file that cannot be decoded.
+    if (!raw || !inflater)
+        throw std::bad_alloc();
+    if (libdeflate_zlib_decompress(inflater.get(), parsed->stream.data(), parsed->stream.size(),
                                    raw.get(), rawSize, nullptr) != LIBDEFLATE_SUCCESS)
         return std::nullopt;
     std::unique_ptr<std::uint32_t[], FreeDeleter> out;
@@ -190,7 +194,7 @@ std::optional<PngDecoder::Pixels> PngDecoder::decode(const std::filesystem::path
     else
         out.reset(static_cast<std::uint32_t*>(std::malloc(outSize)));
     if (!out)
-        return std::nullopt;
+        throw std::bad_alloc();
     std::uint8_t* rawBase =
         h.channels == 4 ? reinterpret_cast<std::uint8_t*>(out.get()) : raw.get();
     // Row y is converted once row y + 1, which reads it unconverted, is unfiltered.

@@ -18,7 +18,8 @@ class Accelerometer : public EventDispatcher {
     /// Whether the device has an accelerometer (desktop arrow keys count as one).
     bool isSupported() const { return supported_; }
     void setSupported(bool v) { supported_ = v; }
-    /// Stores and dispatches one reading.
+    /// Stores and dispatches one reading, each axis clamped to +-MAX_TILT_G; a reading with
+    /// an axis that is not a finite number is dropped.
     void push(const Acceleration& a);
     /// The last reading (zero before the first).
     const Acceleration& last() const { return last_; }

@@ -7,6 +7,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/HitTest.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/input/ReadingLimits.hpp"
 #include "platform/time/Clock.hpp"
 
 namespace platform {
@@ -31,7 +32,12 @@ PointerInput::PointerInput(Stage& stage, Clock& clock)
 
 PointerInput::~PointerInput() = default;
 
-void PointerInput::down(Point stagePoint) {
+void PointerInput::down(Point point) {
+    const std::optional<Point> limited =
+        limitPointer(point, stage_.stageWidth(), stage_.stageHeight());
+    if (!limited)
+        return;
+    const Point stagePoint = *limited;
     position_ = stagePoint;
     pressed_ = true;
     auto target = hitTest(stage_, stagePoint);
@@ -42,7 +48,12 @@ void PointerInput::down(Point stagePoint) {
     send(*target, ev::POINTER_DOWN);
 }
 
-void PointerInput::move(Point stagePoint) {
+void PointerInput::move(Point point) {
+    const std::optional<Point> limited =
+        limitPointer(point, stage_.stageWidth(), stage_.stageHeight());
+    if (!limited)
+        return;
+    const Point stagePoint = *limited;
     position_ = stagePoint;
     auto target = hitTest(stage_, stagePoint);
     updateHover(target);
@@ -51,7 +62,11 @@ void PointerInput::move(Point stagePoint) {
     send(*target, ev::POINTER_MOVE);
 }
 
-void PointerInput::up(Point stagePoint) {
+void PointerInput::up(Point point) {
+    // A release is never dropped, or the pointer would stay pressed: one without a real
+    // position happens where the pointer was last.
+    const Point stagePoint =
+        limitPointer(point, stage_.stageWidth(), stage_.stageHeight()).value_or(position_);
     position_ = stagePoint;
     bool wasPressed = std::exchange(pressed_, false);
     auto downTarget = downTarget_.lock();

@@ -30,11 +30,13 @@ class PointerInput {
     PointerInput(Stage& stage, Clock& clock);
     ~PointerInput();
 
-    /// The pointer goes down at `stagePoint` (stage pixels).
+    /// The pointer goes down at `stagePoint` (stage pixels). A point beyond the stage's
+    /// margin is clamped to it; one that is not a finite number is dropped.
     void down(Point stagePoint);
-    /// The pointer moves to `stagePoint`, pressed or not.
+    /// The pointer moves to `stagePoint`, pressed or not; limited as for `down`.
     void move(Point stagePoint);
-    /// The pointer is released at `stagePoint`.
+    /// The pointer is released at `stagePoint`, clamped as for `down`; at the last position
+    /// when it is not a finite number.
     void up(Point stagePoint);
 
     /// Gesture mode: recognise swipes (off at start).

@@ -10,6 +10,7 @@
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
+#include "platform/display/PixelCast.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -29,20 +30,15 @@ struct PixelBox {
     }
 };
 
-int clampToInt(double v) {
-    return static_cast<int>(std::clamp(v, -1e9, 1e9));
-}
-
 /// The whole-pixel rectangle nearest to `r` (how masks clip).
 PixelBox nearestPixels(const Rect& r) {
-    return {clampToInt(std::lround(r.x)), clampToInt(std::lround(r.y)),
-            clampToInt(std::lround(r.right())), clampToInt(std::lround(r.bottom()))};
+    return {nearestInt(r.x), nearestInt(r.y), nearestInt(r.right()), nearestInt(r.bottom())};
 }
 
 /// The whole pixels `r` touches.
 PixelBox coveredPixels(const Rect& r) {
-    return {clampToInt(std::floor(r.x)), clampToInt(std::floor(r.y)),
-            clampToInt(std::ceil(r.right())), clampToInt(std::ceil(r.bottom()))};
+    return {saturatingInt(std::floor(r.x)), saturatingInt(std::floor(r.y)),
+            saturatingInt(std::ceil(r.right())), saturatingInt(std::ceil(r.bottom()))};
 }
 
 bool isUnscaledAndUnrotated(const Matrix& m) {
@@ -59,15 +55,15 @@ bool isWhole(double v) {
 }
 
 std::uint16_t toShort(double unit) {
-    return static_cast<std::uint16_t>(std::lround(std::clamp(unit, 0.0, 1.0) * 65535.0));
+    return static_cast<std::uint16_t>(std::lround(unitInterval(unit) * 65535.0));
 }
 
 std::uint8_t toByte(double unit) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0));
+    return static_cast<std::uint8_t>(std::lround(unitInterval(unit) * 255.0));
 }
 
 pixman_fixed_t fixed(double v) {
-    return pixman_double_to_fixed(std::clamp(v, -32000.0, 32000.0));
+    return std::isnan(v) ? 0 : pixman_double_to_fixed(std::clamp(v, -32000.0, 32000.0));
 }
 
 /// A pixman image owned for one scope.
@@ -152,6 +148,8 @@ struct PixmanRenderer::Impl {
             return;
         if (bitmap.pixelSnapping() && isUnscaledAndUnrotated(m))
             m.tx = std::round(m.tx), m.ty = std::round(m.ty);
+        if (!isFinite(m))
+            return;  // a transform that went wrong upstream draws nothing
         const Rect quad = m.mapRect({0, 0, double(data->width()), double(data->height())});
         if (quad.empty())
             return;

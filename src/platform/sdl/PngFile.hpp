@@ -1,6 +1,5 @@
 #pragma once
-// PNG files, decoded by libpng (the decoder under SDL_image) to 32-bit ARGB surfaces and
-// encoded from them through SDL_image.
+// PNG files, decoded by libpng to 32-bit ARGB surfaces and encoded from them by libpng.
 
 #include <filesystem>
 
@@ -15,7 +14,8 @@ class PngFile {
     /// file, with the decoder's reason, when it is missing or cannot be decoded; nothing is
     /// printed.
     static sdl::SurfacePtr read(const std::filesystem::path& file);
-    /// Encodes `surface` into `file`. Throws std::runtime_error naming the file on failure.
+    /// Encodes `surface` (ARGB8888, straight alpha) into `file`. Throws std::runtime_error
+    /// naming the file when it cannot be written whole; no part of a file is left behind.
     static void write(SDL_Surface* surface, const std::filesystem::path& file);
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/PixelCast.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/sdl/TextureCache.hpp"
@@ -32,7 +33,7 @@ bool supportsPremultiplied(SDL_Renderer* sdl) {
 }
 
 Uint8 toByte(double unit) {
-    return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0));
+    return static_cast<Uint8>(std::lround(unitInterval(unit) * 255.0));
 }
 
 SDL_FPoint toScreen(const Matrix& m, Point p) {
@@ -42,9 +43,8 @@ SDL_FPoint toScreen(const Matrix& m, Point p) {
 
 /// The whole-pixel rectangle nearest to `r`.
 SDL_Rect toPixels(const Rect& r) {
-    int l = static_cast<int>(std::lround(r.x)), t = static_cast<int>(std::lround(r.y));
-    int rr = static_cast<int>(std::lround(r.right())),
-        b = static_cast<int>(std::lround(r.bottom()));
+    int l = nearestInt(r.x), t = nearestInt(r.y);
+    int rr = nearestInt(r.right()), b = nearestInt(r.bottom());
     return {l, t, std::max(rr - l, 0), std::max(b - t, 0)};
 }
 
