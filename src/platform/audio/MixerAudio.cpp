@@ -105,11 +105,11 @@ struct FinishQueue {
         return true;
     }
 
-    /// Marks the loop `generation` on mixer channel n to end at its next seam.
-    void finishLoop(int n, std::uint64_t generation) {
+    /// Marks the loop `loopGeneration` on mixer channel n to end at its next seam.
+    void finishLoop(int n, std::uint64_t loopGeneration) {
         std::lock_guard lock(mutex);
         auto i = static_cast<std::size_t>(n);
-        if (i < loops.size() && loops[i].generation == generation)
+        if (i < loops.size() && loops[i].generation == loopGeneration)
             loops[i].finishing = true;
     }
 
