@@ -175,7 +175,7 @@ void SoundProxy::playMusic() {
 void SoundProxy::stopMusic() {
     if (musicChannel_) {
         musicEnd_.cancel();
-        musicChannel_->stop();
+        musicChannel_->fadeOut(MUSIC_FADE_MS);
         musicChannel_.reset();
     }
     musicPlaying_ = false;
