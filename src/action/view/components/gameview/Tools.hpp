@@ -69,12 +69,6 @@ constexpr const Tool* chosen(ToolSide side, int item) {
     return nullptr;
 }
 
-/// The index of a tool identifier, NONE_INDEX for any other text.
-constexpr int indexOf(std::string_view name) {
-    const Tool* t = named(name);
-    return t ? t->index : NONE_INDEX;
-}
-
 }  // namespace tools
 
 }  // namespace tantrum
