@@ -10,9 +10,9 @@
 
 #include "DungeonFixture.hpp"
 #include "action/events/SoundEvent.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "action/view/components/gameview/GameView.hpp"
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/gameview/effects/AbstractEffect.hpp"
 #include "action/view/components/gameview/effects/EffectsManager.hpp"
 #include "action/view/components/gameview/emmiters/EmmitersManager.hpp"

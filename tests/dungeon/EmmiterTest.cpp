@@ -7,7 +7,7 @@
 
 #include "ToolsFixture.hpp"
 #include "action/events/SoundEvent.hpp"
-#include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
+#include "action/model/vo/EmitterGrids.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterFire.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterSmoke.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterSock.hpp"

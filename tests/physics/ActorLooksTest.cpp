@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/time/Clock.hpp"

@@ -17,12 +17,7 @@ double roundPixel(double v) {
 
 }  // namespace
 
-AbstractScroller::AbstractScroller() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!stage_)
-            build();
-    }).release();
-}
+AbstractScroller::AbstractScroller() {}
 
 AbstractScroller::~AbstractScroller() = default;
 
