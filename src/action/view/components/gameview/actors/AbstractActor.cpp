@@ -106,6 +106,11 @@ void AbstractActor::update() {
         doll_->update();
 }
 
+void AbstractActor::wake() {
+    if (doll_)
+        doll_->wake();
+}
+
 std::shared_ptr<platform::BitmapData> AbstractActor::spriteSheetDataByName(std::string_view name) {
     return sheet_.cut(name);
 }
@@ -232,6 +237,7 @@ void AbstractActor::doShake() {
     b2Body* torso = body();
     if (!torso)
         return;
+    wake();
     const double m = scale_ * scale_ * scale_;
     const double x = randomSigned(SHAKE_LEAST * m, SHAKE_MOST * m);
     const double y = randomSigned(SHAKE_LEAST * m, SHAKE_MOST * m);

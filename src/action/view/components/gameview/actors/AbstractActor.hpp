@@ -44,6 +44,9 @@ class AbstractActor {
     /// Moves every surviving sprite to its body (30 pixels per metre) and turns it by the
     /// body angle plus its rotation offset. Called once per frame after the world step.
     void update();
+    /// Something moves the prisoner (a tap, the lever, a tool): its doll wakes and swings
+    /// freely before it settles again.
+    void wake();
     /// Stops both timers, releases the surviving canvases, removes their sprites, destroys
     /// the surviving bodies and the anchors still there. Only the first call does anything.
     void destroy();
