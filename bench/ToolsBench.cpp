@@ -1,7 +1,7 @@
 // The dungeon with each tool working on the boss: one whole frame of its logic (the frame
 // loop, the machine's loop, the tweens and whatever emitter steps fall due), beside
-// BM_WorldStepOnly, and the whole screen drawn by the software renderer, beside
-// BM_CopyFloor.
+// BM_WorldStepOnly/<tool>, the bare step of the same scene's own world, and the whole
+// screen drawn by the software renderer, beside BM_CopyFloor.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DungeonScene.hpp"
+#include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/GameView.hpp"
 #include "action/view/components/navigation/LowerBar.hpp"
 #include "action/view/components/navigation/LowerBarHealthBar.hpp"
@@ -99,6 +100,20 @@ void BM_DungeonFrameWithTool(benchmark::State& state, const Tool& tool) {
     }
 }
 
+void BM_ToolWorldStepOnly(benchmark::State& state, const Tool& tool) {
+    if (unusable(state, nullptr))
+        return;
+    ToolScene scene(tool);
+    if (unusable(state, &scene))
+        return;
+    Engine& engine = scene.view().engine();
+    const float step = static_cast<float>(engine.step());
+    for (auto _ : state) {
+        scene.wake();
+        engine.world()->Step(step, Engine::VELOCITY_ITERATIONS, Engine::POSITION_ITERATIONS);
+    }
+}
+
 void BM_DungeonRenderSoftwareWithTool(benchmark::State& state, const Tool& tool) {
     if (unusable(state, nullptr))
         return;
@@ -114,6 +129,10 @@ const bool REGISTERED = [] {
         benchmark::RegisterBenchmark(
             ("BM_DungeonFrameWithTool/" + std::string(tool.name)).c_str(),
             [&tool](benchmark::State& state) { BM_DungeonFrameWithTool(state, tool); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            ("BM_WorldStepOnly/" + std::string(tool.name)).c_str(),
+            [&tool](benchmark::State& state) { BM_ToolWorldStepOnly(state, tool); })
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(
             ("BM_DungeonRenderSoftware/" + std::string(tool.name)).c_str(),
