@@ -11,6 +11,7 @@
 #include "DungeonScene.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/GameView.hpp"
+#include "action/view/components/gameview/actors/AbstractActor.hpp"
 #include "action/view/components/navigation/LowerBar.hpp"
 #include "action/view/components/navigation/LowerBarHealthBar.hpp"
 #include "action/view/components/navigation/LowerBarMenu.hpp"
@@ -26,6 +27,8 @@ using bench::DungeonScene;
 constexpr double FRAME_MS = 1000.0 / 30;
 /// Frames between two health resets, well before a held tool ends the health (151 frames).
 constexpr int HEALTH_RESET_FRAMES = 100;
+/// Frames between two shaking impulses of a working tool (every 100 ms).
+constexpr int SHAKE_FRAMES = 3;
 
 /// Selector side and menu item of a tool, by the benchmark's argument.
 struct Tool {
@@ -107,9 +110,13 @@ void BM_ToolWorldStepOnly(benchmark::State& state, const Tool& tool) {
     if (unusable(state, &scene))
         return;
     Engine& engine = scene.view().engine();
+    AbstractActor& prisoner = *scene.view().actor();
     const float step = static_cast<float>(engine.step());
+    int frames = 0;
     for (auto _ : state) {
-        scene.wake();
+        // The tool's writhing: one shaking impulse every third frame, as under the finger.
+        if (++frames % SHAKE_FRAMES == 0)
+            prisoner.doShake();
         engine.world()->Step(step, Engine::VELOCITY_ITERATIONS, Engine::POSITION_ITERATIONS);
     }
 }

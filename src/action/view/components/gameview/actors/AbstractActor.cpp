@@ -83,9 +83,10 @@ void AbstractActor::constructTimer(platform::Clock& clock) {
 void AbstractActor::constructDoll(const b2Vec2& stageCentre) {
     RagDollPictures pictures;
     for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i) {
-        canvases_[i] =
-            sheet_.cut(prisonerFrameName(outfitMode_, damageMode_, BODY_BLUEPRINTS[i].suffix));
-        pictures[i] = {canvases_[i]};
+        const std::string name =
+            prisonerFrameName(outfitMode_, damageMode_, BODY_BLUEPRINTS[i].suffix);
+        looks_[i] = PartLooks(sheet_.cut(name), name);
+        pictures[i] = {looks_[i].shown()};
     }
     doll_ =
         std::make_unique<RagDoll>(screen_.engine(), RagDollBlueprint::dungeon(stageCentre, scale_),
@@ -135,12 +136,10 @@ std::string AbstractActor::frameName(ActorPart part) const {
     return prisonerFrameName(outfitMode_, damageMode_, suffix);
 }
 
-void AbstractActor::drawFrame(ActorPart part, const std::string& name) {
-    const auto& canvas = canvasOf(part);
-    if (!canvas)
-        return;
-    canvas->fillRect({0, 0, double(canvas->width()), double(canvas->height())}, 0);
-    sheet_.drawInto(name, *canvas);
+void AbstractActor::drawFrame(ActorPart part, const std::string& name, bool skeleton) {
+    const auto& bitmaps = doll_->bitmaps(part);
+    if (!bitmaps.empty())
+        looks_[index(part)].show(sheet_, name, skeleton, *bitmaps.front());
 }
 
 void AbstractActor::drawHead() {
@@ -157,7 +156,7 @@ void AbstractActor::reloadBitmaps() {
 
 void AbstractActor::drawSkeleton() {
     for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i)
-        drawFrame(static_cast<ActorPart>(i), skeletonFrameName(BODY_BLUEPRINTS[i].suffix));
+        drawFrame(static_cast<ActorPart>(i), skeletonFrameName(BODY_BLUEPRINTS[i].suffix), true);
 }
 
 void AbstractActor::flickerTick() {
@@ -254,10 +253,7 @@ void AbstractActor::stopTimers() {
 }
 
 void AbstractActor::releaseCanvas(ActorPart part) {
-    auto& canvas = canvases_[index(part)];
-    if (canvas)
-        canvas->release();
-    canvas = nullptr;
+    looks_[index(part)].release();
 }
 
 void AbstractActor::killPart(const KillBlueprint& kill) {

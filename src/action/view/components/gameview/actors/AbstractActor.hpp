@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "action/view/components/gameview/actors/ActorBlueprint.hpp"
+#include "action/view/components/gameview/actors/PartLooks.hpp"
 #include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
 #include "action/view/components/gameview/actors/RagDoll.hpp"
@@ -92,7 +93,7 @@ class AbstractActor {
     b2Body* bodyOf(ActorPart part) const { return doll_ ? doll_->body(part) : nullptr; }
     const std::shared_ptr<platform::Sprite>& spriteOf(ActorPart part) const;
     const std::shared_ptr<platform::BitmapData>& canvasOf(ActorPart part) const {
-        return canvases_[index(part)];
+        return looks_[index(part)].shown();
     }
     /// The sprite's rotation offset in degrees.
     static double spriteRotationOf(ActorPart part);
@@ -142,7 +143,7 @@ class AbstractActor {
     bool canDraw() const;
     std::string frameName(ActorPart part) const;
     std::string_view headSuffix() const;
-    void drawFrame(ActorPart part, const std::string& name);
+    void drawFrame(ActorPart part, const std::string& name, bool skeleton = false);
     void drawHead();
     void reloadBitmaps();
     void drawSkeleton();
@@ -162,8 +163,8 @@ class AbstractActor {
     platform::Random* random_ = nullptr;
     std::unique_ptr<platform::Timer> shakeTimer_;
     std::unique_ptr<platform::Timer> flickerTimer_;
-    /// The canvases the doll's sprites show, by ActorPart; nullptr once released.
-    std::array<std::shared_ptr<platform::BitmapData>, ACTOR_PART_COUNT> canvases_;
+    /// The looks each of the doll's sprites switches between, by ActorPart.
+    std::array<PartLooks, ACTOR_PART_COUNT> looks_;
     std::unique_ptr<RagDoll> doll_;
 
     std::string outfitMode_{PRISONER_OUTFITS[0]};
