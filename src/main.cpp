@@ -13,6 +13,7 @@
 
 #include "action/ApplicationFacade.hpp"
 #include "action/Main.hpp"
+#include "action/model/SqlProxy.hpp"
 #include "platform/Errors.hpp"
 #include "platform/app/RunOptions.hpp"
 #include "platform/app/Runners.hpp"
@@ -27,8 +28,31 @@ constexpr int EXIT_ASSET = 3;
 constexpr int MIN_SIDE = 64;
 constexpr int MAX_SIDE = 8192;
 
-/// The window's title and the names of the per-user directory that keeps the saved state.
-const platform::AppIdentity IDENTITY = {"Tantrum", "tantrum", "tantrum"};
+#ifndef TANTRUM_VERSION
+#define TANTRUM_VERSION "unknown"
+#endif
+
+/// The per-user directory that keeps the saved state, and where versions before 1.0.1 kept
+/// it (a folder of the same name inside it).
+constexpr const char* APPLICATION = "tantrum";
+constexpr const char* FORMER_DIR = "tantrum";
+/// The window's icon, among the assets.
+constexpr const char* ICON_FILE = "icon.png";
+
+/// What --help shows after the flags: the desktop's controls and where the save lives.
+std::string helpFooter() {
+    std::filesystem::path dir = platform::Storage::defaultPrivateDirName(APPLICATION);
+    std::string save = dir.empty() ? std::string("the system's per-user data directory")
+                                   : (dir / tantrum::SqlProxy::DATABASE_FILE).string();
+    return "\nControls in the window:\n"
+           "  mouse button, touch    the finger: press, drag and release\n"
+           "  Escape, Backspace      back: to the main menu, then the exit dialog\n"
+           "  Left, Right (held)     tilt the dungeon (when there is no tilt sensor)\n"
+           "  F11                    fullscreen and back\n"
+           "  closing the window     saves and exits\n"
+           "\nThe game is saved when it exits, in\n  " +
+           save + "\n(with --data-dir DIR, in DIR instead).\n";
+}
 
 /// Parses "WxH"; false when it is not two whole numbers in range.
 bool parseSize(const std::string& text, int& w, int& h) {
@@ -94,8 +118,10 @@ void declareFlags(CLI::App& app, CommandLine& cl) {
     app.add_flag("--log-bodies", o.logBodies,
                  "Add each notification's body to its debug line as compact JSON");
     app.add_flag("--quiet", o.quiet, "Write no debug log");
-    auto* headless =
-        app.add_flag("--headless", cl.headless, "Run on virtual time without a window");
+    auto* fullscreen = app.add_flag("--fullscreen", o.fullscreen,
+                                    "Start fullscreen (F11 switches back and forth)");
+    auto* headless = app.add_flag("--headless", cl.headless, "Run on virtual time without a window")
+                         ->excludes(fullscreen);
     app.add_option("--script", o.script, "Headless script to run ('-' reads standard input)")
         ->type_name("FILE|-")
         ->needs(headless)
@@ -109,14 +135,19 @@ void declareFlags(CLI::App& app, CommandLine& cl) {
 }
 
 /// The assets beside the executable (a build tree), else those of an installed game
-/// (share/tantrum beside its bin/); the first when neither is there, so the error names it.
+/// (share/games/tantrum beside its games/, or share/tantrum beside a bin/); the first when
+/// none is there, so the error names it.
 std::filesystem::path defaultAssetDir() {
     const std::filesystem::path base = platform::Storage::baseDir();
     const std::filesystem::path beside = base / "assets";
-    const std::filesystem::path installed = (base / ".." / "share" / "tantrum").lexically_normal();
     std::error_code ec;
-    if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec))
-        return installed;
+    if (std::filesystem::is_directory(beside, ec))
+        return beside;
+    for (const char* installed : {"share/games/tantrum", "share/tantrum"}) {
+        std::filesystem::path dir = (base / ".." / installed).lexically_normal();
+        if (std::filesystem::is_directory(dir, ec))
+            return dir;
+    }
     return beside;
 }
 
@@ -140,6 +171,9 @@ std::optional<std::string> flagWithValue(const CLI::App& app, int argc, char** a
 /// Parses argv into `cl`; returns an exit status when the run should not go ahead.
 std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
     CLI::App app("A portrait stress-relief game.", "tantrum");
+    app.set_version_flag("--version", std::string("tantrum ") + TANTRUM_VERSION,
+                         "Print the version and exit");
+    app.footer(helpFooter);
     declareFlags(app, cl);
     if (const auto arg = flagWithValue(app, argc, argv)) {
         std::cerr << arg->substr(0, arg->find('=')) << " takes no value, yet was given one: \""
@@ -148,15 +182,15 @@ std::optional<int> parse(int argc, char** argv, CommandLine& cl) {
     }
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {  // --help, --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << e.what() << "\n";
         return EXIT_USAGE;
     }
-    cl.options.identity = IDENTITY;
     if (cl.options.assetDir.empty())
         cl.options.assetDir = defaultAssetDir();
+    cl.options.identity = {"Tantrum", APPLICATION, FORMER_DIR, cl.options.assetDir / ICON_FILE};
     return std::nullopt;
 }
 

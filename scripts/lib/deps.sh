@@ -9,8 +9,8 @@ TANTRUM_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   espeak-ng sox
-  xvfb xauth xdotool libgl1-mesa-dri libegl-mesa0
-  dpkg-dev python3
+  xvfb xauth xdotool x11-utils x11-apps openbox wmctrl libgl1-mesa-dri libegl-mesa0
+  dpkg-dev lintian man-db python3
 )
 
 # Installs every package of TANTRUM_PACKAGES that is not installed yet.

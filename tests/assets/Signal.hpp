@@ -36,8 +36,25 @@ class Signal {
     double crossingRate() const;
     /// RMS of `bins` equal parts of the recording, scaled so that the loudest part is 1.
     std::vector<double> envelope(std::size_t bins) const;
+    /// Median pitch in Hz of the voiced frames of the loud part (frames of 40 ms within 20 dB
+    /// of the loudest, whose normalised autocorrelation peaks clearly at a lag of 70 to
+    /// 600 Hz); 0 when no frame is voiced.
+    double pitchHz() const;
+    /// Share of the loud part's frames that are voiced in the sense of pitchHz().
+    double voicedShare() const;
+    /// The longest run of voiced frames of the loud part, in seconds: how long the voice is
+    /// held without a break (a consonant, a pause).
+    double longestVoicedSeconds() const;
+    /// Spectral centroid in Hz of the loud part: the power-weighted mean frequency of its
+    /// frames' spectra (Hann-windowed), all frames weighed alike. A measure of brightness.
+    double centroidHz() const;
 
   private:
+    /// The first sample of each frame of `length` samples within 20 dB of the loudest.
+    std::vector<std::size_t> loudFrames(std::size_t length) const;
+    /// The pitch of the frame at `begin` in Hz, 0 when it is not voiced.
+    double framePitch(std::size_t begin) const;
+
     std::vector<std::int16_t> samples_;
     double rate_;
 };

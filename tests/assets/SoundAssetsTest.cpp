@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -281,6 +282,123 @@ TEST(SoundAssets, ScreamsStandOutOverTheMachineOfTheirTool) {
             loop.signal->rmsDb(loop.signal->index(pair.loopPlayedFromSeconds), loop.signal->size());
         EXPECT_GE(median(levels), loopDb + SCREAM_OVER_LOOP_DB)
             << pair.take << " screams over " << pair.loop;
+    }
+}
+
+/// A prisoner's voice figures over some of its takes: the medians of the takes' pitch,
+/// brightness (spectral centroid) and share of voiced frames.
+struct VoiceFigures {
+    double pitchHz = 0;
+    double centroidHz = 0;
+    double voiced = 0;
+};
+
+VoiceFigures figuresOf(std::string_view prisoner, std::initializer_list<std::string_view> takes) {
+    std::vector<double> pitch, centroid, voiced;
+    for (const Recording* r : readable()) {
+        const std::string take = takeOf(r->name);
+        if (!r->name.starts_with(prisoner) ||
+            std::find(takes.begin(), takes.end(), take) == takes.end())
+            continue;
+        pitch.push_back(r->signal->pitchHz());
+        centroid.push_back(r->signal->centroidHz());
+        voiced.push_back(r->signal->voicedShare());
+    }
+    if (pitch.empty())
+        return {};
+    return {median(pitch), median(centroid), median(voiced)};
+}
+
+/// A prisoner and the pitch range of its speaking voice.
+struct VoiceRange {
+    std::string_view prisoner;
+    double minHz;
+    double maxHz;
+};
+
+// Men speak at about 85 to 155 Hz, women at about 165 to 255 Hz; the girlfriend sits high.
+const VoiceRange VOICE_RANGES[] = {
+    {"Boss", 70, 160},    {"Boy", 70, 160},      {"Girl", 165, 330},
+    {"Mother", 165, 330}, {"Teacher", 165, 330},
+};
+/// Two voices are told apart when their pitches differ by this factor (2.4 semitones)
+/// and their brightness by this one.
+constexpr double DISTINCT_PITCH_RATIO = 1.15;
+constexpr double DISTINCT_CENTROID_RATIO = 1.08;
+/// A yell is a cry: well above the speaking voice and held, not spoken in syllables; an
+/// electric scream is raised too, and shaken.
+constexpr double YELL_OVER_TALK_PITCH = 1.5;
+constexpr double YELL_MIN_VOICED = 0.7;
+constexpr double THUNDER_OVER_TALK_PITCH = 1.2;
+
+double ratio(double a, double b) {
+    return std::max(a, b) / std::max(std::min(a, b), 1e-9);
+}
+
+/// One second of a tone at `hz` with `harmonics` partials falling off as 1/n, or of noise
+/// (hz 0), at 22 050 Hz.
+Signal testTone(double hz, int harmonics) {
+    std::vector<std::int16_t> samples(SAMPLE_RATE);
+    std::uint32_t noise = 12345;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        double v = 0.0;
+        if (hz == 0.0) {
+            noise = noise * 1664525u + 1013904223u;
+            v = static_cast<double>(noise >> 16) / 32768.0 - 1.0;
+        }
+        for (int n = 1; n <= harmonics; ++n)
+            v += std::sin(2.0 * M_PI * hz * n * static_cast<double>(i) / SAMPLE_RATE) / n;
+        samples[i] = static_cast<std::int16_t>(std::clamp(v * 8000.0, -32767.0, 32767.0));
+    }
+    return Signal(std::move(samples), SAMPLE_RATE);
+}
+
+TEST(SoundAssets, TheVoiceMeasuresReadKnownSignals) {
+    for (const double hz : {90.0, 140.0, 220.0, 330.0}) {
+        const Signal tone = testTone(hz, 8);
+        EXPECT_NEAR(tone.pitchHz(), hz, hz * 0.02) << "the period, not a multiple of it";
+        EXPECT_DOUBLE_EQ(tone.voicedShare(), 1.0);
+        EXPECT_NEAR(tone.longestVoicedSeconds(), 1.0, 0.05);
+    }
+    EXPECT_LT(testTone(0, 0).voicedShare(), 0.1) << "noise has no pitch";
+    EXPECT_NEAR(testTone(500, 1).centroidHz(), 500, 25);
+    EXPECT_GT(testTone(200, 12).centroidHz(), testTone(200, 3).centroidHz() * 1.3)
+        << "more partials are brighter";
+}
+
+TEST(SoundAssets, EveryPrisonerSpeaksInItsOwnRangeWithItsOwnPitchAndTimbre) {
+    std::map<std::string_view, VoiceFigures> talk;
+    for (const VoiceRange& range : VOICE_RANGES) {
+        const VoiceFigures f = figuresOf(range.prisoner, {"Calm", "Angry"});
+        talk[range.prisoner] = f;
+        RecordProperty(std::string(range.prisoner) + "TalkPitchHz", std::to_string(f.pitchHz));
+        RecordProperty(std::string(range.prisoner) + "TalkCentroidHz",
+                       std::to_string(f.centroidHz));
+        EXPECT_GE(f.pitchHz, range.minHz) << range.prisoner;
+        EXPECT_LE(f.pitchHz, range.maxHz) << range.prisoner;
+    }
+    for (auto a = talk.begin(); a != talk.end(); ++a) {
+        for (auto b = std::next(a); b != talk.end(); ++b) {
+            EXPECT_GE(ratio(a->second.pitchHz, b->second.pitchHz), DISTINCT_PITCH_RATIO)
+                << a->first << " and " << b->first << " speak at the same pitch ("
+                << a->second.pitchHz << " and " << b->second.pitchHz << " Hz)";
+            EXPECT_GE(ratio(a->second.centroidHz, b->second.centroidHz), DISTINCT_CENTROID_RATIO)
+                << a->first << " and " << b->first << " have the same timbre (centroids "
+                << a->second.centroidHz << " and " << b->second.centroidHz << " Hz)";
+        }
+    }
+}
+
+TEST(SoundAssets, ScreamsAreCriesAboveTheSpeakingVoice) {
+    for (const VoiceRange& range : VOICE_RANGES) {
+        SCOPED_TRACE(range.prisoner);
+        const double talk = figuresOf(range.prisoner, {"Calm"}).pitchHz;
+        const VoiceFigures yell = figuresOf(range.prisoner, {"Fire"});
+        const VoiceFigures thunder = figuresOf(range.prisoner, {"Thunder"});
+        EXPECT_GE(yell.pitchHz, YELL_OVER_TALK_PITCH * talk) << "yells at " << yell.pitchHz;
+        EXPECT_GE(yell.voiced, YELL_MIN_VOICED) << "a yell is held, not spoken";
+        EXPECT_GE(thunder.pitchHz, THUNDER_OVER_TALK_PITCH * talk)
+            << "screams at " << thunder.pitchHz;
     }
 }
 

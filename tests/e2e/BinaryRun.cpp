@@ -32,21 +32,15 @@ std::string readAll(const std::filesystem::path& file) {
     return all.str();
 }
 
-}  // namespace
-
-BinaryRun BinaryRun::start(const std::filesystem::path& dir, const std::vector<std::string>& args,
-                           std::size_t memoryLimitMb) {
-    return startProgram(TANTRUM_BINARY, dir, args, memoryLimitMb);
-}
-
-BinaryRun BinaryRun::startProgram(const std::filesystem::path& program,
-                                  const std::filesystem::path& dir,
-                                  const std::vector<std::string>& args, std::size_t memoryLimitMb) {
+/// Runs `program` with `args` after the shell words of `prefix` (an env command or none).
+BinaryRun runCommand(const std::string& prefix, const std::filesystem::path& program,
+                     const std::filesystem::path& dir, const std::vector<std::string>& args,
+                     std::size_t memoryLimitMb) {
     const auto out = dir / "stdout.txt", err = dir / "stderr.txt";
     std::string command;
     if (memoryLimitMb)
         command = "ulimit -v " + std::to_string(memoryLimitMb * 1024) + " && ";
-    command.append("SDL_AUDIODRIVER=dummy ");
+    command.append("SDL_AUDIODRIVER=dummy ").append(prefix);
     command.append(shellWord(program.string()));
     for (const auto& word : args)
         command.append(" ").append(shellWord(word));
@@ -61,6 +55,30 @@ BinaryRun BinaryRun::startProgram(const std::filesystem::path& program,
         run.lines.push_back(line);
     run.errors = readAll(err);
     return run;
+}
+
+}  // namespace
+
+BinaryRun BinaryRun::start(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                           std::size_t memoryLimitMb) {
+    return startProgram(TANTRUM_BINARY, dir, args, memoryLimitMb);
+}
+
+BinaryRun BinaryRun::startIn(const std::vector<std::string>& unset,
+                             const std::vector<std::string>& set, const std::filesystem::path& dir,
+                             const std::vector<std::string>& args) {
+    std::string prefix = "env";
+    for (const auto& name : unset)
+        prefix.append(" -u ").append(shellWord(name));
+    for (const auto& word : set)
+        prefix.append(" ").append(shellWord(word));
+    return runCommand(prefix + " ", TANTRUM_BINARY, dir, args, 0);
+}
+
+BinaryRun BinaryRun::startProgram(const std::filesystem::path& program,
+                                  const std::filesystem::path& dir,
+                                  const std::vector<std::string>& args, std::size_t memoryLimitMb) {
+    return runCommand("", program, dir, args, memoryLimitMb);
 }
 
 std::filesystem::path outputDir(const std::string& name) {

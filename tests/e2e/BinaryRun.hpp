@@ -18,6 +18,11 @@ struct BinaryRun {
     /// address space at most.
     static BinaryRun start(const std::filesystem::path& dir, const std::vector<std::string>& args,
                            std::size_t memoryLimitMb = 0);
+    /// The same with the environment changed first: `unset` names variables taken away,
+    /// `set` holds NAME=value words added.
+    static BinaryRun startIn(const std::vector<std::string>& unset,
+                             const std::vector<std::string>& set, const std::filesystem::path& dir,
+                             const std::vector<std::string>& args);
     /// The same for another copy of the program (an installed one).
     static BinaryRun startProgram(const std::filesystem::path& program,
                                   const std::filesystem::path& dir,

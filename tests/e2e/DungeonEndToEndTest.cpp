@@ -148,7 +148,7 @@ TEST_F(DungeonEndToEndTest, HeldFireKillsAtFrame153AndClearsTheStoredPrisoner) {
 TEST_F(DungeonEndToEndTest, HeldFireFaintsAtFrame153AndKeepsThePrisoner) {
     storePrisoner(0, -1, -1);
     // A seed whose draw at the end faints (the held fire's shaking and screams draw first).
-    const BinaryRun run = play("dungeon-hold-fire.txt", 19);
+    const BinaryRun run = play("dungeon-hold-fire.txt", 20);
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto lines = timed(run);
     // The dialog's sound and the clock's tick, and nothing stored.

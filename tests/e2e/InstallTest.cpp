@@ -1,5 +1,6 @@
-// The game installed into a temporary prefix: the files land where Linux games keep them,
-// and the installed program finds its own assets without --assets.
+// The game installed into a temporary prefix: the files land where Debian's games policy
+// keeps them (games/, share/games/tantrum/, the manual page in section 6), and the installed
+// program finds its own assets without --assets.
 
 #include <gtest/gtest.h>
 
@@ -49,20 +50,27 @@ class InstallTest : public ::testing::Test {
         const auto runDir = dir / name;
         fs::create_directories(runDir);
         return BinaryRun::startProgram(
-            prefix / "bin" / "tantrum", runDir,
+            program(), runDir,
             {"--headless", "--log-time", "--seed", "1", "--data-dir", (runDir / "data").string(),
              "--script", script("startup-menu.txt").string(), "--shots",
              (runDir / "shots").string()});
     }
 
+    fs::path program() const { return prefix / "games" / "tantrum"; }
+    fs::path assets() const { return prefix / "share" / "games" / "tantrum"; }
+
     fs::path dir, prefix;
 };
 
 TEST_F(InstallTest, PutsTheProgramItsAssetsADesktopEntryAndIconsUnderThePrefix) {
-    EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / "tantrum"));
-    const auto status = fs::status(prefix / "bin" / "tantrum");
+    EXPECT_TRUE(fs::is_regular_file(program()));
+    const auto status = fs::status(program());
     EXPECT_NE(status.permissions() & fs::perms::owner_exec, fs::perms::none);
-    EXPECT_EQ(AssetFiles(prefix / "share" / "tantrum").missing().size(), 0u);
+    EXPECT_FALSE(fs::exists(prefix / "bin" / "tantrum"));
+    EXPECT_EQ(AssetFiles(assets()).missing().size(), 0u);
+    EXPECT_TRUE(fs::is_regular_file(assets() / "icon.png"));
+    for (const char* doc : {"copyright", "changelog.gz"})
+        EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "doc" / "tantrum" / doc)) << doc;
 
     const std::string entry = readAll(prefix / "share" / "applications" / "tantrum.desktop");
     for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Tantrum\n",
@@ -74,6 +82,21 @@ TEST_F(InstallTest, PutsTheProgramItsAssetsADesktopEntryAndIconsUnderThePrefix) 
     const auto picture = platform::BitmapData::loadPng(icon);
     EXPECT_EQ(picture->width(), ICON_SIDE);
     EXPECT_EQ(picture->height(), ICON_SIDE);
+}
+
+TEST_F(InstallTest, TheManualPageIsInstalledAndNamesTheControlsAndTheSave) {
+    const auto page = prefix / "share" / "man" / "man6" / "tantrum.6.gz";
+    ASSERT_TRUE(fs::is_regular_file(page)) << page;
+    const auto text = dir / "man.txt";
+    const std::string command = "LC_ALL=C.UTF-8 MANWIDTH=100 man --warnings -l '" + page.string() +
+                                "' >'" + text.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << readAll(text);
+    const std::string shown = readAll(text);
+    for (const char* words : {"CONTROLS", "F11", "Escape", "--fullscreen", "--version",
+                              "~/.local/share/tantrum/", "org.tantrum.game.db",
+                              "tantrum " TANTRUM_VERSION})
+        EXPECT_NE(shown.find(words), std::string::npos) << words << " is not in\n" << shown;
+    EXPECT_EQ(shown.find("warning"), std::string::npos) << shown;
 }
 
 TEST_F(InstallTest, TheInstalledProgramRunsToTheMenuOnItsInstalledAssets) {
@@ -91,7 +114,7 @@ TEST_F(InstallTest, TheInstalledProgramRunsToTheMenuOnItsInstalledAssets) {
 }
 
 TEST_F(InstallTest, AMissingInstalledAssetIsNamedAtItsInstalledPlace) {
-    const auto gone = AssetFiles(prefix / "share" / "tantrum").sound("BossCalm01");
+    const auto gone = AssetFiles(assets()).sound("BossCalm01");
     ASSERT_TRUE(fs::remove(gone)) << gone;
 
     const BinaryRun run = runInstalled("missing");
@@ -101,7 +124,7 @@ TEST_F(InstallTest, AMissingInstalledAssetIsNamedAtItsInstalledPlace) {
 }
 
 TEST_F(InstallTest, AnAssetsDirectoryBesideTheProgramComesFirst) {
-    const auto beside = prefix / "bin" / "assets";
+    const auto beside = prefix / "games" / "assets";
     fs::create_directories(beside);
 
     const BinaryRun run = runInstalled("beside");

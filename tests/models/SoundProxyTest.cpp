@@ -314,8 +314,13 @@ TEST_F(SoundProxyTest, MusicFollowsItsSwitchVolumeAndEnd) {
     EXPECT_EQ(calls(Kind::Play).back().offsetMs, 0);
     EXPECT_EQ(calls(Kind::Play).back().volume, 0.1);
 
+    const int music = lastChannel();
     sound->allowMusic(0);
-    EXPECT_EQ(calls(Kind::Stop).size(), 1u);
+    ASSERT_EQ(calls(Kind::FadeOut).size(), 1u) << "switching the music off fades it";
+    EXPECT_EQ(calls(Kind::FadeOut)[0].channel, music);
+    EXPECT_GE(calls(Kind::FadeOut)[0].fadeMs, 20);
+    EXPECT_LE(calls(Kind::FadeOut)[0].fadeMs, 80) << "a few tens of milliseconds";
+    EXPECT_TRUE(calls(Kind::Stop).empty()) << "not cut";
     EXPECT_FALSE(sound->musicPlaying());
     sound->playMusic();
     EXPECT_EQ(calls(Kind::Play).size(), 2u);

@@ -33,6 +33,10 @@ constexpr int SILENCE_LEVEL = 64;
 /// The longest silence allowed inside a sound that should be continuous.
 constexpr double MAX_SILENCE_MS = 2;
 constexpr int SEAMS = 10;
+constexpr std::uint16_t TONE_LEVEL = 1024;
+/// A recording at -1 dBFS, as loud as the game's screams.
+constexpr std::uint16_t LOUD_LEVEL = 29200;
+constexpr int FULL_SCALE = 32767;
 
 /// The mixed output that the disk driver wrote, frame by frame.
 struct Recorded {
@@ -92,8 +96,9 @@ struct MixerDiskTest : ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
-    void load(const std::string& name, double ms, double silentMs = 0) {
-        audio->load(name, audiotest::writeWav(dir / (name + ".wav"), ms, silentMs));
+    void load(const std::string& name, double ms, double silentMs = 0,
+              std::uint16_t level = TONE_LEVEL) {
+        audio->load(name, audiotest::writeWav(dir / (name + ".wav"), ms, silentMs, level));
     }
     std::uintmax_t written() const {
         std::error_code error;
@@ -209,4 +214,48 @@ TEST_F(MixerDiskTest, ALoopToldToFinishEndsAtItsNextSeamWithItsEndNotice) {
     EXPECT_NEAR(passes, std::round(passes), MAX_SILENCE_MS / passMs) << "ends at a seam";
     EXPECT_GE(std::round(passes), 4) << "the pass under way plays to its end";
     EXPECT_LE(out.longestSilenceMs(), MAX_SILENCE_MS);
+}
+
+TEST_F(MixerDiskTest, LoudSoundsTogetherAreTurnedDownInsteadOfClippedAndOneAloneIsNot) {
+    load("loud", 300, 0, LOUD_LEVEL);
+    audio->play("loud", 0, 1);
+    ASSERT_TRUE(pumpFor(400));
+    for (int i = 0; i < 3; ++i)
+        audio->play("loud", 0, 1);
+    ASSERT_TRUE(pumpFor(400));
+
+    Recorded out = closeAndRead();
+    auto [first, last] = out.span();
+    ASSERT_GT(last, first + out.rate / 2);
+    const auto alone =
+        std::max_element(out.level.begin() + static_cast<long>(first),
+                         out.level.begin() + static_cast<long>(first) + out.rate / 4);
+    EXPECT_NEAR(*alone, LOUD_LEVEL, 8) << "one sound keeps its level";
+    const int loudest = *std::max_element(out.level.begin(), out.level.end());
+    EXPECT_LT(loudest, FULL_SCALE) << "three at once clip";
+    EXPECT_GT(loudest, LOUD_LEVEL * 9 / 10) << "three at once are not quieter than one";
+}
+
+TEST_F(MixerDiskTest, AFadeOutFallsSilentOverItsLengthWithoutAnEndNotice) {
+    const double fadeMs = 40;
+    load("tone", 2000);
+    auto channel = audio->play("tone", 0, 1);
+    int ends = 0;
+    channel->onEnd([&] { ++ends; });
+    ASSERT_TRUE(pumpFor(200));
+    channel->fadeOut(fadeMs);
+    EXPECT_FALSE(channel->playing()) << "at once";
+    ASSERT_TRUE(pumpFor(300));
+    EXPECT_EQ(ends, 0);
+
+    Recorded out = closeAndRead();
+    const auto [first, last] = out.span();
+    // Where the fade begins depends on how far the driver's thread ran ahead of this one;
+    // that it ends long before the recording does is what counts.
+    EXPECT_LT(out.ms(last - first), 1500) << "it falls silent";
+    const auto at = [&](double msBeforeEnd) {
+        return out.level[last - static_cast<std::size_t>(msBeforeEnd * out.rate / 1000)];
+    };
+    EXPECT_GT(at(fadeMs * 3 / 4), TONE_LEVEL * 6 / 10) << "a ramp, not a cut";
+    EXPECT_LT(at(fadeMs / 4), TONE_LEVEL * 35 / 100) << "a ramp, not a cut";
 }

@@ -92,6 +92,25 @@ TEST_F(FakeAudioTest, StopAndVolumeAreRecordedAndAStoppedChannelNeverEnds) {
     EXPECT_TRUE(audio.playingChannels().empty());
 }
 
+TEST_F(FakeAudioTest, AFadeOutIsRecordedWithItsLengthAndEndsTheChannelWithoutANotice) {
+    audio.setLength("music", 1000);
+    auto music = audio.play("music", 0, 0.1, Repeat::Loop);
+    bool ended = false;
+    music->onEnd([&] { ended = true; });
+    music->fadeOut(40);
+    music->fadeOut(40);
+    music->stop();
+    EXPECT_FALSE(music->playing());
+    clock.advance(5000);
+    EXPECT_FALSE(ended);
+    const auto& calls = audio.calls();
+    ASSERT_EQ(calls.size(), 2u) << "a faded channel takes no more calls";
+    EXPECT_EQ(calls[1].kind, Kind::FadeOut);
+    EXPECT_EQ(calls[1].fadeMs, 40);
+    EXPECT_EQ(calls[1].channel, calls[0].channel);
+    EXPECT_TRUE(audio.playingChannels().empty());
+}
+
 TEST_F(FakeAudioTest, EndHandlerMayRestartTheLoop) {
     audio.setLength("loop", 300);
     int plays = 0;

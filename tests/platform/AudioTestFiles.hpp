@@ -10,10 +10,10 @@
 
 namespace audiotest {
 
-/// Writes a 16-bit mono PCM WAV at 22 050 Hz of `ms` milliseconds (a quiet square wave),
-/// silent for its first `silentMs`.
+/// Writes a 16-bit mono PCM WAV at 22 050 Hz of `ms` milliseconds (a square wave, quiet
+/// unless `level` says otherwise), silent for its first `silentMs`.
 inline std::filesystem::path writeWav(const std::filesystem::path& file, double ms,
-                                      double silentMs = 0) {
+                                      double silentMs = 0, std::uint16_t level = 0x0400) {
     const std::uint32_t rate = 22050;
     auto frames = static_cast<std::uint32_t>(rate * ms / 1000);
     auto silentFrames = static_cast<std::uint32_t>(rate * silentMs / 1000);
@@ -40,7 +40,7 @@ inline std::filesystem::path writeWav(const std::filesystem::path& file, double 
     tag("data");
     put(frames * 2, 4);
     for (std::uint32_t i = 0; i < frames; ++i)
-        put(i < silentFrames ? 0 : (i / 50) % 2 ? 0x0400u : 0xFC00u, 2);
+        put(i < silentFrames ? 0 : (i / 50) % 2 ? level : 0x10000u - level, 2);
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     return file;

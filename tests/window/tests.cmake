@@ -10,3 +10,20 @@ if(XVFB_RUN AND XDOTOOL)
 else()
     message(STATUS "xvfb-run or xdotool missing: the real-window test is not registered")
 endif()
+
+# The game's window resized, maximised and fullscreen under a window manager, checked on
+# window dumps (xwd) and its icon property (xprop).
+find_program(XPROP xprop)
+find_program(XWD xwd)
+find_program(OPENBOX openbox)
+find_program(WMCTRL wmctrl)
+find_program(PYTHON3 python3)
+if(XVFB_RUN AND XDOTOOL AND XPROP AND XWD AND OPENBOX AND WMCTRL AND PYTHON3)
+    add_test(NAME window.game_fits_every_size
+             COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/fit-test.sh" "$<TARGET_FILE:tantrum>"
+                     "${TANTRUM_TEST_OUTPUT_DIR}/window-fit")
+    set_tests_properties(window.game_fits_every_size PROPERTIES
+                         TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+else()
+    message(STATUS "xprop, xwd, openbox, wmctrl or python3 missing: the window fit test is not registered")
+endif()

@@ -182,7 +182,7 @@ void SoundProxy::playMusic() {
 void SoundProxy::stopMusic() {
     if (musicChannel_) {
         musicChannel_->onEnd(nullptr);
-        musicChannel_->stop();
+        musicChannel_->fadeOut(MUSIC_FADE_MS);
         musicChannel_.reset();
     }
     musicPlaying_ = false;

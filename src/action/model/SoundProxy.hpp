@@ -28,6 +28,8 @@ class SoundProxy : public Proxy {
     static constexpr double FULL_VOLUME = 1.0;
     static constexpr double LOUD_MUSIC_VOLUME = 0.1;
     static constexpr double QUIET_MUSIC_VOLUME = 0.04;
+    /// Stopping the music fades it out over this long instead of cutting it mid-note.
+    static constexpr double MUSIC_FADE_MS = 40;
     /// Every play of the fire loop starts this far into its recording.
     static constexpr double FIRE_LOOP_OFFSET_MS = 1500;
 
@@ -51,7 +53,7 @@ class SoundProxy : public Proxy {
     /// Starts the music from its beginning unless it plays, is not allowed, or the main
     /// menu's controller is not registered yet. It loops from its beginning until stopped.
     void playMusic();
-    /// Stops the music.
+    /// Stops the music: it fades out over MUSIC_FADE_MS and is forgotten at once.
     void stopMusic();
     /// Music volume 0.04 from now on, applied at once.
     void quietMusic();

@@ -11,9 +11,12 @@ namespace platform {
 /// The names a window run shows and keeps its files under; the program fills them in, so the
 /// platform layer carries no name of its own.
 struct AppIdentity {
-    std::string title;         ///< the window's title
-    std::string organisation;  ///< first part of the per-user private directory (SDL's pref path)
-    std::string application;   ///< second part of it
+    std::string title;        ///< the window's title
+    std::string application;  ///< the per-user private directory's name (SDL's pref path)
+    /// Where earlier versions kept their files, relative to the private directory; moved up
+    /// into it on the first start (empty: none).
+    std::filesystem::path formerDir;
+    std::filesystem::path icon;  ///< PNG picture of the window's icon (empty: none)
 };
 
 /// The options shared by the window and headless runners.
@@ -27,6 +30,7 @@ struct RunOptions {
     bool logTime = false;                           ///< prefix debug lines with ms since start
     bool logBodies = false;                         ///< notification bodies in debug lines
     bool quiet = false;                             ///< no debug log
+    bool fullscreen = false;                        ///< window: start fullscreen
     std::optional<std::filesystem::path> script;    ///< headless script ("-" = standard input)
     std::optional<std::filesystem::path> shotsDir;  ///< headless screenshot directory
     AppIdentity identity;                           ///< window title and private directory names

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -39,12 +41,72 @@ void Storage::openUrl(const std::string& url) {
     urls_.push_back(url);
 }
 
-std::filesystem::path Storage::defaultPrivateDir(const std::string& org, const std::string& app) {
-    std::unique_ptr<char, SdlFree> path(SDL_GetPrefPath(org.c_str(), app.c_str()));
+std::filesystem::path Storage::defaultPrivateDir(const std::string& app) {
+    std::unique_ptr<char, SdlFree> path(SDL_GetPrefPath("", app.c_str()));
     if (!path)
         throw std::runtime_error(std::string("there is no private directory for the game: ") +
                                  SDL_GetError());
     return std::filesystem::path(path.get());
+}
+
+std::filesystem::path Storage::defaultPrivateDirName(const std::string& app) {
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    // The rule of SDL's pref path on these systems, which creates the directory it names.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data)
+        return std::filesystem::path(data) / app / "";
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / app / "";
+    return {};
+#else
+    try {
+        return defaultPrivateDir(app);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+#endif
+}
+
+namespace {
+
+/// Moves one entry of a former directory; false, with a line on standard error, when it stays.
+bool adoptEntry(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(to, ec))) {
+        std::cerr << "The earlier save " << from << " stays where it is: " << to
+                  << " is there already.\n";
+        return false;
+    }
+    std::filesystem::rename(from, to, ec);
+    if (ec) {
+        std::cerr << "The earlier save " << from << " cannot move to " << to << ": " << ec.message()
+                  << ".\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Storage::adoptFormerDir(const std::filesystem::path& formerDir,
+                             const std::filesystem::path& privateDir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(formerDir, ec))
+        return;
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(formerDir, ec))
+        entries.push_back(entry.path());
+    // A database's journal must never be found without its database or after it: the
+    // database moves last, so a start stopped half-way leaves it with its journal.
+    std::stable_partition(entries.begin(), entries.end(),
+                          [](const auto& p) { return p.extension() != ".db"; });
+    std::filesystem::create_directories(privateDir, ec);
+    bool all = !ec;
+    for (const auto& from : entries)
+        all = adoptEntry(from, privateDir / from.filename()) && all;
+    if (all)
+        std::filesystem::remove(formerDir, ec);
 }
 
 std::filesystem::path Storage::baseDir() {

@@ -21,8 +21,21 @@ class Storage {
     virtual void openUrl(const std::string& url);
     /// Every URL asked for so far, in order.
     const std::vector<std::string>& openedUrls() const { return urls_; }
-    /// The platform's default private directory for an application id (SDL's pref path).
-    static std::filesystem::path defaultPrivateDir(const std::string& org, const std::string& app);
+    /// The platform's default private directory for an application (SDL's pref path with no
+    /// organisation: $XDG_DATA_HOME/<app>/ on Linux), created if missing. Throws
+    /// std::runtime_error when the platform has none.
+    static std::filesystem::path defaultPrivateDir(const std::string& app);
+    /// Where defaultPrivateDir is, without creating anything: on Linux and the BSDs
+    /// $XDG_DATA_HOME/<app>/, else ~/.local/share/<app>/; elsewhere the pref path itself.
+    /// Empty when it cannot be told.
+    static std::filesystem::path defaultPrivateDirName(const std::string& app);
+    /// Moves every entry of `formerDir` (an earlier version's private directory) into
+    /// `privateDir`, the database last so a journal never arrives after it; an entry whose
+    /// name `privateDir` already holds stays where it is, and one line on standard error
+    /// says so. The emptied former directory goes. Nothing happens when `formerDir` does not
+    /// exist. Never throws; a move that fails leaves the entry in place and says so.
+    static void adoptFormerDir(const std::filesystem::path& formerDir,
+                               const std::filesystem::path& privateDir);
     /// The directory holding the running executable (the working directory when unknown).
     static std::filesystem::path baseDir();
 

@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/app/Application.hpp"
 #include "platform/app/DebugLog.hpp"
@@ -21,6 +25,7 @@
 #include "platform/input/Accelerometer.hpp"
 #include "platform/input/PointerInput.hpp"
 #include "platform/render/FramePresenter.hpp"
+#include "platform/sdl/PngFile.hpp"
 #include "platform/sdl/Renderer.hpp"
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SdlInput.hpp"
@@ -34,14 +39,68 @@ namespace {
 constexpr double FRAME_RATE = 30;
 constexpr int MAX_WAIT_MS = 1000;  // sound ends wake the loop with an event of their own
 constexpr Uint32 SDL_SYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR;
+constexpr PixelSize MIN_WINDOW{100, 160};  // the stage's picture stays big enough to play
 
-/// SDL_Init and SDL_Quit around the whole run.
+/// The display servers the environment names for SDL's desktop video drivers, as SDL's
+/// driver list ("x11", "wayland" or both); on systems without such servers, the device's
+/// own display: nothing to name.
+std::optional<std::string> namedDrivers() {
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    std::string drivers;
+    for (auto [variable, driver] : {std::pair{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}})
+        if (const char* v = std::getenv(variable); v && *v)
+            drivers.append(drivers.empty() ? "" : ",").append(driver);
+    return drivers;
+#else
+    return std::nullopt;
+#endif
+}
+
+/// The variables that name the displays, as "DISPLAY=:0" words.
+std::string namedDisplays() {
+    std::string words;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(variable); v && *v)
+            words.append(words.empty() ? "" : " ").append(variable).append("=").append(v);
+    return words;
+}
+
+constexpr const char* HEADLESS_HINT =
+    "; run the game without a window with: tantrum --headless --script FILE";
+
+/// SDL_Init and SDL_Quit around the whole run. SDL looks only for the displays the
+/// environment names (unless SDL_VIDEODRIVER names drivers itself): without one the run
+/// stops with one sentence instead of falling back to a stand-in driver that shows nothing
+/// (offscreen, dummy), which are taken only when SDL_VIDEODRIVER asks for them.
 struct SdlSession {
     SdlSession() {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-        if (SDL_Init(SDL_SYSTEMS) != 0)
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        bool driverAsked = asked && *asked;
+        if (std::optional<std::string> drivers = namedDrivers(); drivers && !driverAsked) {
+            if (drivers->empty())
+                throw std::runtime_error(
+                    std::string("there is no display to open the window on (neither DISPLAY "
+                                "nor WAYLAND_DISPLAY is set)") +
+                    HEADLESS_HINT);
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers->c_str());
+        }
+        if (SDL_Init(SDL_SYSTEMS) != 0) {
+            std::string named = namedDisplays();
+            if (!driverAsked && !named.empty())
+                throw std::runtime_error("the display " + named + " cannot be opened (" +
+                                         SDL_GetError() + ")" + HEADLESS_HINT);
             throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        bool standIn =
+            driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (standIn && !(driverAsked && std::strcmp(asked, driver) == 0)) {
+            SDL_Quit();
+            throw std::runtime_error(std::string("there is no display to open the window on (") +
+                                     "SDL found only its " + driver + " driver)" + HEADLESS_HINT);
+        }
     }
     ~SdlSession() { SDL_Quit(); }
     SdlSession(const SdlSession&) = delete;
@@ -61,12 +120,43 @@ PixelSize windowSize(const RunOptions& o) {
     return defaultWindowSize({usable.w, usable.h});
 }
 
+/// The window, hidden until its stage is set up: resizable, and its picture fits any size.
 SDL_Window* openWindow(const std::string& title, PixelSize size) {
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     size.w, size.h, SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* w = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+        SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!w)
         throw std::runtime_error(std::string("the window cannot open: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(w, MIN_WINDOW.w, MIN_WINDOW.h);
     return w;
+}
+
+/// Gives the window the picture of `file` as its icon; a missing or broken file leaves
+/// the window manager's own, with one line saying so.
+void setIcon(SDL_Window* w, const std::filesystem::path& file) {
+    if (file.empty())
+        return;
+    try {
+        sdl::SurfacePtr icon = PngFile::read(file);
+        SDL_SetWindowIcon(w, icon.get());
+    } catch (const std::exception& e) {
+        std::cerr << "The window has no icon of its own: " << e.what() << "\n";
+    }
+}
+
+/// The texture the stage is drawn into at its own size, scaled into the window from there;
+/// none where the renderer cannot draw into textures (the stage is then drawn straight).
+SDL_Texture* openStageTexture(SDL_Renderer* r, PixelSize stage) {
+    if (!SDL_RenderTargetSupported(r))
+        return nullptr;
+    return SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stage.w,
+                             stage.h);
+}
+
+PixelSize outputSize(SDL_Renderer* r) {
+    PixelSize s;
+    SDL_GetRendererOutputSize(r, &s.w, &s.h);
+    return s;
 }
 
 /// The GPU renderer, or SDL's software renderer where there is none.
@@ -110,6 +200,8 @@ struct WindowRunner::Impl {
     SdlSession sdl;
     sdl::WindowPtr window;
     sdl::RendererPtr sdlRenderer;
+    PixelSize stageSize;
+    sdl::TexturePtr stageTexture;
     std::unique_ptr<SDL_Sensor, SensorDeleter> sensor;
     Clock clock{FRAME_RATE};
     Tweens tweens{clock};
@@ -125,16 +217,17 @@ struct WindowRunner::Impl {
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<FramePresenter> presenter;
     std::unique_ptr<SdlInput> input;
+    WindowFit fit;
 
     explicit Impl(const RunOptions& o)
         : window(openWindow(o.identity.title, windowSize(o))),
           sdlRenderer(openRenderer(window.get())),
+          stageSize(outputSize(sdlRenderer.get())),
+          stageTexture(openStageTexture(sdlRenderer.get(), stageSize)),
           sensor(openAccelerometer()),
           random(o.seed.value_or(Random::clockSeed())),
           audio(openAudio(clock)),
-          storage(o.dataDir ? *o.dataDir
-                            : Storage::defaultPrivateDir(o.identity.organisation,
-                                                         o.identity.application)),
+          storage(o.dataDir ? *o.dataDir : privateDir(o.identity)),
           log(&std::cout, &clock) {
         clock.setCatchUp(false);
         clock.useSystemWallClock(true);
@@ -142,10 +235,7 @@ struct WindowRunner::Impl {
         log.setQuiet(o.quiet);
         log.setBodies(o.logBodies);
 
-        int w = 0, h = 0, ww = 0, wh = 0;
-        SDL_GetRendererOutputSize(sdlRenderer.get(), &w, &h);
-        SDL_GetWindowSize(window.get(), &ww, &wh);
-        stage = std::make_shared<Stage>(w, h);
+        stage = std::make_shared<Stage>(stageSize.w, stageSize.h);
         pointer = std::make_unique<PointerInput>(*stage, clock);
         runtime.reset(new Runtime{*stage, clock, tweens, random, *audio, app, accelerometer,
                                   storage, log, *pointer, o.assetDir});
@@ -156,11 +246,68 @@ struct WindowRunner::Impl {
         stage->setRenderHook([this] { presenter->presentIfChanged(); });
 
         input = std::make_unique<SdlInput>(*pointer, app, accelerometer);
-        input->setPixelScale(ww > 0 ? double(w) / ww : 1.0, wh > 0 ? double(h) / wh : 1.0);
-        input->setDrawableSize(w, h);
         if (sensor)
             input->setSensor(SDL_SensorGetInstanceID(sensor.get()));
         input->setRedraw([this] { presenter->present(); });
+        input->setResized([this] { resized(); });
+        input->setToggleFullscreen([this] { toggleFullscreen(); });
+        setIcon(window.get(), o.identity.icon);
+        if (o.fullscreen)
+            toggleFullscreen();
+        resized();
+        SDL_ShowWindow(window.get());
+    }
+
+    /// The private directory of a window run: SDL's pref path, with what an earlier version
+    /// kept in its former place moved into it first.
+    static std::filesystem::path privateDir(const AppIdentity& id) {
+        std::filesystem::path dir = Storage::defaultPrivateDir(id.application);
+        if (!id.formerDir.empty())
+            Storage::adoptFormerDir(dir / id.formerDir, dir);
+        return dir;
+    }
+
+    /// Fits the stage's picture to the window's new size; pointer positions follow.
+    void resized() {
+        PixelSize out = outputSize(sdlRenderer.get());
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window.get(), &ww, &wh);
+        fit = stageTexture ? fitToWindow(stageSize, out)
+                           : WindowFit{stageSize, 0, 0, stageSize.w, stageSize.h};
+        input->setPixelScale(ww > 0 ? double(out.w) / ww : 1.0, wh > 0 ? double(out.h) / wh : 1.0);
+        input->setDrawableSize(out.w, out.h);
+        input->setFit(fit);
+        if (stageTexture)
+            SDL_SetTextureScaleMode(stageTexture.get(),
+                                    fit.unscaled() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        presenter->present();
+    }
+
+    /// True when the window covers its display exactly, as a window manager's fullscreen
+    /// leaves it (SDL does not hear of that one).
+    bool coversDisplay() const {
+        SDL_Rect bounds{0, 0, 0, 0};
+        int display = SDL_GetWindowDisplayIndex(window.get());
+        if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0)
+            return false;
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(window.get(), &x, &y);
+        SDL_GetWindowSize(window.get(), &w, &h);
+        return x == bounds.x && y == bounds.y && w == bounds.w && h == bounds.h;
+    }
+
+    /// Fullscreen on the desktop's resolution, or back to the window it was; also out of a
+    /// fullscreen the window manager set.
+    void toggleFullscreen() {
+        bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+        if (!full && coversDisplay()) {
+            // SDL takes the window manager's fullscreen over, so that it can leave it.
+            SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+            full = true;
+        }
+        if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            std::cerr << "The window cannot " << (full ? "leave" : "go")
+                      << " fullscreen: " << SDL_GetError() << "\n";
     }
 
     ~Impl() {
@@ -168,9 +315,22 @@ struct WindowRunner::Impl {
         stage->setRenderHook(nullptr);
     }
 
+    /// Draws the stage at its own size, then its picture into the window, bands black.
     void draw() {
+        SDL_Renderer* r = sdlRenderer.get();
+        if (!stageTexture) {
+            renderer->draw(*stage);
+            SDL_RenderPresent(r);
+            return;
+        }
+        SDL_SetRenderTarget(r, stageTexture.get());
         renderer->draw(*stage);
-        SDL_RenderPresent(sdlRenderer.get());
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_Rect place{fit.x, fit.y, fit.w, fit.h};
+        SDL_RenderCopy(r, stageTexture.get(), nullptr, &place);
+        SDL_RenderPresent(r);
     }
 
     int loop() {

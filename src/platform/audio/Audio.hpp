@@ -29,6 +29,9 @@ class Channel {
     /// `fn` runs once, on the game thread, when the recording has played to its end
     /// (never after stop()). Replaces an earlier handler; nullptr removes it.
     virtual void onEnd(std::function<void()> fn) = 0;
+    /// Fades to silence over `ms` and then stops: like stop(), playing() is false at once
+    /// and no end notice follows. Does nothing to a channel that no longer plays.
+    virtual void fadeOut(double ms) = 0;
     /// A loop plays the pass under way to its end and then ends, with its end notice.
     /// Does nothing to a channel that does not loop or no longer plays.
     virtual void letFinish() = 0;

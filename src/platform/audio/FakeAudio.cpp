@@ -46,6 +46,17 @@ class FakeChannel : public Channel {
     double volume() const override { return play_.volume; }
     bool playing() const override { return playing_; }
     void onEnd(std::function<void()> fn) override { onEnd_ = std::move(fn); }
+    void fadeOut(double ms) override {
+        if (!playing_)
+            return;
+        playing_ = false;
+        cancelEndTimer();
+        if (auto calls = calls_.lock()) {
+            FakeAudio::Call call{FakeAudio::Kind::FadeOut, play_.name, 0, 0, play_.channel};
+            call.fadeMs = ms;
+            calls->push_back(call);
+        }
+    }
     void letFinish() override {
         if (!playing_ || !loops_ || finishing_)
             return;

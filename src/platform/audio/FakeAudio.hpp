@@ -11,7 +11,7 @@ namespace platform {
 
 class Clock;
 
-/// Records every play, stop and volume change. Channels end when a test calls finish(),
+/// Records every play, stop, fade and volume change. Channels end when a test calls finish(),
 /// or, when a clock is given, by themselves after the recording's length (read from the
 /// WAV file at load, or set with setLength) on that clock. A loop does not end there: it
 /// starts its next pass from its offset, recorded as one more Play of the same channel,
@@ -20,7 +20,7 @@ class Clock;
 /// frame after it started, and never loops.
 class FakeAudio : public Audio {
   public:
-    enum class Kind { Play, Stop, Volume, End, Finish };
+    enum class Kind { Play, Stop, Volume, End, Finish, FadeOut };
     struct Call {
         Kind kind;
         std::string name;              ///< recording
@@ -29,6 +29,7 @@ class FakeAudio : public Audio {
         int channel = 0;               ///< channel number, from 1 in order of play
         Repeat repeat = Repeat::Once;  ///< Play: the option asked for
         int pass = 0;                  ///< Play: 0 from play(), k for a loop's k-th repeat
+        double fadeMs = 0;             ///< FadeOut: how long the fade lasts
     };
 
     /// Without a clock channels only end through finish().

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Errors.hpp"
+#include "platform/audio/MixLimiter.hpp"
 
 namespace platform {
 
@@ -51,6 +52,14 @@ struct LoopPlace {
     bool playedOut = false;        // the last pass is over: silent until halted
 };
 
+/// A fade to silence on one mixer channel, in sample frames of the mixer's format.
+struct FadePlace {
+    std::uint64_t generation = 0;  // the fading sound; 0: none
+    std::uint64_t totalFrames = 0;
+    std::uint64_t doneFrames = 0;
+    bool over = false;  // silent until halted
+};
+
 /// State shared by the game thread and SDL_mixer's thread. Only `mutex` guards it, and
 /// no SDL_mixer function is ever called while it is held (SDL_mixer holds its own audio
 /// lock while it calls back, so the other order would deadlock).
@@ -59,9 +68,11 @@ struct FinishQueue {
     std::vector<std::uint64_t> generation;  // per mixer channel: the sound started last
     std::vector<std::uint64_t> finished;    // per mixer channel: the sound that ended last
     std::vector<LoopPlace> loops;           // per mixer channel
+    std::vector<FadePlace> fades;           // per mixer channel
     std::vector<std::uint64_t> ended;       // generations that ended, not yet delivered
-    std::vector<std::uint64_t> playedOut;   // finishing loops past their last seam
+    std::vector<std::uint64_t> playedOut;   // finished loops and fades, to be halted
     Uint32 wakeEvent = NO_EVENT;            // pushed so that an event loop wakes to pump
+    int speakers = 1;                       // of the mixer's format
 
     /// Called by SDL_mixer (its thread, or inside Mix_HaltChannel) for mixer channel n.
     void channelDone(int n) {
@@ -104,6 +115,41 @@ struct FinishQueue {
         return true;
     }
 
+    /// Called by the level effect (SDL_mixer's thread) for `frames` frames of mixer channel
+    /// n: the gain to apply from each frame on, a fade's ramp falling from `first` by `step`
+    /// per frame down to 0, where it stays; (1, 0) for a sound that does not fade.
+    std::pair<double, double> fadePiece(int n, std::uint64_t frames) {
+        bool nowOver = false;
+        std::pair<double, double> ramp{1.0, 0.0};
+        {
+            std::lock_guard lock(mutex);
+            auto i = static_cast<std::size_t>(n);
+            if (i >= fades.size() || fades[i].generation == 0 ||
+                fades[i].generation != generation[i])
+                return ramp;
+            FadePlace& fade = fades[i];
+            const auto total = static_cast<double>(fade.totalFrames);
+            ramp = {1.0 - static_cast<double>(fade.doneFrames) / total, 1.0 / total};
+            fade.doneFrames = std::min(fade.totalFrames, fade.doneFrames + frames);
+            if (fade.doneFrames == fade.totalFrames && !fade.over) {
+                fade.over = true;
+                playedOut.push_back(fade.generation);
+                nowOver = true;
+            }
+        }
+        if (nowOver)
+            wake();
+        return ramp;
+    }
+
+    /// Makes the sound `generation` on mixer channel n fall silent over `frames` frames.
+    void fadeOut(int n, std::uint64_t generation, std::uint64_t frames) {
+        std::lock_guard lock(mutex);
+        auto i = static_cast<std::size_t>(n);
+        if (i < fades.size() && generation == this->generation[i])
+            fades[i] = FadePlace{generation, std::max<std::uint64_t>(1, frames), 0, false};
+    }
+
     /// Marks the loop `generation` on mixer channel n to end at its next seam.
     void finishLoop(int n, std::uint64_t generation) {
         std::lock_guard lock(mutex);
@@ -140,6 +186,28 @@ void SDLCALL onLoopPiece(int channel, void* stream, int len, void* queue) {
         std::memset(stream, 0, static_cast<std::size_t>(len));
 }
 
+/// The effect on every mixer channel: the sound is mixed at the limiter's headroom, and a
+/// fading sound is ramped down to silence. `stream` is in the mixer's format, signed 16-bit.
+void SDLCALL onLevelPiece(int channel, void* stream, int len, void* udata) {
+    auto* queue = static_cast<FinishQueue*>(udata);
+    auto* samples = static_cast<Sint16*>(stream);
+    const auto count = static_cast<std::size_t>(len) / sizeof(Sint16);
+    const auto speakers = static_cast<std::size_t>(queue->speakers);
+    auto [gain, step] = queue->fadePiece(channel, count / speakers);
+    for (std::size_t i = 0; i < count; i += speakers) {
+        const double g = std::max(0.0, gain) * MixLimiter::HEADROOM;
+        for (std::size_t s = 0; s < speakers; ++s)
+            samples[i + s] = static_cast<Sint16>(std::lround(samples[i + s] * g));
+        gain -= step;
+    }
+}
+
+/// The limiter on the whole mix, after every channel is added in.
+void SDLCALL onPostMix(void* limiter, Uint8* stream, int len) {
+    static_cast<MixLimiter*>(limiter)->process(reinterpret_cast<Sint16*>(stream),
+                                               static_cast<std::size_t>(len) / sizeof(Sint16));
+}
+
 }  // namespace
 
 namespace {
@@ -147,6 +215,7 @@ namespace {
 /// Game-thread state of the mixer: recordings, slots and the sounds still playing.
 struct MixerCore {
     FinishQueue queue;
+    std::unique_ptr<MixLimiter> limiter;
     int frequency = 0;
     int frameBytes = 0;  // bytes of one sample frame in the device format
     int channelCount = 0;
@@ -208,6 +277,21 @@ class MixerChannel : public Channel {
         if (playing_ && core && n_ >= 0)
             core->queue.finishLoop(n_, generation_);
     }
+    void fadeOut(double ms) override {
+        if (!playing_)
+            return;
+        playing_ = false;
+        onEnd_ = nullptr;
+        auto core = core_.lock();
+        if (!core || n_ < 0 || !core->current(n_, generation_))
+            return;
+        auto frames =
+            static_cast<std::uint64_t>(std::max(0.0, ms) * core->frequency / MS_PER_SECOND);
+        if (frames == 0)
+            Mix_HaltChannel(n_);
+        else
+            core->queue.fadeOut(n_, generation_, frames);
+    }
 
     /// The sound played to its end: returns the handler to run (none after stop()).
     std::function<void()> ended() {
@@ -247,6 +331,8 @@ int MixerCore::claim(std::uint64_t generation) {
 
 bool MixerCore::start(int n, std::uint64_t generation, Mix_Chunk* chunk, Repeat repeat) {
     Mix_UnregisterAllEffects(n);
+    if (Mix_RegisterEffect(n, onLevelPiece, nullptr, &queue) == 0)
+        return false;
     if (repeat == Repeat::Once)
         return Mix_PlayChannel(n, chunk, 0) >= 0;
     {
@@ -266,6 +352,7 @@ void MixerCore::grow() {
     queue.generation.resize(static_cast<std::size_t>(channelCount), 0);
     queue.finished.resize(static_cast<std::size_t>(channelCount), 0);
     queue.loops.resize(static_cast<std::size_t>(channelCount));
+    queue.fades.resize(static_cast<std::size_t>(channelCount));
 }
 
 }  // namespace
@@ -290,15 +377,19 @@ MixerAudio::MixerAudio() : impl_(std::make_unique<Impl>()) {
     int speakers = 0;
     Mix_QuerySpec(&core.frequency, &format, &speakers);
     core.frameBytes = speakers * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    core.queue.speakers = speakers;
     core.grow();
     core.queue.wakeEvent = SDL_RegisterEvents(1);
     openQueue.store(&core.queue);
     Mix_ChannelFinished(onChannelFinished);
+    core.limiter = std::make_unique<MixLimiter>(speakers, core.frequency);
+    Mix_SetPostMix(onPostMix, core.limiter.get());
 }
 
 MixerAudio::~MixerAudio() {
     MixerCore& core = *impl_->core;
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_ChannelFinished(nullptr);
     openQueue.store(nullptr);
     core.live.clear();
@@ -401,7 +492,8 @@ void MixerAudio::pump() {
         std::lock_guard lock(core.queue.mutex);
         playedOut.swap(core.queue.playedOut);
     }
-    // A loop told to finish is silent past its last pass; halting it queues its end.
+    // A loop told to finish is silent past its last pass, and a fade past its end;
+    // halting them queues their ends.
     for (std::uint64_t generation : playedOut) {
         auto it = core.live.find(generation);
         if (it != core.live.end() && core.current(it->second.mixerChannel, generation))

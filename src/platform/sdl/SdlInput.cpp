@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "platform/app/Application.hpp"
 #include "platform/display/Event.hpp"
@@ -64,29 +65,40 @@ void SdlInput::handle(const SDL_Event& e) {
     }
 }
 
+Point SdlInput::fromWindow(double x, double y) const {
+    Point drawable{x * scaleX_, y * scaleY_};
+    return fit_.w > 0 ? fit_.toStage(drawable) : drawable;
+}
+
 void SdlInput::mouse(const SDL_Event& e) {
     if (finger_)
         return;  // a finger is the pointer now
     if (e.type == SDL_MOUSEMOTION) {
         if (e.motion.which != SDL_TOUCH_MOUSEID)
-            pointer_.move({e.motion.x * scaleX_, e.motion.y * scaleY_});
+            pointer_.move(fromWindow(e.motion.x, e.motion.y));
         return;
     }
     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
         return;
-    Point p{e.button.x * scaleX_, e.button.y * scaleY_};
-    if (e.type == SDL_MOUSEBUTTONDOWN)
-        pointer_.down(p);
-    else
-        pointer_.up(p);
+    Point drawable{e.button.x * scaleX_, e.button.y * scaleY_};
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+        bandPress_ = fit_.w > 0 && !fit_.covers(drawable);
+        if (!bandPress_)
+            pointer_.down(fromWindow(e.button.x, e.button.y));
+    } else if (std::exchange(bandPress_, false)) {
+        return;
+    } else {
+        pointer_.up(fromWindow(e.button.x, e.button.y));
+    }
 }
 
 void SdlInput::finger(const SDL_Event& e) {
     const SDL_TouchFingerEvent& f = e.tfinger;
-    Point p{f.x * drawableW_, f.y * drawableH_};
+    Point drawable{f.x * drawableW_, f.y * drawableH_};
+    Point p = fit_.w > 0 ? fit_.toStage(drawable) : drawable;
     if (e.type == SDL_FINGERDOWN) {
-        if (finger_ || pointer_.pressed())
-            return;  // only the first finger is the pointer
+        if (finger_ || pointer_.pressed() || (fit_.w > 0 && !fit_.covers(drawable)))
+            return;  // only the first finger on the stage's picture is the pointer
         finger_ = f.fingerId;
         pointer_.down(p);
         return;
@@ -107,6 +119,11 @@ void SdlInput::key(const SDL_Event& e, bool down) {
         accelerometer_.push(keyTilt_.set(sym == SDLK_LEFT ? -1 : 1, down));
     if (!down || e.key.repeat)
         return;
+    if (sym == SDLK_F11) {
+        if (toggleFullscreen_)
+            toggleFullscreen_();
+        return;
+    }
     std::string name = keyName(sym);
     if (!name.empty())
         app_.keyDown(name);
@@ -123,6 +140,10 @@ void SdlInput::window(const SDL_Event& e) {
         case SDL_WINDOWEVENT_EXPOSED:
             if (redraw_)
                 redraw_();
+            return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (resized_)
+                resized_();
             return;
         default:
             return;

@@ -1,7 +1,9 @@
 // The particle sheets: the flame (opening, a seamless working loop, closing), the toxic puff,
 // the electric bolts and the smelly sock. The three frame sheets store every frame at half of
-// its atlas rectangle and the game shows it four times enlarged, so frames are painted with
-// soft edges: at twice the stored size, reduced and lightly blurred.
+// its atlas rectangle and the game shows it four times enlarged, so the flame and the puff are
+// drawn as the line art is, to stay crisp at that size: flat, opaque colour bands with hard
+// edges inside a dark rim, painted at four times the stored size and reduced, unblurred. The
+// bolts keep a slight blur: they are a glow.
 
 #include <cmath>
 #include <functional>
@@ -18,7 +20,9 @@ namespace assetgen {
 namespace {
 
 // Frames are painted at this multiple of their stored size, then reduced.
-constexpr int OVERSAMPLE = 2;
+constexpr int OVERSAMPLE = 4;
+// The dark rim around the flame, in stored pixels (four times that on screen).
+constexpr double FLAME_RIM = 1.4;
 
 /// Paints one frame of w x h stored pixels (in stored pixels) at its grid record.
 using FramePainter = std::function<void(cairo_t*, double w, double h, int cell)>;
@@ -32,7 +36,8 @@ double wave(double phase, int frequency, double offset) {
     return std::sin(TAU * (frequency * phase + offset));
 }
 
-/// A sheet of `cells` grid cells (distinct rectangles) of `grid`, each frame painted soft.
+/// A sheet of `cells` grid cells (distinct rectangles) of `grid`, each frame painted large and
+/// reduced, blurred by `blur` pixels of the large picture first (0: not at all).
 GeneratedBitmap drawGridSheet(const tantrum::EmitterGrid& grid, int cells,
                               const FramePainter& paint, int blur) {
     const int rows = (cells + grid.perRow - 1) / grid.perRow;
@@ -93,9 +98,10 @@ FlameState flameAt(int p) {
     return s;
 }
 
-/// One soft layer of fire: blobs along both jets and tongues rising from the middle.
-void flameLayer(cairo_t* cr, double w, double h, const FlameState& s, double size, Colour c) {
-    c.use(cr);
+/// Each part of one layer of fire, as a path of its own: blobs along both jets, tongues
+/// rising from the middle and the ball where the jets meet. `part` paints one.
+void flameParts(cairo_t* cr, double w, double h, const FlameState& s, double size,
+                const std::function<void()>& part) {
     const double cy = h / 2;
     for (int side = 0; side < 2; ++side) {
         const int n = 14;
@@ -108,11 +114,11 @@ void flameLayer(cairo_t* cr, double w, double h, const FlameState& s, double siz
             const double r = (3 + 13 * t) * s.intensity * size;
             const double y = cy - t * 9 * s.intensity +
                              2.2 * t * wave(s.phase, 2, i * 0.31 + side * 0.5) * s.intensity;
-            cairo_new_sub_path(cr);
+            cairo_new_path(cr);
             cairo_arc(cr, x, y, std::max(0.0, r), 0, TAU);
+            part();
         }
     }
-    cairo_fill(cr);
     if (s.reach < 0.75)
         return;
     const double mid = std::clamp((s.reach - 0.75) / 0.25, 0.0, 1.0) * s.intensity;
@@ -122,17 +128,32 @@ void flameLayer(cairo_t* cr, double w, double h, const FlameState& s, double siz
             (20 + 9 * wave(s.phase, 3, k * 0.37) + (k == 2 ? 10 : 0)) * mid * size;
         const double base = cy - 4;
         const double bw = 9 * mid * size;
+        cairo_new_path(cr);
         cairo_move_to(cr, x - bw, base);
         cairo_curve_to(cr, x - bw, base - height * 0.5, x + 3 * wave(s.phase, 2, k * 0.5),
                        base - height * 0.7, x + 4 * wave(s.phase, 1, k * 0.3), base - height);
         cairo_curve_to(cr, x + bw * 0.6, base - height * 0.6, x + bw, base - height * 0.4, x + bw,
                        base);
         cairo_close_path(cr);
+        part();
     }
-    cairo_fill(cr);
-    cairo_new_sub_path(cr);
+    cairo_new_path(cr);
     cairo_arc(cr, w / 2, cy - 4, 17 * mid * size, 0, TAU);
-    cairo_fill(cr);
+    part();
+}
+
+/// One opaque band of fire in colour `c`; with a rim, its outline first and the fill over it,
+/// so that only the outer edge of the parts' union shows dark.
+void flameLayer(cairo_t* cr, double w, double h, const FlameState& s, double size, Colour c,
+                bool rim) {
+    if (rim) {
+        palette::INK.use(cr);
+        cairo_set_line_width(cr, 2 * FLAME_RIM);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        flameParts(cr, w, h, s, size, [cr] { cairo_stroke(cr); });
+    }
+    c.use(cr);
+    flameParts(cr, w, h, s, size, [cr] { cairo_fill(cr); });
 }
 
 void paintFlame(cairo_t* cr, double w, double h, int cell) {
@@ -143,14 +164,22 @@ void paintFlame(cairo_t* cr, double w, double h, int cell) {
         for (int k = 0; k < 4; ++k) {
             const double x = w / 2 + (k - 1.5) * 14;
             const double y = h / 2 - 12 - s.smoke * 18 - k % 2 * 6;
-            Ink(cr).tint(paths::circle(x, y, 7 + 6 * s.smoke),
-                         Colour::hex(0x4b4450, 0.5 * s.smoke));
+            const Path puff = paths::circle(x, y, 7 + 6 * s.smoke);
+            Ink(cr, FLAME_RIM).edge(puff, Colour::hex(0x2a2430, 0.7 * s.smoke));
+            Ink(cr).tint(puff, Colour::hex(0x4b4450, 0.7 * s.smoke));
         }
     }
-    flameLayer(cr, w, h, s, 1.25, palette::FLAME_RED.withAlpha(0.85));
-    flameLayer(cr, w, h, s, 0.95, palette::FLAME);
-    flameLayer(cr, w, h, s, 0.62, palette::FLAME_HOT);
-    flameLayer(cr, w, h, s, 0.3, palette::WHITE.withAlpha(0.85));
+    if (s.intensity <= 0)
+        return;
+    // The bands, outermost first: red inside the rim, orange, yellow and a white-hot core;
+    // a small fire (opening, closing) is fainter.
+    cairo_push_group(cr);
+    flameLayer(cr, w, h, s, 1.25, palette::FLAME_RED, true);
+    flameLayer(cr, w, h, s, 0.95, palette::FLAME, false);
+    flameLayer(cr, w, h, s, 0.62, palette::FLAME_HOT, false);
+    flameLayer(cr, w, h, s, 0.3, palette::WHITE, false);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, std::min(1.0, 0.4 + s.intensity));
 }
 
 // --- Toxic puff -------------------------------------------------------------------------
@@ -188,7 +217,7 @@ void paintPuff(cairo_t* cr, double w, double h, int cell) {
                                r * spots.range(0.1, 0.18)),
                  palette::TOXIC_DARK.withAlpha(0.7));
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, alpha * 0.92);
+    cairo_paint_with_alpha(cr, alpha);
 }
 
 // --- Bolt -------------------------------------------------------------------------------
@@ -284,13 +313,13 @@ void paintSock(cairo_t* cr) {
 }
 
 GeneratedBitmap drawFire() {
-    return drawGridSheet(tantrum::FIRE_GRID, 80, paintFlame, 2);
+    return drawGridSheet(tantrum::FIRE_GRID, 80, paintFlame, 0);
 }
 GeneratedBitmap drawSmoke() {
-    return drawGridSheet(tantrum::SMOKE_GRID, PUFF_CELLS, paintPuff, 1);
+    return drawGridSheet(tantrum::SMOKE_GRID, PUFF_CELLS, paintPuff, 0);
 }
 GeneratedBitmap drawThunder() {
-    return drawGridSheet(tantrum::THUNDER_GRID, 51, paintBolt, 1);
+    return drawGridSheet(tantrum::THUNDER_GRID, 51, paintBolt, OVERSAMPLE / 2);
 }
 
 const BitmapRegistration FIRE("GameViewEmmiterFire", drawFire);

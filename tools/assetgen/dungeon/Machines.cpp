@@ -17,6 +17,7 @@
 #include "common/Random.hpp"
 #include "common/Registry.hpp"
 #include "common/SheetPacker.hpp"
+#include "dungeon/MachineSigns.hpp"
 
 namespace assetgen {
 namespace {
@@ -113,9 +114,10 @@ void paintFireMachine(cairo_t* cr, const Moment& t) {
     const Path tank = paths::roundedRect(14, 150, 84, 330, 40);
     ink.fill(tank, palette::FLAME_RED);
     ink.gloss(tank, 0.25);
-    ink.tint(paths::roundedRect(16, 300, 80, 48, 0), palette::BONE);
-    ink.edge(paths::roundedRect(16, 300, 80, 48, 0));
-    icons::flame(cr, 56, 324, 38);
+    const signs::SignRect& label = signs::FIRE;
+    ink.tint(paths::roundedRect(label.x, label.y, label.w, label.h, 0), palette::BONE);
+    ink.edge(paths::roundedRect(label.x, label.y, label.w, label.h, 0));
+    icons::flame(cr, label.x + label.w / 2, label.y + label.h / 2, 38);
     ink.fill(paths::roundedRect(44, 128, 26, 30, 6), palette::IRON);
     gauge(cr, 56, 226, t.working ? 0.75 + 0.25 * std::sin(TAU * t.phase) : 0.2 + 0.4 * t.open);
     // The arm swings down from upright to level as the machine unfolds.
@@ -190,7 +192,7 @@ void paintGasMachine(cairo_t* cr, const Moment& t) {
         }
     });
     ink.edge(window);
-    icons::skull(cr, 57, 400, 46);
+    icons::skull(cr, signs::GAS_SKULL_X, signs::GAS_SKULL_Y, signs::GAS_SKULL_SIZE);
     for (double y : {136.0, 434.0})
         ink.fill(paths::roundedRect(8, y, 98, 14, 6), palette::IRON);
     cairo_restore(cr);
@@ -224,7 +226,8 @@ void paintVoltMachine(cairo_t* cr, const Moment& t, int number) {
     ink.fill(paths::ellipse(53, 106, 44, 20), palette::IRON_LIGHT);
     ink.tint(paths::ellipse(53, 100, 26, 8), palette::WHITE.withAlpha(0.35));
     ink.fill(paths::roundedRect(8, 430, 96, 56, 12), palette::IRON);
-    gauge(cr, 56, 458, t.working ? 0.8 + 0.2 * std::sin(TAU * t.phase * 2) : t.open * 0.4);
+    gauge(cr, signs::VOLT_DIAL_X, signs::VOLT_DIAL_Y,
+          t.working ? 0.8 + 0.2 * std::sin(TAU * t.phase * 2) : t.open * 0.4);
     if (t.working) {
         // Little arcs crawl over the coil and jump to the ring.
         Random random("coil sparks " + std::to_string(number));
@@ -246,8 +249,10 @@ void paintVoltMachine(cairo_t* cr, const Moment& t, int number) {
 
 // --- Socks ------------------------------------------------------------------------------
 
-// Pole heights of the ten opening frames (8 and 9 reuse 6 and 5: the rack bounces).
-constexpr double SOCK_RISE[10] = {0.0, 0.16, 0.36, 0.6, 0.84, 1.02, 1.1, 1.02, 0.84, 0.95};
+// Pole heights of the ten opening frames (8 and 9 reuse 6 and 5: the rack bounces); the
+// last is where it rests.
+constexpr double SOCK_RISE[10] = {0.0,  0.16, 0.36, 0.6,  0.84,
+                                  1.02, 1.1,  1.02, 0.84, signs::SOCK_REST_RISE};
 
 void paintHangingSock(cairo_t* cr, double x, double y, double s, Colour stripe, double swing) {
     const Ink ink(cr, 3.5);
@@ -272,42 +277,61 @@ void paintHangingSock(cairo_t* cr, double x, double y, double s, Colour stripe, 
     cairo_restore(cr);
 }
 
+// The rack's sign hangs from the middle of the line, between the socks, so that it shows
+// above the control panel (and its lever) when the rack has risen; the crate it rises out
+// of sits behind the panel.
+constexpr double SOCK_X[4] = {92, 158, 330, 396};
+
+void paintSockSign(cairo_t* cr, double lineY) {
+    using namespace signs;
+    const Ink ink(cr);
+    const double top = lineY + SOCK_SIGN_DROP;
+    for (double dx : {-44.0, 44.0})
+        ink.stroke(openPath({{SOCK_MIDDLE_X + dx, lineY + 6}, {SOCK_MIDDLE_X + dx, top + 6}}),
+                   palette::INK, 2.5);
+    Random random("sock sign");
+    paintSign(cr, {SOCK_MIDDLE_X - SOCK_SIGN_W / 2, top, SOCK_SIGN_W, SOCK_SIGN_H}, random,
+              palette::WOOD, 1);
+    Lettering text(cr);
+    TextLook look;
+    look.fill = palette::BONE;
+    look.rimWidth = 3;
+    text.centred("SOCKS", {"DejaVu Sans", 28, true, true}, look, SOCK_MIDDLE_X,
+                 top + SOCK_SIGN_H / 2);
+}
+
 void paintSockMachine(cairo_t* cr, int number) {
     const Ink ink(cr);
     const double rise = SOCK_RISE[number - 1];
-    const double boxTop = 150;
-    const double lineY = boxTop - 128 * rise;
-    for (double px : {70.0, 418.0}) {
+    const double boxTop = signs::SOCK_CRATE_TOP;
+    const double lineY = boxTop - signs::SOCK_RISE_PX * rise;
+    for (double px : {50.0, 438.0}) {
         ink.fill(paths::roundedRect(px - 7, lineY - 6, 14, boxTop - lineY + 20, 5),
                  palette::WOOD_DARK);
         paintRivet(cr, px, lineY - 2, 5);
     }
     if (rise > 0.25) {
-        ink.stroke(openPath({{70, lineY}, {244, lineY + 10}, {418, lineY}}), palette::INK, 3);
+        ink.stroke(openPath({{50, lineY}, {244, lineY + 10}, {438, lineY}}), palette::INK, 3);
         const Colour stripes[4] = {palette::STOP, palette::VOLT_DEEP, palette::GO,
                                    Colour::hex(0x9a62d0)};
         for (int k = 0; k < 4; ++k) {
-            const double x = 120 + k * 82;
-            const double sag = 10 * (1 - std::abs(x - 244) / 174);
+            const double x = SOCK_X[k];
+            const double sag = 10 * (1 - std::abs(x - 244) / 194);
             paintHangingSock(cr, x, lineY + sag + 4, 1.0, stripes[k],
                              0.12 * std::sin(number * 1.3 + k));
         }
+        paintSockSign(cr, lineY);
         if (rise > 0.8)
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < 4; ++k) {
                 std::vector<Point> wavy;
-                for (double y = lineY + 40; y > lineY - 30; y -= 8)
-                    wavy.push_back({160 + k * 84 + 5 * std::sin(y / 9 + k), y});
+                for (double y = lineY + 40; y > lineY - 20; y -= 8)
+                    wavy.push_back({SOCK_X[k] + 22 + 5 * std::sin(y / 9 + k), y});
                 ink.stroke(openPath(wavy), palette::TOXIC.withAlpha(0.75), 5);
             }
     }
     // The crate the rack rises out of.
     Random random("sock crate");
     paintSign(cr, {30, boxTop, 428, 100}, random, palette::WOOD, 2);
-    Lettering text(cr);
-    TextLook look;
-    look.fill = palette::BONE;
-    look.rimWidth = 4;
-    text.centred("SOCKS", {"DejaVu Sans", 40, true, true}, look, 244, boxTop + 34);
 }
 
 // --- Sheets -----------------------------------------------------------------------------

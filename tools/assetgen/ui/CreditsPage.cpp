@@ -17,7 +17,7 @@
 namespace assetgen {
 namespace {
 
-constexpr int PAGE_W = 760, PAGE_H = 1760;
+constexpr int PAGE_W = 760, PAGE_H = 1766;
 constexpr double LINK_TOP = tantrum::creditslink::TOP * 1280,
                  LINK_BOTTOM = (tantrum::creditslink::TOP + tantrum::creditslink::HEIGHT) * 1280;
 constexpr double MARGIN = 60;
@@ -38,13 +38,14 @@ const std::vector<std::pair<std::string, std::string>>& team() {
 const std::vector<std::pair<std::string, std::string>>& libraries() {
     static const std::vector<std::pair<std::string, std::string>> all = {
         {"SDL2", "zlib"},
-        {"SDL2_image", "zlib"},
         {"SDL2_mixer", "zlib"},
         {"Box2D", "MIT"},
         {"SQLite", "public domain"},
         {"SQLiteCpp", "MIT"},
         {"tweeny", "MIT"},
         {"pixman", "MIT"},
+        {"libpng", "libpng licence"},
+        {"libdeflate", "MIT"},
         {"nlohmann/json", "MIT"},
         {"CLI11", "BSD-3-Clause"},
         {"cairo", "LGPL-2.1 / MPL-1.1"},

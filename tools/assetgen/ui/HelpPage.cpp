@@ -15,11 +15,23 @@
 namespace assetgen {
 namespace {
 
-constexpr int PAGE_W = 760, PAGE_H = 2280;
+constexpr int PAGE_W = 760, PAGE_H = 2250;
 constexpr double MARGIN = 40, ICON_X = 100, TEXT_X = 180, TEXT_W = PAGE_W - TEXT_X - MARGIN - 10;
 const Colour HEADING = Colour::hex(0x8a1f12);
 
 using IconPainter = std::function<void(cairo_t*, double, double, double)>;
+
+/// Two arrow keys side by side: the desktop's keys.
+void arrowKeys(cairo_t* cr, double cx, double cy, double s) {
+    const Ink ink(cr, 3);
+    for (int dir : {-1, 1}) {
+        const double x = cx + dir * s * 0.27;
+        const Path cap =
+            paths::roundedRect(x - s * 0.22, cy - s * 0.22, s * 0.44, s * 0.44, s * 0.08);
+        ink.fill(cap, palette::BONE);
+        icons::arrow(cr, x, cy, s * 0.3, dir, palette::INK);
+    }
+}
 
 struct Section {
     std::string heading;
@@ -33,7 +45,15 @@ const std::vector<Section>& sections() {
          "With no tool switched on, put a finger on the prisoner and drag them about. They "
          "will have something to say about it.",
          icons::hand},
-        {"Tilt", "Tilt your device and the prisoner swings with it.", icons::phone},
+        {"Tilt",
+         "Tilt your device and the prisoner swings with it. On a computer, hold the Left or "
+         "Right arrow key.",
+         icons::phone},
+        {"On a computer",
+         "The mouse is your finger: press, hold and drag with it. The <b>Left</b> and "
+         "<b>Right</b> arrow keys tilt the dungeon, and <b>Escape</b> goes back, as a "
+         "phone's back key does.",
+         arrowKeys},
         {"The clothes lever",
          "Push the lever in the middle of the panel to the left to dress the prisoner, to the "
          "right to undress them.",
@@ -51,7 +71,10 @@ const std::vector<Section>& sections() {
          "Zap! Bolts crackle across the prisoner while you hold on. Look closely and you will "
          "see their bones.",
          icons::bolt},
-        {"Toxic gas", "Green clouds of stink puff out of the gas tanks. Cough, cough!", icons::gas},
+        {"Toxic gas",
+         "Hold your finger in the dungeon and green clouds of stink puff out of the gas tanks "
+         "at the prisoner, a new one every half second or so. Cough, cough!",
+         icons::gas},
         {"Socks", "A smelly old sock swings under your finger. Nobody can stand that for long.",
          icons::sock},
         {"Going too far",

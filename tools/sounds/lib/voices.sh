@@ -12,6 +12,13 @@ readonly LOUD_DYNAMICS=(gain -n -20 highpass 100 compand 0.005,0.12 -70,-70,-40,
 readonly ANGRY_PITCH_UP=8
 readonly ANGRY_SPEED_PERCENT=112
 
+# Cries are lifted above the prisoner's speaking pitch (cents), yells more than the
+# trembling electric screams, and wail: a slow vibrato (rate in Hz, width in cents).
+readonly YELL_LIFT_CENTS=500
+readonly THUNDER_LIFT_CENTS=300
+readonly WAIL_RATE=5.5
+readonly WAIL_CENTS=70
+
 # espeak-ng amplitudes (0-200) of talk and of cries.
 readonly TALK_AMPLITUDE=100
 readonly ANGRY_AMPLITUDE=170
@@ -73,6 +80,18 @@ vibrato_bend() {
     }'
 }
 
+# need_timbre WHAT EFFECTS: fail unless EFFECTS are bass, treble and equalizer
+# effects with plain numbers, the only ones a prisoner's timbre may use.
+need_timbre() {
+    local token
+    for token in $2; do
+        [[ "$token" =~ ^(bass|treble|equalizer|[+-]?[0-9]+(\.[0-9]+)?[qk]?)$ ]] || {
+            printf '%s has an effect that is not an equaliser: "%s"\n' "$1" "$token" >&2
+            return 1
+        }
+    done
+}
+
 # voice_render NAME OUT: makes the voice recording NAME into OUT.
 voice_render() {
     local name=$1 out=$2
@@ -81,10 +100,12 @@ voice_render() {
         return 1
     }
     local prisoner=${BASH_REMATCH[1]} take=${BASH_REMATCH[2]}
-    local voice pitch speed character
-    read_row "$DATA/prisoners.table" "$prisoner" voice pitch speed character
+    local voice pitch speed timbre_row character timbre=()
+    read_row "$DATA/prisoners.table" "$prisoner" voice pitch speed timbre_row character
     need_int "pitch of $prisoner" "$pitch"
     need_int "speed of $prisoner" "$speed"
+    need_timbre "timbre of $prisoner" "$timbre_row"
+    read -ra timbre <<<"$timbre_row"
     case $take in
         Calm) render_calm ;;
         Angry) render_angry ;;
@@ -94,16 +115,16 @@ voice_render() {
     esac
 }
 
-# in_the_room IN OUT EFFECT...: IN through EFFECT..., the dungeon's echo and tidy
-# ends, delivered as OUT: the last step of every take.
+# in_the_room IN OUT EFFECT...: IN through EFFECT..., the prisoner's timbre, the
+# dungeon's echo and tidy ends, delivered as OUT: the last step of every take.
 in_the_room() {
     local in=$1 out=$2
     shift 2
-    fx "$in" "$WORK/room.wav" "$@" "${DUNGEON_REVERB[@]}" "${TIDY_ENDS[@]}"
+    fx "$in" "$WORK/room.wav" "$@" gain -n -6 "${timbre[@]}" "${DUNGEON_REVERB[@]}" "${TIDY_ENDS[@]}"
     finish "$WORK/room.wav" "$out"
 }
 
-# The take renderers use name, out, voice, pitch and speed of voice_render.
+# The take renderers use name, out, voice, pitch, speed and timbre of voice_render.
 
 render_calm() {
     local line
@@ -127,13 +148,15 @@ render_yell() {
     need_int "speed of $name" "$cry_speed"
     need_int "grit of $name" "$grit"
     speak "$WORK/cry.wav" "$voice" $((pitch + pitch_up)) "$cry_speed" "$CRY_AMPLITUDE" "$cry"
-    local seconds triples bend=() drive=()
+    local seconds triples bend=() wail=() drive=()
     seconds=$(duration "$WORK/cry.wav")
     triples=$(contour_bend "$seconds" "$contour")
     read -ra bend <<<"$triples"
+    triples=$(vibrato_bend "$seconds" "$WAIL_RATE" "$WAIL_CENTS")
+    read -ra wail <<<"$triples"
     ((grit > 0)) && drive=(overdrive "$grit" 25)
-    in_the_room "$WORK/cry.wav" "$out" gain -n -8 bend -f 50 "${bend[@]}" "${drive[@]}" \
-        "${LOUD_DYNAMICS[@]}"
+    in_the_room "$WORK/cry.wav" "$out" gain -n -8 pitch "$YELL_LIFT_CENTS" bend -f 50 "${bend[@]}" \
+        bend -f 50 "${wail[@]}" "${drive[@]}" "${LOUD_DYNAMICS[@]}"
 }
 
 render_choke() {
@@ -194,7 +217,7 @@ render_thunder() {
     seconds=$(duration "$WORK/cry.wav")
     triples=$(vibrato_bend "$seconds" "${wobble[0]}" "${wobble[1]}")
     read -ra bend <<<"$triples"
-    fx "$WORK/cry.wav" "$WORK/shaken.wav" gain -n -8 bend -f 80 "${bend[@]}"
+    fx "$WORK/cry.wav" "$WORK/shaken.wav" gain -n -8 pitch "$THUNDER_LIFT_CENTS" bend -f 80 "${bend[@]}"
     gen "$WORK/buzz.wav" synth "$seconds" square "$buzz" synth sawtooth mix $((buzz * 3)) gain -6 \
         lowpass 2400 fade t 0.03 -0 0.08 gain -n -1
     mixv "$WORK/charged.wav" 0.8 "$WORK/shaken.wav" 0.22 "$WORK/buzz.wav"
