@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "action/view/components/gameview/GameView.hpp"
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
 #include "action/view/components/gameview/actors/ActorBlueprint.hpp"
+#include "action/view/components/gameview/actors/DollRest.hpp"
+#include "action/view/components/gameview/actors/RagDoll.hpp"
 #include "action/view/components/gameview/blood/BloodManager.hpp"
 #include "action/view/components/gameview/dialogs/DialogManager.hpp"
 #include "action/view/components/navigation/LowerBar.hpp"
@@ -287,6 +290,33 @@ TEST_F(GameViewTest, AtRatioOneAQuarterGTiltGivesTheFullSidewaysGravity) {
         EXPECT_EQ(g.y, 10);
     }
     EXPECT_EQ(dungeon().accel()->scale(), 2);
+}
+
+TEST_F(GameViewTest, ThePrisonerLeftAloneSleepsAndTheLeverAToolATapOrATiltWakesIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases = {
+        {"the lever", [this] { panel().leverage->setState(LowerBarLeverage::STATE1); }},
+        {"a tool", [this] { chooseTool(true, 0); }},
+        {"a tap",
+         [this] {
+             const platform::Point p = torso();
+             run().tap(p.x, p.y);
+         }},
+        {"a tilt", [this] { run().tilt(0.05, 0, 1); }},
+    };
+    startToMenu();
+    enterDungeon(0);
+    for (const Case& c : cases) {
+        frames(DollRest::QUIET_FRAMES + 8 * 30);
+        const RagDoll& doll = *dungeon().actor()->ragDoll();
+        ASSERT_EQ(doll.restState(), DollRest::State::ASLEEP) << "before " << c.what;
+        c.act();
+        frames(1);
+        EXPECT_EQ(doll.restState(), DollRest::State::LIVELY) << c.what;
+    }
 }
 
 TEST_F(GameViewTest, TiltScalesWithTheScreenRatio) {

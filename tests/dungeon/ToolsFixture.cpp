@@ -137,7 +137,12 @@ double ToolsFixture::now() {
 }
 
 int ToolsFixture::frameOn(const AbstractContainer& container) {
-    const int n = numberOf(container.canvas()->getPixel(0, 0), MACHINE_TAG);
+    const auto& shown = container.back();
+    const platform::Rect r = shown ? shown->shownRect() : platform::Rect{};
+    if (r.empty())
+        return 0;
+    const int n = numberOf(shown->data()->getPixel(static_cast<int>(r.x), static_cast<int>(r.y)),
+                           MACHINE_TAG);
     return n < 0 ? 0 : n;
 }
 

@@ -150,7 +150,8 @@ void expectHangingTogether(test::DungeonRun& run, const AbstractActor& actor,
             continue;
         ASSERT_EQ(j->GetType(), e_wheelJoint);
         auto* wheel = static_cast<b2WheelJoint*>(j);
-        EXPECT_LE(std::abs(wheel->GetJointTranslation()), travel * k + b2_linearSlop) << when;
+        // The solver's slop, like the doll, grows with the size factor.
+        EXPECT_LE(std::abs(wheel->GetJointTranslation()), (travel + b2_linearSlop) * k) << when;
         const b2Vec2 axis = wheel->GetBodyA()->GetWorldVector(wheel->GetLocalAxisA());
         const b2Vec2 d = wheel->GetAnchorB() - wheel->GetAnchorA();
         EXPECT_LT(std::abs(b2Cross(axis, d)), 0.05 * k) << when;

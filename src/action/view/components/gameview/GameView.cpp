@@ -232,8 +232,8 @@ void GameView::addListeners() {
     TitledView::addListeners();
     lowBar_->setActive(true);
     listening_.push_back(addListener(platform::ev::CLICK, [this](platform::Event&) {
-        if (actor_ && actor_->body())
-            actor_->body()->SetAwake(true);
+        if (actor_)
+            actor_->wake();
     }));
     listening_.push_back(screenStage()->runtime().clock.onFrame([this] { frameLoop(); }));
     listening_.push_back(
@@ -384,8 +384,10 @@ double GameView::randomWhole(int a, int b) const {
 void GameView::onLeverUpdated(platform::Event& e) {
     prisonerClothes_ =
         platform::asText(e.value()) == LowerBarLeverage::STATE1 ? UNDRESSED : DRESSED;
-    if (actor_)
+    if (actor_) {
         actor_->outfit(static_cast<int>(prisonerClothes_));
+        actor_->wake();
+    }
 }
 
 // Faint, wake and kill

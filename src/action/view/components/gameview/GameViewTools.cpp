@@ -46,6 +46,8 @@ void GameView::updateCurrentFx(const std::optional<std::string>&) {
 }
 
 void GameView::applyCurrentFx() {
+    if (actor_)
+        actor_->wake();
     if (tool_) {
         if (actor_) {
             stackToolLayers(*tool_);

@@ -91,8 +91,8 @@ void AbstractTable::start() {
     inputs_.push_back(runtime_->stage.addListener(platform::ev::POINTER_UP,
                                                   [this](platform::Event&) { pressed_ = false; }));
     inputs_.push_back(addListener(platform::ev::CLICK, [this](platform::Event&) {
-        if (actor_ && actor_->body())
-            actor_->body()->SetAwake(true);
+        if (actor_)
+            actor_->wake();
     }));
     tilt_ = std::make_unique<Accel>(runtime_->accelerometer, scale_,
                                     [this](double x, double y) { onTilt(x, y); });
@@ -167,6 +167,7 @@ void AbstractTable::doShake(double x, double y) {
     b2Body* torso = actor_ ? actor_->body() : nullptr;
     if (!torso)
         return;
+    actor_->wake();
     const b2Vec2 impulse(static_cast<float>(-x * KICK_IMPULSE * scale_),
                          static_cast<float>(y * KICK_IMPULSE * scale_));
     torso->ApplyLinearImpulse(impulse, torso->GetWorldCenter(), true);

@@ -80,9 +80,10 @@ void AbstractActor::constructTimer(platform::Clock& clock) {
 void AbstractActor::constructDoll(const b2Vec2& stageCentre) {
     RagDollPictures pictures;
     for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i) {
-        canvases_[i] =
-            sheet_.cut(prisonerFrameName(outfitMode_, damageMode_, BODY_BLUEPRINTS[i].suffix));
-        pictures[i] = {canvases_[i]};
+        const std::string name =
+            prisonerFrameName(outfitMode_, damageMode_, BODY_BLUEPRINTS[i].suffix);
+        looks_[i] = PartLooks(sheet_.cut(name), name);
+        pictures[i] = {looks_[i].shown()};
     }
     doll_ =
         std::make_unique<RagDoll>(screen_.engine(), RagDollBlueprint::dungeon(stageCentre, scale_),
@@ -101,6 +102,11 @@ double AbstractActor::spriteRotationOf(ActorPart part) {
 void AbstractActor::update() {
     if (doll_)
         doll_->update();
+}
+
+void AbstractActor::wake() {
+    if (doll_)
+        doll_->wake();
 }
 
 std::shared_ptr<platform::BitmapData> AbstractActor::spriteSheetDataByName(std::string_view name) {
@@ -127,12 +133,10 @@ std::string AbstractActor::frameName(ActorPart part) const {
     return prisonerFrameName(outfitMode_, damageMode_, suffix);
 }
 
-void AbstractActor::drawFrame(ActorPart part, const std::string& name) {
-    const auto& canvas = canvasOf(part);
-    if (!canvas)
-        return;
-    canvas->fillRect({0, 0, double(canvas->width()), double(canvas->height())}, 0);
-    sheet_.drawInto(name, *canvas);
+void AbstractActor::drawFrame(ActorPart part, const std::string& name, bool skeleton) {
+    const auto& bitmaps = doll_->bitmaps(part);
+    if (!bitmaps.empty())
+        looks_[index(part)].show(sheet_, name, skeleton, *bitmaps.front());
 }
 
 void AbstractActor::drawHead() {
@@ -149,7 +153,7 @@ void AbstractActor::reloadBitmaps() {
 
 void AbstractActor::drawSkeleton() {
     for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i)
-        drawFrame(static_cast<ActorPart>(i), skeletonFrameName(BODY_BLUEPRINTS[i].suffix));
+        drawFrame(static_cast<ActorPart>(i), skeletonFrameName(BODY_BLUEPRINTS[i].suffix), true);
 }
 
 void AbstractActor::flickerTick() {
@@ -229,6 +233,7 @@ void AbstractActor::doShake() {
     b2Body* torso = body();
     if (!torso)
         return;
+    wake();
     const double m = scale_ * scale_ * scale_;
     const double x = randomSigned(SHAKE_LEAST * m, SHAKE_MOST * m);
     const double y = randomSigned(SHAKE_LEAST * m, SHAKE_MOST * m);
@@ -245,10 +250,7 @@ void AbstractActor::stopTimers() {
 }
 
 void AbstractActor::releaseCanvas(ActorPart part) {
-    auto& canvas = canvases_[index(part)];
-    if (canvas)
-        canvas->release();
-    canvas = nullptr;
+    looks_[index(part)].release();
 }
 
 void AbstractActor::killPart(const KillBlueprint& kill) {

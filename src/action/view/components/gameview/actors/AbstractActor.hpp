@@ -14,6 +14,7 @@
 #include "action/model/vo/PrisonerFrames.hpp"
 #include "action/view/components/gameview/Tools.hpp"
 #include "action/view/components/gameview/actors/ActorBlueprint.hpp"
+#include "action/view/components/gameview/actors/PartLooks.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
 #include "action/view/components/gameview/actors/RagDoll.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
@@ -45,6 +46,9 @@ class AbstractActor {
     /// Moves every surviving sprite to its body (30 pixels per metre) and turns it by the
     /// body angle plus its rotation offset. Called once per frame after the world step.
     void update();
+    /// Something moves the prisoner (a tap, the lever, a tool): its doll wakes and swings
+    /// freely before it settles again.
+    void wake();
     /// Stops both timers, releases the surviving canvases, removes their sprites, destroys
     /// the surviving bodies and the anchors still there. Only the first call does anything.
     void destroy();
@@ -90,7 +94,7 @@ class AbstractActor {
     b2Body* bodyOf(ActorPart part) const { return doll_ ? doll_->body(part) : nullptr; }
     const std::shared_ptr<platform::Sprite>& spriteOf(ActorPart part) const;
     const std::shared_ptr<platform::BitmapData>& canvasOf(ActorPart part) const {
-        return canvases_[index(part)];
+        return looks_[index(part)].shown();
     }
     /// The sprite's rotation offset in degrees.
     static double spriteRotationOf(ActorPart part);
@@ -139,7 +143,7 @@ class AbstractActor {
     bool canDraw() const;
     std::string frameName(ActorPart part) const;
     std::string_view headSuffix() const;
-    void drawFrame(ActorPart part, const std::string& name);
+    void drawFrame(ActorPart part, const std::string& name, bool skeleton = false);
     void drawHead();
     void reloadBitmaps();
     void drawSkeleton();
@@ -159,8 +163,8 @@ class AbstractActor {
     platform::Random* random_ = nullptr;
     std::unique_ptr<platform::Timer> shakeTimer_;
     std::unique_ptr<platform::Timer> flickerTimer_;
-    /// The canvases the doll's sprites show, by ActorPart; nullptr once released.
-    std::array<std::shared_ptr<platform::BitmapData>, ACTOR_PART_COUNT> canvases_;
+    /// The looks each of the doll's sprites switches between, by ActorPart.
+    std::array<PartLooks, ACTOR_PART_COUNT> looks_;
     std::unique_ptr<RagDoll> doll_;
 
     std::string outfitMode_{PRISONER_OUTFITS[0]};
