@@ -11,6 +11,7 @@
 #include "DungeonFixture.hpp"
 #include "action/ApplicationFacade.hpp"
 #include "action/model/SqlProxy.hpp"
+#include "action/model/vo/SqlVO.hpp"
 #include "action/view/components/gameview/Accel.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/GameView.hpp"
@@ -24,6 +25,7 @@
 #include "action/view/components/navigation/LowerBarSelectorBtn.hpp"
 #include "action/view/components/navigation/TopBar.hpp"
 #include "platform/time/Clock.hpp"
+#include "support/CaseName.hpp"
 
 namespace tantrum::dungeon {
 namespace {
@@ -48,14 +50,9 @@ class GameViewTest : public DungeonFixture {
     double health() const { return panel().healthBar->health(); }
 };
 
-/// Seeds whose draw at an end of the health faints, and kills (the draws of a held tool's
-/// shaking, particles and screams come before it).
-constexpr std::uint64_t FAINTING_SEED = 79;
-constexpr std::uint64_t KILLING_SEED = 1;
-
 struct HoldCase {
     const char* selector;  ///< "left" or "right"
-    std::uint64_t seed;
+    Outcome outcome;
     int frames;
     double end;
     const char* dialog;
@@ -65,8 +62,9 @@ class HeldTool : public GameViewTest, public ::testing::WithParamInterface<HoldC
 
 TEST_P(HeldTool, FromFiftyPointThirtyThreeReachesTheEndAtItsFrame) {
     const HoldCase c = GetParam();
-    startToMenu(800, 1280, c.seed);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(c.outcome);
     EXPECT_DOUBLE_EQ(health(), 50.33);
     tapSelector(std::string(c.selector) == "left" ? *panel().selectorLeft : *panel().selectorRight);
     EXPECT_EQ(holdUntilBlocked(), c.frames);
@@ -80,10 +78,14 @@ TEST_P(HeldTool, FromFiftyPointThirtyThreeReachesTheEndAtItsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, HeldTool,
-                         ::testing::Values(HoldCase{"left", FAINTING_SEED, 153, 0, "ViewLost"},
-                                           HoldCase{"left", KILLING_SEED, 153, 0, "ViewDied"},
-                                           HoldCase{"right", FAINTING_SEED, 151, 100, "ViewLost"},
-                                           HoldCase{"right", KILLING_SEED, 151, 100, "ViewDied"}));
+                         ::testing::Values(HoldCase{"left", Outcome::Faint, 153, 0, "ViewLost"},
+                                           HoldCase{"left", Outcome::Death, 153, 0, "ViewDied"},
+                                           HoldCase{"right", Outcome::Faint, 151, 100, "ViewLost"},
+                                           HoldCase{"right", Outcome::Death, 151, 100, "ViewDied"}),
+                         [](const auto& info) {
+                             return std::string(info.param.selector) +
+                                    (info.param.outcome == Outcome::Faint ? "Faints" : "Dies");
+                         });
 
 TEST_F(GameViewTest, AReleaseInsideTheAreaResetsTheHealthAndOneOutsideFreezesIt) {
     startToMenu();
@@ -135,6 +137,7 @@ TEST_F(GameViewTest, WithoutAToolAPressDragsThePrisonerAndNeverMovesTheHealth) {
     run().down(p.x, p.y);
     frames(1);
     ASSERT_TRUE(dungeon().dragging());
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_TRUE(dungeon().actor()->pressedNow());
     for (int i = 1; i <= 20; ++i) {
         run().move(p.x + 6 * i, p.y);
@@ -174,12 +177,14 @@ TEST_F(GameViewTest, WithAToolChosenAPressNeverDrags) {
 }
 
 TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
-    startToMenu(800, 1280, FAINTING_SEED);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(Outcome::Faint);
     tapSelector(*panel().selectorLeft);
     ASSERT_EQ(holdUntilBlocked(), 153);
     const std::vector<std::string> soundsAtFaint = sounds();
     EXPECT_EQ(soundsAtFaint.back(), "TicTacSound");
+    ASSERT_NE(dungeon().actor(), nullptr);
     AbstractActor& prisoner = *dungeon().actor();
     EXPECT_TRUE(prisoner.deadNow());
     EXPECT_EQ(prisoner.damageMode(), "Damage2");
@@ -196,13 +201,13 @@ TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
 
     // Let it hang still, then the wake at 9000 ms jolts it once.
     const double faintAt = run().clock().now() - 90 * FRAME_MS;
-    run().advance(faintAt + GameView::PRISONER_BLOCK_BTNS_TIME - 50 - run().clock().now());
+    run().advance(faintAt + 9000 - 1 - run().clock().now());
     EXPECT_TRUE(dungeon().blockMouseDown());
-    const float before = prisoner.body()->GetLinearVelocity().Length();
-    run().advance(100);
+    const b2Vec2 before = prisoner.body()->GetLinearVelocity();
+    run().advance(2);
     EXPECT_FALSE(dungeon().blockMouseDown());
     EXPECT_FALSE(prisoner.deadNow());
-    EXPECT_GT(prisoner.body()->GetLinearVelocity().Length(), before + 5);
+    EXPECT_GT((prisoner.body()->GetLinearVelocity() - before).Length(), 5);
     EXPECT_DOUBLE_EQ(health(), 50.33);
     EXPECT_EQ(prisoner.damageMode(), "Damage1");
     EXPECT_EQ(dungeon().currentHealth(), 50.33);
@@ -216,19 +221,22 @@ TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
 }
 
 TEST_F(GameViewTest, AFaintAtFullHealthWakesWithADownwardReset) {
-    startToMenu(800, 1280, FAINTING_SEED);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(Outcome::Faint);
     tapSelector(*panel().selectorRight);
     ASSERT_EQ(holdUntilBlocked(), 151);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_EQ(dungeon().actor()->damageMode(), "Damage0");
     run().up(400, 600);
-    run().advance(GameView::PRISONER_BLOCK_BTNS_TIME);
+    run().advance(9000);
     EXPECT_DOUBLE_EQ(health(), 49.67);
 }
 
 TEST_F(GameViewTest, AKillClearsTheStoredPrisonerTearsPartsOffAndShowsBlood) {
-    startToMenu(800, 1280, KILLING_SEED);
+    startToMenu();
     enterDungeon(3);
+    chooseOutcome(Outcome::Death);
     tapSelector(*panel().selectorLeft);
     const platform::Point p = torso();
     run().down(p.x, p.y);
@@ -246,16 +254,17 @@ TEST_F(GameViewTest, AKillClearsTheStoredPrisonerTearsPartsOffAndShowsBlood) {
     EXPECT_EQ(sounds().back(), "DeadSound");
     EXPECT_EQ(dungeon().dialogManager()->currentView(), DialogManager::VIEW_DIED);
 
+    ASSERT_NE(dungeon().actor(), nullptr);
     const AbstractActor& prisoner = *dungeon().actor();
     EXPECT_TRUE(prisoner.killedNow());
     const BloodManager& blood = *dungeon().bloodManager();
     EXPECT_TRUE(blood.visible());
-    std::vector<bool> expected(BloodManager::SPLASH_COUNT, false);
+    std::vector<bool> expected(6, false);  // the six places of the splashes
     for (int part = 0; part < 10; ++part)
         if (!prisoner.bodyOf(KILL_BLUEPRINTS[static_cast<std::size_t>(part)].part))
             expected[static_cast<std::size_t>(BloodManager::placeOfPart(part))] = true;
     EXPECT_TRUE(expected[0]);
-    for (std::size_t i = 0; i < BloodManager::SPLASH_COUNT; ++i)
+    for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(blood.splash(i)->visible(), expected[i]) << "splash " << i;
 
     // Presses stay blocked; the died dialog takes OK only after 8.25 s.
@@ -302,20 +311,22 @@ class StoredClothes : public GameViewTest, public ::testing::WithParamInterface<
 TEST_P(StoredClothes, ShowAsDressedUnlessStoredUndressed) {
     startToMenu();
     enterDungeon(4, -1, GetParam().stored);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_EQ(dungeon().actor()->outfitMode(), GetParam().outfit);
     EXPECT_EQ(panel().leverage->state(), GetParam().lever);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, StoredClothes,
-                         ::testing::Values(ClothesCase{-1, "Dressed", "item0"},
-                                           ClothesCase{0, "Dressed", "item0"},
-                                           ClothesCase{1, "UnDressed", "item1"},
-                                           ClothesCase{7, "Dressed", "item0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredClothes,
+    ::testing::Values(ClothesCase{-1, "Dressed", "item0"}, ClothesCase{0, "Dressed", "item0"},
+                      ClothesCase{1, "UnDressed", "item1"}, ClothesCase{7, "Dressed", "item0"}),
+    [](const auto& info) { return "Stored" + tantrum::testing::caseName(info.param.stored); });
 
 TEST_F(GameViewTest, ANewPrisonerStartsAtFiftyPointThirtyThreeWithDamageOne) {
     startToMenu();
     enterDungeon(1);
     EXPECT_DOUBLE_EQ(health(), 50.33);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_EQ(dungeon().actor()->damageMode(), "Damage1");
     EXPECT_FALSE(dungeon().dialogManager()->visible());
     EXPECT_FALSE(dungeon().bloodManager()->visible());
@@ -327,6 +338,7 @@ TEST_F(GameViewTest, AStoredHealthSetsTheDamageAtShow) {
         startToMenu();
         enterDungeon(2, stored);
         EXPECT_DOUBLE_EQ(health(), stored + 0.33);
+        ASSERT_NE(dungeon().actor(), nullptr);
         EXPECT_EQ(dungeon().actor()->damageMode(), damage) << stored;
         TearDown();
     }
@@ -347,9 +359,30 @@ TEST_F(GameViewTest, LeavingStoresTheClothesAndHealthAndStopsTheScreams) {
     EXPECT_EQ(dungeon().currentHealth(), 40);
 }
 
+TEST_F(GameViewTest, TheLeaveStoresEachValueUnderItsOwnNameAndTheReturnShowsThem) {
+    startToMenu();
+    enterDungeon(0, 40, 1);
+    // Other values in the record meanwhile: the leave must write the screen's own.
+    auto& hub = ApplicationFacade::getInstance();
+    hub.publish(GameView::SET_HEALTH, platform::Record{{"health", 70.0}});
+    hub.publish(GameView::SET_CLOTHES, platform::Record{{"clothes", 0.0}});
+    switchTo("ViewMenu");
+    run().advance(SLIDE_MS);
+    EXPECT_EQ(testing::GameRun::record().health, 40);
+    EXPECT_EQ(testing::GameRun::record().clothes, 1);
+
+    switchTo("ViewGame");
+    run().advance(SLIDE_MS);
+    ASSERT_NE(dungeon().actor(), nullptr);
+    EXPECT_DOUBLE_EQ(health(), 40.33);
+    EXPECT_EQ(dungeon().actor()->outfitMode(), "UnDressed");
+    EXPECT_EQ(panel().leverage->state(), "item1");
+}
+
 TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
-    startToMenu(800, 1280, FAINTING_SEED);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(Outcome::Faint);
     tapSelector(*panel().selectorLeft);
     ASSERT_EQ(holdUntilBlocked(), 153);
     const double faintAt = run().clock().now();
@@ -360,11 +393,12 @@ TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
     run().advance(SLIDE_MS);
     // The show woke the new prisoner at once.
     EXPECT_FALSE(dungeon().blockMouseDown());
+    ASSERT_NE(dungeon().actor(), nullptr);
     AbstractActor& prisoner = *dungeon().actor();
     EXPECT_FALSE(prisoner.deadNow());
 
     // Around the time the old wake was due the new prisoner hangs on, unjolted.
-    run().advance(faintAt + GameView::PRISONER_BLOCK_BTNS_TIME - 300 - run().clock().now());
+    run().advance(faintAt + 9000 - 300 - run().clock().now());
     float fastest = 0;
     for (int i = 0; i < 18; ++i) {
         frames(1);
@@ -374,8 +408,9 @@ TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
 }
 
 TEST_F(GameViewTest, TheDiedDialogStillShowingKeepsTheNextShowFromBuildingAPrisoner) {
-    startToMenu(800, 1280, KILLING_SEED);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(Outcome::Death);
     tapSelector(*panel().selectorLeft);
     holdUntilBlocked();
     run().up(400, 600);
@@ -494,6 +529,7 @@ TEST_F(GameViewTest, AClickWakesTheTorso) {
     startToMenu();
     enterDungeon(0);
     run().advance(8000);
+    ASSERT_NE(dungeon().actor(), nullptr);
     b2Body* torsoBody = dungeon().actor()->body();
     torsoBody->SetAwake(false);
     run().tap(400, 300);

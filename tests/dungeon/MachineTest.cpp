@@ -10,6 +10,7 @@
 #include "action/view/components/gameview/effects/EffectsManager.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
+#include "support/CaseName.hpp"
 
 namespace tantrum::tools {
 namespace {
@@ -118,7 +119,10 @@ TEST_P(MachineLoopTest, WorkingLoopCyclesFromFrameElevenAndStopsOnFrameTen) {
 INSTANTIATE_TEST_SUITE_P(SideMachines, MachineLoopTest,
                          ::testing::Values(std::make_tuple(EffectsManager::FX_FIRE_INDEX, 5),
                                            std::make_tuple(EffectsManager::FX_TOXIC_INDEX, 5),
-                                           std::make_tuple(EffectsManager::FX_THUNDER_INDEX, 11)));
+                                           std::make_tuple(EffectsManager::FX_THUNDER_INDEX, 11)),
+                         [](const auto& info) {
+                             return "Index" + std::to_string(std::get<0>(info.param));
+                         });
 
 TEST_F(MachineTest, SockMachineHasNoWorkingLoop) {
     AbstractEffect& socks = shown(EffectsManager::FX_SOCKS_INDEX);
@@ -181,7 +185,10 @@ TEST_P(MachineNoToolTest, AnIndexWithoutMachineMovesEveryMachineOut) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Indices, MachineNoToolTest, ::testing::Values(3, 4, -1));
+INSTANTIATE_TEST_SUITE_P(Indices, MachineNoToolTest, ::testing::Values(3, 4, -1),
+                         [](const auto& info) {
+                             return "Index" + tantrum::testing::caseName(info.param);
+                         });
 
 TEST_F(MachineTest, AnotherToolLeavesWhileTheNewOneWaitsItsDelay) {
     AbstractEffect& fire = shown(EffectsManager::FX_FIRE_INDEX);
@@ -295,7 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 800 x 1280: canvases 169 x 491 and 488 x 254; lift 44.
         Positions{800, 1280, {-169, -8, 969, 808, 350, 156, 1280, 1280 - 254 - 0.091 * 1280}},
         // 400 x 640: canvases 84 x 245 and 244 x 127; lift 22.
-        Positions{400, 640, {-84, -4, 484, 404, 175, 78, 640, 640 - 127 - 0.091 * 640}}));
+        Positions{400, 640, {-84, -4, 484, 404, 175, 78, 640, 640 - 127 - 0.091 * 640}}),
+    [](const auto& info) {
+        return std::to_string(std::get<0>(info.param)) + "x" +
+               std::to_string(std::get<1>(info.param));
+    });
 
 }  // namespace
 }  // namespace tantrum::tools

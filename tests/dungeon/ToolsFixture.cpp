@@ -4,11 +4,11 @@
 
 #include "action/ScreenParams.hpp"
 #include "action/events/SoundEvent.hpp"
+#include "action/model/vo/EmitterGrids.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
 #include "action/view/components/gameview/effects/AbstractContainer.hpp"
 #include "action/view/components/gameview/effects/EffectsManager.hpp"
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
 #include "action/view/components/gameview/emmiters/AbstractEmmiter.hpp"
-#include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
 #include "action/view/components/gameview/emmiters/EmmitersManager.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "action/view/components/abstract/GraphicsHolder.hpp"
@@ -186,6 +187,20 @@ TEST_F(ScrollerTest, PageWiderThanTheWindowMovesSidewaysAndStartsOffsetBy25) {
     perform(*help, "down 400 700");
     perform(*help, "move 350 700");
     EXPECT_EQ(help->target()->x(), -125);
+}
+
+TEST_F(ScrollerTest, AHalfPixelStartRoundsTowardsPositiveInfinity) {
+    // (800 - width) / 2 + 25 ends on a half for an odd width: -75.5 goes to -75, -74.5 to
+    // -74 (not away from zero), and a page 761 wide, not wider than the window, to 20.
+    for (const auto& [width, x] :
+         std::vector<std::pair<int, double>>{{1001, -75}, {999, -74}, {1000, -75}, {761, 20}}) {
+        scene_->graphicsData()->clear();
+        picture(HelpContent::PICTURE, width, 2000);
+        auto help = scroller<HelpContent>();
+        EXPECT_EQ(help->target()->x(), x) << "a page " << width << " wide";
+        help->active(false);
+        scene_->removeChild(help.get());
+    }
 }
 
 TEST_F(ScrollerTest, SwitchedOffItIgnoresThePointerAndStandsStill) {

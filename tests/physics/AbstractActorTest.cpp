@@ -9,7 +9,7 @@
 
 #include "PhysicsFixture.hpp"
 #include "action/model/AssetFiles.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "platform/Errors.hpp"
 
 namespace tantrum {
@@ -331,11 +331,8 @@ TEST(AbstractActor, DestroyOrDroppingRemovesEverythingOnce) {
     EXPECT_EQ(run.screen->numChildren(), 3u);
 }
 
-TEST(AbstractActor, ABadAtlasOrAMissingSheetOrAForeignWorldLeavesNothingBehind) {
+TEST(AbstractActor, ABadAtlasOrAMissingSheetLeavesNothingBehind) {
     test::DungeonRun run;
-    const auto foreign = std::make_shared<b2World>(b2Vec2(0, 10));
-    EXPECT_THROW(test::prisonerMakers()[2](*run.screen, *foreign, 2.0), std::logic_error);
-    EXPECT_EQ(foreign->GetBodyCount(), 0);
     run.screen->prepared[1].atlas.reset();
     EXPECT_THROW(run.prisoner(1), std::logic_error);
     run.screen->prepared.clear();

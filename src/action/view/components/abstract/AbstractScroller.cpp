@@ -27,12 +27,7 @@ double springStep(double gap) {
 
 }  // namespace
 
-AbstractScroller::AbstractScroller() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!stage_)
-            build();
-    }).release();
-}
+AbstractScroller::AbstractScroller() {}
 
 AbstractScroller::~AbstractScroller() = default;
 

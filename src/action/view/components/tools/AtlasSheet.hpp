@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "action/view/components/tools/AtlasFrame.hpp"
+#include "action/model/vo/AtlasFrame.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace tantrum {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "action/view/components/gameview/Engine.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Stage.hpp"
@@ -35,8 +35,7 @@ float asFloat(double v) {
 
 }  // namespace
 
-AbstractActor::AbstractActor(PrisonerScreen& screen, b2World& world, double scale,
-                             std::string_view sheetName)
+AbstractActor::AbstractActor(PrisonerScreen& screen, double scale, std::string_view sheetName)
     : screen_(screen),
       scale_(scale),
       sizeFactor_(DUNGEON_UNIT_PER_SCALE * scale),
@@ -44,8 +43,6 @@ AbstractActor::AbstractActor(PrisonerScreen& screen, b2World& world, double scal
     platform::Stage* stage = screen_.actorLayer().stage();
     if (!stage)
         throw std::logic_error("The prisoner's layer is not on the stage.");
-    if (&world != screen_.engine().world())
-        throw std::logic_error("The prisoner must live in its screen engine's world.");
     platform::Runtime& runtime = stage->runtime();
     loadSheet();
     random_ = &runtime.random;

@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "action/model/vo/PrisonerFrames.hpp"
+#include "action/view/components/gameview/Tools.hpp"
 #include "action/view/components/gameview/actors/ActorBlueprint.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
 #include "action/view/components/gameview/actors/RagDoll.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
@@ -33,7 +34,7 @@ namespace tantrum {
 class AbstractActor {
   public:
     /// The tool whose work makes the prisoner flicker to its skeleton.
-    static constexpr std::string_view THUNDER_FX = "FxThunder";
+    static constexpr std::string_view THUNDER_FX = tools::THUNDER;
     static constexpr double SHAKE_INTERVAL_MS = 100;
     static constexpr double FLICKER_INTERVAL_MS = 50;
 
@@ -122,12 +123,11 @@ class AbstractActor {
     const Atlas& coordsArray() const { return sheet_.atlas(); }
 
   protected:
-    /// Builds the prisoner of `sheetName` on `screen` in `world` at scale `scale` (the
-    /// dungeon passes 2 x the screen ratio), cutting from the sheet and atlas the screen
-    /// holds. Throws std::logic_error when the sheet is not prepared or has no atlas, the
-    /// layer is not on the stage or `world` is not the screen engine's; nothing is left
-    /// behind then.
-    AbstractActor(PrisonerScreen& screen, b2World& world, double scale, std::string_view sheetName);
+    /// Builds the prisoner of `sheetName` on `screen` in its engine's world at scale `scale`
+    /// (the dungeon passes 2 x the screen ratio), cutting from the sheet and atlas the
+    /// screen holds. Throws std::logic_error when the sheet is not prepared or has no atlas
+    /// or the layer is not on the stage; nothing is left behind then.
+    AbstractActor(PrisonerScreen& screen, double scale, std::string_view sheetName);
 
   private:
     static std::size_t index(ActorPart part) { return static_cast<std::size_t>(part); }

@@ -24,12 +24,7 @@ int canvasLength(int designPixels, double ratio) {
 }  // namespace
 
 AbstractContainer::AbstractContainer(int designW, int designH)
-    : designW_(designW), designH_(designH) {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!canvas_)
-            build();
-    }).release();
-}
+    : designW_(designW), designH_(designH) {}
 
 AbstractContainer::~AbstractContainer() = default;
 

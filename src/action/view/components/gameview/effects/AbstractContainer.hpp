@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "action/view/components/tools/AtlasFrame.hpp"
+#include "action/model/vo/AtlasFrame.hpp"
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Sprite.hpp"
@@ -30,7 +31,7 @@ struct ContainerTiming {
 /// shown through the picture `back` and redrawn in place by copying one rectangle of the
 /// machine's sheet. It moves along one axis between a hidden and a shown position. The
 /// canvas is made once the container is on the stage; until then every call draws nothing.
-class AbstractContainer : public platform::Sprite {
+class AbstractContainer : public BuiltOnStage {
   public:
     /// A container whose canvas is designW x designH design pixels.
     AbstractContainer(int designW, int designH);
@@ -100,7 +101,7 @@ class AbstractContainer : public platform::Sprite {
     void setPositions(double hidden, double shown) { hidden_ = hidden, shown_ = shown; }
 
   private:
-    void build();
+    void build() final;
     void drawAt(int position);
     void loopStep();
 

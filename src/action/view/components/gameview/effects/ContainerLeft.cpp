@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace tantrum {
