@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "action/model/AssetFiles.hpp"
+#include "action/model/AtlasFile.hpp"
 #include "action/model/vo/PreparedBitmap.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/actors/DungeonBoss.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -47,7 +47,7 @@ struct Scene {
             {sheet,
              std::make_shared<platform::Bitmap>(platform::BitmapData::loadPng(files.bitmap(sheet))),
              std::make_shared<const Atlas>(AtlasFile::load(files.atlas(sheet)))});
-        actor = std::make_unique<DungeonBoss>(*screen, *screen->engine_->world(), 2.0);
+        actor = std::make_unique<DungeonBoss>(*screen, 2.0);
         for (int i = 0; i < 30; ++i)
             frame();
     }

@@ -1,7 +1,7 @@
 // The dungeon with each tool working on the boss: one whole frame of its logic (the frame
 // loop, the machine's loop, the tweens and whatever emitter steps fall due), beside
-// BM_WorldStepOnly, and the whole screen drawn by the software renderer, beside
-// BM_CopyFloor.
+// BM_WorldStepOnly/<tool>, the bare step of the same scene's own world, and the whole
+// screen drawn by the software renderer, beside BM_CopyFloor.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,9 @@
 #include <string>
 
 #include "DungeonScene.hpp"
+#include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/GameView.hpp"
+#include "action/view/components/gameview/actors/AbstractActor.hpp"
 #include "action/view/components/navigation/LowerBar.hpp"
 #include "action/view/components/navigation/LowerBarHealthBar.hpp"
 #include "action/view/components/navigation/LowerBarMenu.hpp"
@@ -25,6 +27,8 @@ using bench::DungeonScene;
 constexpr double FRAME_MS = 1000.0 / 30;
 /// Frames between two health resets, well before a held tool ends the health (151 frames).
 constexpr int HEALTH_RESET_FRAMES = 100;
+/// Frames between two shaking impulses of a working tool (every 100 ms).
+constexpr int SHAKE_FRAMES = 3;
 
 /// Selector side and menu item of a tool, by the benchmark's argument.
 struct Tool {
@@ -99,6 +103,24 @@ void BM_DungeonFrameWithTool(benchmark::State& state, const Tool& tool) {
     }
 }
 
+void BM_ToolWorldStepOnly(benchmark::State& state, const Tool& tool) {
+    if (unusable(state, nullptr))
+        return;
+    ToolScene scene(tool);
+    if (unusable(state, &scene))
+        return;
+    Engine& engine = scene.view().engine();
+    AbstractActor& prisoner = *scene.view().actor();
+    const float step = static_cast<float>(engine.step());
+    int frames = 0;
+    for (auto _ : state) {
+        // The tool's writhing: one shaking impulse every third frame, as under the finger.
+        if (++frames % SHAKE_FRAMES == 0)
+            prisoner.doShake();
+        engine.world()->Step(step, Engine::VELOCITY_ITERATIONS, Engine::POSITION_ITERATIONS);
+    }
+}
+
 void BM_DungeonRenderSoftwareWithTool(benchmark::State& state, const Tool& tool) {
     if (unusable(state, nullptr))
         return;
@@ -114,6 +136,10 @@ const bool REGISTERED = [] {
         benchmark::RegisterBenchmark(
             ("BM_DungeonFrameWithTool/" + std::string(tool.name)).c_str(),
             [&tool](benchmark::State& state) { BM_DungeonFrameWithTool(state, tool); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            ("BM_WorldStepOnly/" + std::string(tool.name)).c_str(),
+            [&tool](benchmark::State& state) { BM_ToolWorldStepOnly(state, tool); })
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(
             ("BM_DungeonRenderSoftware/" + std::string(tool.name)).c_str(),

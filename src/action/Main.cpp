@@ -2,21 +2,15 @@
 
 #include "action/ApplicationFacade.hpp"
 #include "action/model/AssetFiles.hpp"
-#include "action/view/components/tools/AtlasCatalogue.hpp"
+#include "action/model/AtlasCatalogue.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum {
 
-Main::Main(std::shared_ptr<const AtlasLibrary> atlases) : atlases_(std::move(atlases)) {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!started_)
-            start();
-    }).release();
-}
+Main::Main(std::shared_ptr<const AtlasLibrary> atlases) : atlases_(std::move(atlases)) {}
 
-void Main::start() {
-    started_ = true;
+void Main::build() {
     auto& hub = ApplicationFacade::getInstance();
     hub.setDebugLog(&stage()->runtime().log);
     hub.startup(this);

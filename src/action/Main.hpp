@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "action/model/vo/AtlasFrame.hpp"
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace platform {
@@ -13,7 +14,7 @@ struct Runtime;
 namespace tantrum {
 
 /// Starts the hub with itself once it is on the stage, and writes the debug log of the run.
-class Main : public platform::Sprite {
+class Main : public BuiltOnStage {
   public:
     /// `atlases`: the atlas files read at start, handed to the artwork preparation (may
     /// be nullptr: the sheets then have no atlas).
@@ -28,8 +29,7 @@ class Main : public platform::Sprite {
     const std::shared_ptr<const AtlasLibrary>& atlases() const { return atlases_; }
 
   private:
-    void start();
-    bool started_ = false;
+    void build() final;
     std::shared_ptr<const AtlasLibrary> atlases_;
 };
 

@@ -10,7 +10,10 @@ namespace platform {
 
 /// Move-only owner of one piece of scheduled work. Destruction or `cancel()` cancels it.
 /// The service that issued it is held weakly: once the service is gone, cancelling does
-/// nothing and `active()` is false.
+/// nothing and `active()` is false. A callback may destroy the object that holds its own
+/// handle (and so the handle): every service keeps the running callback alive until it
+/// returns (the clock, the tweens, the dispatcher, an audio channel's end notice), which
+/// is what self-removing objects such as the particles rely on.
 class [[nodiscard]] Handle {
   public:
     /// An empty handle: not active, cancelling does nothing.

@@ -14,15 +14,15 @@
 
 #include "BitmapFile.hpp"
 #include "BuiltAssets.hpp"
+#include "action/model/AtlasCatalogue.hpp"
+#include "action/model/AtlasFile.hpp"
 #include "action/model/vo/BitmapCatalogue.hpp"
-#include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
-#include "action/view/components/gameview/dialogs/DialogAtlas.hpp"
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
-#include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
-#include "action/view/components/navigation/PanelPictures.hpp"
-#include "action/view/components/tools/AtlasCatalogue.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
+#include "action/model/vo/DialogAtlas.hpp"
+#include "action/model/vo/EmitterGrids.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
+#include "action/model/vo/PanelPictures.hpp"
+#include "action/model/vo/PreviewFrames.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 
 namespace tantrum::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "action/view/components/tools/AtlasFrame.hpp"
+#include "action/model/vo/AtlasFrame.hpp"
 
 namespace tantrum::test {
 

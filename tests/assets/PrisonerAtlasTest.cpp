@@ -9,8 +9,8 @@
 
 #include "BuiltAssets.hpp"
 #include "SheetFile.hpp"
-#include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+#include "action/model/vo/PreviewFrames.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "action/view/components/tools/AtlasFile.hpp"
+#include "action/model/AtlasFile.hpp"
 
 namespace tantrum::test {
 

@@ -5,7 +5,7 @@
 
 #include "BitmapFile.hpp"
 #include "action/model/AssetFiles.hpp"
-#include "action/view/components/tools/AtlasFrame.hpp"
+#include "action/model/vo/AtlasFrame.hpp"
 
 namespace tantrum::test {
 

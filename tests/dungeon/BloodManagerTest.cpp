@@ -11,6 +11,7 @@
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/HitTest.hpp"
 #include "platform/display/Stage.hpp"
+#include "support/CaseName.hpp"
 
 namespace tantrum::dungeon {
 namespace {
@@ -48,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PartsCase{{3, 2}, {false, false, true, false, false, false}},
                       PartsCase{{0, 9}, {true, false, false, false, false, true}},
                       PartsCase{{1, 4, 5, 6, 7, 8}, {false, true, false, true, true, true}},
-                      PartsCase{{-1, 10, 42}, {false, false, false, false, false, false}}));
+                      PartsCase{{-1, 10, 42}, {false, false, false, false, false, false}}),
+    [](const auto& info) {
+        std::string name = "Parts";
+        for (const int part : info.param.parts)
+            name.append("_").append(tantrum::testing::caseName(part));
+        return name;
+    });
 
 TEST_F(BloodManagerTest, ASecondShowAddsAndAHideClearsEverything) {
     startToMenu();

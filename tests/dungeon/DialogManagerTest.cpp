@@ -112,7 +112,8 @@ TEST_P(DialogFade, FadesInWithItsSoundAndTakesOkOnlyOnceFullyShown) {
 
 INSTANTIATE_TEST_SUITE_P(Views, DialogFade,
                          ::testing::Values(FadeCase{"ViewLost", 1750, false},
-                                           FadeCase{"ViewDied", 8250, true}));
+                                           FadeCase{"ViewDied", 8250, true}),
+                         [](const auto& info) { return std::string(info.param.view); });
 
 TEST_F(DialogManagerTest, TheLostDialogFadesOutAfterOk) {
     startToMenu();

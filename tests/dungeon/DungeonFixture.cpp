@@ -1,6 +1,8 @@
 #include "DungeonFixture.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 #include "action/ApplicationFacade.hpp"
 #include "action/Main.hpp"
@@ -11,10 +13,12 @@
 #include "action/view/components/gameview/GameView.hpp"
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
 #include "action/view/components/navigation/LowerBar.hpp"
+#include "action/view/components/navigation/LowerBarHealthBar.hpp"
 #include "action/view/components/navigation/LowerBarMenu.hpp"
 #include "action/view/components/navigation/LowerBarMenuBtn.hpp"
 #include "action/view/components/navigation/LowerBarSelectorBtn.hpp"
 #include "platform/app/DebugLog.hpp"
+#include "platform/app/Random.hpp"
 #include "platform/app/RunOptions.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/time/Clock.hpp"
@@ -59,8 +63,29 @@ LowerBar& DungeonFixture::panel() const {
     return *dungeon().lowBar();
 }
 
+void DungeonFixture::chooseOutcome(Outcome outcome) {
+    // Of the draw's four whole numbers 0 to 3, 3 faints and the others kill.
+    const double draw = outcome == Outcome::Faint ? 0.9 : 0.1;
+    run().runtime().random.script([this, draw, used = false]() mutable -> std::optional<double> {
+        const double health = panel().healthBar->health();
+        if (used || (health > 0 && health < 100))
+            return std::nullopt;
+        used = true;
+        return draw;
+    });
+}
+
+AbstractActor& DungeonFixture::prisonerOnShow() const {
+    AbstractActor* actor = dungeon().actor();
+    if (!actor) {
+        ADD_FAILURE() << "no prisoner in the dungeon";
+        throw std::logic_error("no prisoner in the dungeon");
+    }
+    return *actor;
+}
+
 platform::Point DungeonFixture::torso() const {
-    const b2Vec2 p = dungeon().actor()->body()->GetWorldCenter();
+    const b2Vec2 p = prisonerOnShow().body()->GetWorldCenter();
     return {p.x * Engine::PIXELS_PER_METRE, p.y * Engine::PIXELS_PER_METRE};
 }
 

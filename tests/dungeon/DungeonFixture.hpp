@@ -14,6 +14,7 @@
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Geometry.hpp"
 #include "support/GameRun.hpp"
+#include "support/Waits.hpp"
 
 namespace platform {
 class DisplayObject;
@@ -21,20 +22,24 @@ class DisplayObject;
 
 namespace tantrum {
 
+class AbstractActor;
 class GameView;
 class LowerBar;
 
 namespace dungeon {
 
+/// What an end of the health brings.
+enum class Outcome { Faint, Death };
+
 /// Each test gets a fresh run (seeded) and a fresh hub; the hub and screens go first.
 class DungeonFixture : public ::testing::Test {
   protected:
     /// Virtual ms from a run's start until the main menu works.
-    static constexpr double MENU_MS = 3000;
+    static constexpr double MENU_MS = testing::waits::TO_MENU_MS;
     /// Virtual ms of a screen slide, with a frame to spare.
-    static constexpr double SLIDE_MS = 800;
+    static constexpr double SLIDE_MS = testing::waits::SLIDE_MS;
     /// One frame at 30 frames per second.
-    static constexpr double FRAME_MS = 1000.0 / 30;
+    static constexpr double FRAME_MS = testing::waits::FRAME_MS;
 
     void TearDown() override;
 
@@ -62,6 +67,13 @@ class DungeonFixture : public ::testing::Test {
     /// Virtual ms for a selector's menu to open, and for a machine to move in.
     static constexpr double MENU_OPEN_MS = 700;
     static constexpr double MACHINE_IN_MS = 1500;
+    /// Scripts the run's random source so that the next end of the health brings
+    /// `outcome`: the first draw once the health meter stands at 0 or 100 (the screen's
+    /// faint-or-death draw) gives it, whatever and however much was drawn before.
+    void chooseOutcome(Outcome outcome);
+    /// The prisoner on show; when there is none, fails the test (an exception ends it, where a null
+    /// dereference would end the whole run).
+    AbstractActor& prisonerOnShow() const;
     /// Runs exactly `count` more frames (and whatever falls due before the last).
     void frames(int count);
     /// The debug log lines from `from` on, and how many there are.

@@ -10,9 +10,9 @@
 
 #include "DungeonFixture.hpp"
 #include "action/events/SoundEvent.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "action/view/components/gameview/GameView.hpp"
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "action/view/components/gameview/effects/AbstractEffect.hpp"
 #include "action/view/components/gameview/effects/EffectsManager.hpp"
 #include "action/view/components/gameview/emmiters/EmmitersManager.hpp"
@@ -144,7 +144,7 @@ TEST_P(EffectsToolTest, ATreatmentRaisesItsSoundsScreamsAndTheAngryLineInOrder) 
 
     const auto screams = of(SoundEvent::PLAY_SCREAM);
     for (std::size_t i = 0; i + 1 < screams.size() - 1; ++i)
-        EXPECT_DOUBLE_EQ(screams[i + 1].ms - screams[i].ms, GameView::SCREAM_TIME);
+        EXPECT_DOUBLE_EQ(screams[i + 1].ms - screams[i].ms, 300);
     EXPECT_DOUBLE_EQ(screams.front().ms, started);
 
     const std::size_t puffs = static_cast<std::size_t>(
@@ -172,6 +172,7 @@ TEST_P(EffectsToolTest, TheMachineWorksAndTheParticlesFlyWhilePressed) {
     run().advance(250);
     EXPECT_EQ(part.looping(), !socks);
     EXPECT_GE(dungeon().emmitersManager()->numChildren(), 1u);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_TRUE(dungeon().actor()->shaking());
     run().up(p.x, p.y);
     EXPECT_FALSE(part.looping());
@@ -228,6 +229,7 @@ bool shows(AbstractActor& actor, ActorPart part, const std::string& frame) {
 TEST_F(EffectsDungeonTest, ElectricityFlickersToTheSkeletonAndEndsOnTheNormalLook) {
     enter();
     choose(tools()[1]);
+    ASSERT_NE(dungeon().actor(), nullptr);
     AbstractActor& boss = *dungeon().actor();
     const std::string normal = prisonerFrameName(boss.outfitMode(), boss.damageMode(), "Body");
     const std::string skeleton = skeletonFrameName("Body");
@@ -266,11 +268,11 @@ TEST_F(EffectsDungeonTest, ASecondPressWithinTheBlockStartsWhenTheBlockEnds) {
     ASSERT_EQ(ids(starts),
               (std::vector<std::string>{"EffectsFireSoundStart", "EffectsFireSoundStop",
                                         "EffectsFireSoundStart"}));
-    EXPECT_GE(starts[2].ms, first + GameView::EFFECTS_BLOCK_TIME);
-    EXPECT_LT(starts[2].ms, first + GameView::EFFECTS_BLOCK_TIME + FRAME_MS + 1);
+    EXPECT_GE(starts[2].ms, first + 1000);
+    EXPECT_LT(starts[2].ms, first + 1000 + FRAME_MS + 1);
 }
 
-TEST_F(EffectsDungeonTest, AReleaseOutsideTheTortureAreaStopsWithoutTheAngryLine) {
+TEST_F(EffectsDungeonTest, AReleaseOutsideTheTortureAreaStopsWithoutTheAngryLineAndEndsItsTurn) {
     enter();
     choose(tools()[0]);
     const platform::Point p = torso();
@@ -280,10 +282,34 @@ TEST_F(EffectsDungeonTest, AReleaseOutsideTheTortureAreaStopsWithoutTheAngryLine
     run().move(p.x, above);
     run().up(p.x, above);
     EXPECT_FALSE(dungeon().effectsRunning());
-    EXPECT_TRUE(dungeon().allowTalkAngry());
+    EXPECT_FALSE(dungeon().allowTalkAngry());
+    // A plain tap inside the area afterwards starts no treatment, and has no line to speak.
+    run().advance(100);
+    run().tap(p.x, p.y);
     run().advance(500);
     const auto sounds = ids(of(SoundEvent::PLAY_SOUND));
     EXPECT_EQ(sounds.back(), "EffectsFireSoundStop");
+    for (const std::string& id : ids(of(SoundEvent::PLAY_SCREAM)))
+        EXPECT_NE(id, "TalkAngryBossPress");
+}
+
+TEST_F(EffectsDungeonTest, ALeaveDuringATreatmentLeavesNoAngryLineForTheReturn) {
+    enter();
+    choose(tools()[0]);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    run().advance(500);
+    // Back to the menu with the finger still down: the screen no longer hears its release.
+    run().key(platform::KEY_BACK);
+    run().up(p.x, p.y);
+    run().advance(SLIDE_MS);
+    EXPECT_FALSE(dungeon().allowTalkAngry());
+    switchTo("ViewGame");
+    run().advance(SLIDE_MS);
+    requests_.clear();
+    const platform::Point q = torso();
+    run().tap(q.x, q.y);
+    run().advance(500);
     for (const std::string& id : ids(of(SoundEvent::PLAY_SCREAM)))
         EXPECT_NE(id, "TalkAngryBossPress");
 }
@@ -358,6 +384,7 @@ TEST_F(EffectsDungeonTest, ChoosingAToolPutsTheHealthBackUnlessUnconscious) {
     run().up(p.x, above);
     const double raised = panel().healthBar->health();
     ASSERT_GT(raised, 52);
+    ASSERT_NE(dungeon().actor(), nullptr);
     dungeon().actor()->unconscious(true, 0);
     tapAt(*panel().selectorLeft);
     EXPECT_EQ(dungeon().currentFx(), std::optional<std::string>("FxFire"));
@@ -370,6 +397,7 @@ TEST_F(EffectsDungeonTest, ToolLayersStandAroundThePrisonersHead) {
     const auto at = [&view](const platform::DisplayObject* o) { return view.childIndex(o); };
     for (const ToolCase& tool : tools()) {
         choose(tool);
+        ASSERT_NE(view.actor(), nullptr);
         const int head = at(view.actor()->headSprite().get());
         const int machines = at(view.effectsManager().get());
         const int particles = at(view.emmitersManager().get());
@@ -400,7 +428,8 @@ TEST_F(EffectsDungeonTest, ADragMakesThePrisonerTalkCalmly) {
     run().advance(2000);
     const auto talk = of(SoundEvent::PLAY_SCREAM);
     ASSERT_GE(talk.size(), 6u);
-    EXPECT_DOUBLE_EQ(talk.front().ms, grabbed + GameView::TALK_CALM_FIRST);
+    EXPECT_DOUBLE_EQ(talk.front().ms,
+                     grabbed + 1);  // the first calm line comes 1 ms after the grab
     for (std::size_t i = 0; i < talk.size(); ++i) {
         EXPECT_EQ(talk[i].id, "TalkCalmBossPress");
         if (i > 0) {

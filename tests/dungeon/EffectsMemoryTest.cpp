@@ -62,6 +62,7 @@ TEST_P(EffectsMemoryTest, AThousandTreatmentsLeaveTheLayersAsTheyWere) {
         run().up(p.x, p.y);
         // The next press may start only when the block of this one has ended.
         run().advance(GameView::EFFECTS_BLOCK_TIME - 2 * FRAME_MS);
+        ASSERT_NE(dungeon().actor(), nullptr);
         ASSERT_FALSE(dungeon().actor()->deadNow()) << cycle;
     }
     run().advance(3000);

@@ -7,7 +7,7 @@
 
 #include "ToolsFixture.hpp"
 #include "action/events/SoundEvent.hpp"
-#include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
+#include "action/model/vo/EmitterGrids.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterFire.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterSmoke.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterSock.hpp"
@@ -25,6 +25,9 @@ using ::testing::ElementsAreArray;
 
 constexpr int FIRE = 0, THUNDER = 1, TOXIC = 2, SOCKS = 5;
 constexpr std::uint64_t SEED = 3;
+/// The flame moves one cell every 12 ms; a particle goes 2000 ms after its end.
+constexpr double FLAME_STEP_MS = 12;
+constexpr double REMOVAL_MS = 2000;
 
 class EmmiterTest : public ToolsFixture {
   protected:
@@ -43,7 +46,7 @@ class EmmiterTest : public ToolsFixture {
     std::vector<int> flameSteps(EmmiterFire& flame, int steps) {
         std::vector<int> seen;
         for (int i = 0; i < steps; ++i) {
-            run().advance(EmmiterFire::STEP_MS);
+            run().advance(FLAME_STEP_MS);
             seen.push_back(flame.counter());
             if (flame.visible() && flame.counter() < 80) {
                 EXPECT_EQ(cellOn(flame), flame.counter());
@@ -105,8 +108,8 @@ TEST_P(FlameEndTest, AnEndedFlameClosesVanishesAndGoesTwoSecondsLater) {
     EXPECT_FALSE(flame->visible());
     EXPECT_FALSE(flame->stepping());
 
-    const double sinceEnd = static_cast<double>(expected.size()) * EmmiterFire::STEP_MS;
-    run().advance(AbstractEmmiter::REMOVAL_MS - sinceEnd - 1);
+    const double sinceEnd = static_cast<double>(expected.size()) * FLAME_STEP_MS;
+    run().advance(REMOVAL_MS - sinceEnd - 1);
     EXPECT_EQ(flame->parent(), &emmiters());
     run().advance(2);
     EXPECT_EQ(flame->parent(), nullptr);
@@ -115,7 +118,8 @@ TEST_P(FlameEndTest, AnEndedFlameClosesVanishesAndGoesTwoSecondsLater) {
 }
 
 // In the opening before position 19, at 18, inside the opening after it, in the loop.
-INSTANTIATE_TEST_SUITE_P(Positions, FlameEndTest, ::testing::Values(3, 10, 18, 20, 40, 51));
+INSTANTIATE_TEST_SUITE_P(Positions, FlameEndTest, ::testing::Values(3, 10, 18, 20, 40, 51),
+                         [](const auto& info) { return "After" + std::to_string(info.param); });
 
 TEST_F(EmmiterTest, FlameStoppedAtOnceGoesAtOnce) {
     emmiters().show(FIRE);
@@ -203,7 +207,7 @@ TEST_F(EmmiterTest, TheGasStreamPuffsEveryThreeToSixHundredMillisecondsWithItsDr
         run().advance(5);
         for (const auto& puff : inLayer<EmmiterSmoke>()) {
             ASSERT_TRUE(puff->visible());
-            ASSERT_LE(puff->counter(), EmmiterSmoke::LAST);
+            ASSERT_LE(puff->counter(), 58);
         }
     }
     emmiters().stopEmmiters();
@@ -269,7 +273,8 @@ TEST_P(BoltStopTest, StoppingRemovesTheBoltAtOnceAndStartsNoNewOne) {
     EXPECT_EQ(emmiters().numChildren(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gently, BoltStopTest, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(Gently, BoltStopTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Gently" : "AtOnce"; });
 
 /// Mirror, upper, then the expected x and y of a puff and of a bolt on 800 x 1280.
 using FlipCase = std::tuple<bool, bool, double, double, double, double>;
@@ -302,7 +307,11 @@ INSTANTIATE_TEST_SUITE_P(Places, FlipTest,
                          ::testing::Values(FlipCase{false, false, 137, 516, 131, 627},
                                            FlipCase{false, true, 137, 216, 131, 452},
                                            FlipCase{true, false, 662, 516, 668, 627},
-                                           FlipCase{true, true, 662, 216, 668, 452}));
+                                           FlipCase{true, true, 662, 216, 668, 452}),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Mirrored" : "Plain") +
+                                    (std::get<1>(info.param) ? "Upper" : "Lower");
+                         });
 
 class SockTest : public EmmiterTest {
   protected:

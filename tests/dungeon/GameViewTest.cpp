@@ -5,15 +5,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "DungeonFixture.hpp"
+#include "action/ApplicationFacade.hpp"
+#include "action/model/SqlProxy.hpp"
+#include "action/model/vo/SqlVO.hpp"
 #include "action/view/components/gameview/Accel.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/GameView.hpp"
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
 #include "action/view/components/gameview/actors/ActorBlueprint.hpp"
+#include "action/view/components/gameview/actors/DollRest.hpp"
+#include "action/view/components/gameview/actors/RagDoll.hpp"
 #include "action/view/components/gameview/blood/BloodManager.hpp"
 #include "action/view/components/gameview/dialogs/DialogManager.hpp"
 #include "action/view/components/navigation/LowerBar.hpp"
@@ -22,6 +28,7 @@
 #include "action/view/components/navigation/LowerBarSelectorBtn.hpp"
 #include "action/view/components/navigation/TopBar.hpp"
 #include "platform/time/Clock.hpp"
+#include "support/CaseName.hpp"
 
 namespace tantrum::dungeon {
 namespace {
@@ -46,14 +53,9 @@ class GameViewTest : public DungeonFixture {
     double health() const { return panel().healthBar->health(); }
 };
 
-/// Seeds whose draw at an end of the health faints, and kills (the draws of a held tool's
-/// shaking, particles and screams come before it).
-constexpr std::uint64_t FAINTING_SEED = 79;
-constexpr std::uint64_t KILLING_SEED = 1;
-
 struct HoldCase {
     const char* selector;  ///< "left" or "right"
-    std::uint64_t seed;
+    Outcome outcome;
     int frames;
     double end;
     const char* dialog;
@@ -63,8 +65,9 @@ class HeldTool : public GameViewTest, public ::testing::WithParamInterface<HoldC
 
 TEST_P(HeldTool, FromFiftyPointThirtyThreeReachesTheEndAtItsFrame) {
     const HoldCase c = GetParam();
-    startToMenu(800, 1280, c.seed);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(c.outcome);
     EXPECT_DOUBLE_EQ(health(), 50.33);
     tapSelector(std::string(c.selector) == "left" ? *panel().selectorLeft : *panel().selectorRight);
     EXPECT_EQ(holdUntilBlocked(), c.frames);
@@ -78,10 +81,14 @@ TEST_P(HeldTool, FromFiftyPointThirtyThreeReachesTheEndAtItsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, HeldTool,
-                         ::testing::Values(HoldCase{"left", FAINTING_SEED, 153, 0, "ViewLost"},
-                                           HoldCase{"left", KILLING_SEED, 153, 0, "ViewDied"},
-                                           HoldCase{"right", FAINTING_SEED, 151, 100, "ViewLost"},
-                                           HoldCase{"right", KILLING_SEED, 151, 100, "ViewDied"}));
+                         ::testing::Values(HoldCase{"left", Outcome::Faint, 153, 0, "ViewLost"},
+                                           HoldCase{"left", Outcome::Death, 153, 0, "ViewDied"},
+                                           HoldCase{"right", Outcome::Faint, 151, 100, "ViewLost"},
+                                           HoldCase{"right", Outcome::Death, 151, 100, "ViewDied"}),
+                         [](const auto& info) {
+                             return std::string(info.param.selector) +
+                                    (info.param.outcome == Outcome::Faint ? "Faints" : "Dies");
+                         });
 
 TEST_F(GameViewTest, AReleaseInsideTheAreaResetsTheHealthAndOneOutsideFreezesIt) {
     startToMenu();
@@ -133,6 +140,7 @@ TEST_F(GameViewTest, WithoutAToolAPressDragsThePrisonerAndNeverMovesTheHealth) {
     run().down(p.x, p.y);
     frames(1);
     ASSERT_TRUE(dungeon().dragging());
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_TRUE(dungeon().actor()->pressedNow());
     for (int i = 1; i <= 20; ++i) {
         run().move(p.x + 6 * i, p.y);
@@ -172,12 +180,14 @@ TEST_F(GameViewTest, WithAToolChosenAPressNeverDrags) {
 }
 
 TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
-    startToMenu(800, 1280, FAINTING_SEED);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(Outcome::Faint);
     tapSelector(*panel().selectorLeft);
     ASSERT_EQ(holdUntilBlocked(), 153);
     const std::vector<std::string> soundsAtFaint = sounds();
     EXPECT_EQ(soundsAtFaint.back(), "TicTacSound");
+    ASSERT_NE(dungeon().actor(), nullptr);
     AbstractActor& prisoner = *dungeon().actor();
     EXPECT_TRUE(prisoner.deadNow());
     EXPECT_EQ(prisoner.damageMode(), "Damage2");
@@ -194,13 +204,13 @@ TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
 
     // Let it hang still, then the wake at 9000 ms jolts it once.
     const double faintAt = run().clock().now() - 90 * FRAME_MS;
-    run().advance(faintAt + GameView::PRISONER_BLOCK_BTNS_TIME - 50 - run().clock().now());
+    run().advance(faintAt + 9000 - 1 - run().clock().now());
     EXPECT_TRUE(dungeon().blockMouseDown());
-    const float before = prisoner.body()->GetLinearVelocity().Length();
-    run().advance(100);
+    const b2Vec2 before = prisoner.body()->GetLinearVelocity();
+    run().advance(2);
     EXPECT_FALSE(dungeon().blockMouseDown());
     EXPECT_FALSE(prisoner.deadNow());
-    EXPECT_GT(prisoner.body()->GetLinearVelocity().Length(), before + 5);
+    EXPECT_GT((prisoner.body()->GetLinearVelocity() - before).Length(), 5);
     EXPECT_DOUBLE_EQ(health(), 50.33);
     EXPECT_EQ(prisoner.damageMode(), "Damage1");
     EXPECT_EQ(dungeon().currentHealth(), 50.33);
@@ -214,19 +224,22 @@ TEST_F(GameViewTest, AFaintBlocksPressesForNineSecondsAndWakesWithOneJolt) {
 }
 
 TEST_F(GameViewTest, AFaintAtFullHealthWakesWithADownwardReset) {
-    startToMenu(800, 1280, FAINTING_SEED);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(Outcome::Faint);
     tapSelector(*panel().selectorRight);
     ASSERT_EQ(holdUntilBlocked(), 151);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_EQ(dungeon().actor()->damageMode(), "Damage0");
     run().up(400, 600);
-    run().advance(GameView::PRISONER_BLOCK_BTNS_TIME);
+    run().advance(9000);
     EXPECT_DOUBLE_EQ(health(), 49.67);
 }
 
 TEST_F(GameViewTest, AKillClearsTheStoredPrisonerTearsPartsOffAndShowsBlood) {
-    startToMenu(800, 1280, KILLING_SEED);
+    startToMenu();
     enterDungeon(3);
+    chooseOutcome(Outcome::Death);
     tapSelector(*panel().selectorLeft);
     const platform::Point p = torso();
     run().down(p.x, p.y);
@@ -244,16 +257,17 @@ TEST_F(GameViewTest, AKillClearsTheStoredPrisonerTearsPartsOffAndShowsBlood) {
     EXPECT_EQ(sounds().back(), "DeadSound");
     EXPECT_EQ(dungeon().dialogManager()->currentView(), DialogManager::VIEW_DIED);
 
+    ASSERT_NE(dungeon().actor(), nullptr);
     const AbstractActor& prisoner = *dungeon().actor();
     EXPECT_TRUE(prisoner.killedNow());
     const BloodManager& blood = *dungeon().bloodManager();
     EXPECT_TRUE(blood.visible());
-    std::vector<bool> expected(BloodManager::SPLASH_COUNT, false);
+    std::vector<bool> expected(6, false);  // the six places of the splashes
     for (int part = 0; part < 10; ++part)
         if (!prisoner.bodyOf(KILL_BLUEPRINTS[static_cast<std::size_t>(part)].part))
             expected[static_cast<std::size_t>(BloodManager::placeOfPart(part))] = true;
     EXPECT_TRUE(expected[0]);
-    for (std::size_t i = 0; i < BloodManager::SPLASH_COUNT; ++i)
+    for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(blood.splash(i)->visible(), expected[i]) << "splash " << i;
 
     // Presses stay blocked; the died dialog takes OK only after 8.25 s.
@@ -279,6 +293,33 @@ TEST_F(GameViewTest, AtRatioOneAQuarterGTiltGivesTheFullSidewaysGravity) {
     EXPECT_EQ(dungeon().accel()->scale(), 2);
 }
 
+TEST_F(GameViewTest, ThePrisonerLeftAloneSleepsAndTheLeverAToolATapOrATiltWakesIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases = {
+        {"the lever", [this] { panel().leverage->setState(LowerBarLeverage::STATE1); }},
+        {"a tool", [this] { chooseTool(true, 0); }},
+        {"a tap",
+         [this] {
+             const platform::Point p = torso();
+             run().tap(p.x, p.y);
+         }},
+        {"a tilt", [this] { run().tilt(0.05, 0, 1); }},
+    };
+    startToMenu();
+    enterDungeon(0);
+    for (const Case& c : cases) {
+        frames(DollRest::QUIET_FRAMES + 8 * 30);
+        const RagDoll& doll = *dungeon().actor()->ragDoll();
+        ASSERT_EQ(doll.restState(), DollRest::State::ASLEEP) << "before " << c.what;
+        c.act();
+        frames(1);
+        EXPECT_EQ(doll.restState(), DollRest::State::LIVELY) << c.what;
+    }
+}
+
 TEST_F(GameViewTest, TiltScalesWithTheScreenRatio) {
     startToMenu(400, 640);
     enterDungeon(0);
@@ -300,20 +341,22 @@ class StoredClothes : public GameViewTest, public ::testing::WithParamInterface<
 TEST_P(StoredClothes, ShowAsDressedUnlessStoredUndressed) {
     startToMenu();
     enterDungeon(4, -1, GetParam().stored);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_EQ(dungeon().actor()->outfitMode(), GetParam().outfit);
     EXPECT_EQ(panel().leverage->state(), GetParam().lever);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, StoredClothes,
-                         ::testing::Values(ClothesCase{-1, "Dressed", "item0"},
-                                           ClothesCase{0, "Dressed", "item0"},
-                                           ClothesCase{1, "UnDressed", "item1"},
-                                           ClothesCase{7, "Dressed", "item0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredClothes,
+    ::testing::Values(ClothesCase{-1, "Dressed", "item0"}, ClothesCase{0, "Dressed", "item0"},
+                      ClothesCase{1, "UnDressed", "item1"}, ClothesCase{7, "Dressed", "item0"}),
+    [](const auto& info) { return "Stored" + tantrum::testing::caseName(info.param.stored); });
 
 TEST_F(GameViewTest, ANewPrisonerStartsAtFiftyPointThirtyThreeWithDamageOne) {
     startToMenu();
     enterDungeon(1);
     EXPECT_DOUBLE_EQ(health(), 50.33);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_EQ(dungeon().actor()->damageMode(), "Damage1");
     EXPECT_FALSE(dungeon().dialogManager()->visible());
     EXPECT_FALSE(dungeon().bloodManager()->visible());
@@ -325,6 +368,7 @@ TEST_F(GameViewTest, AStoredHealthSetsTheDamageAtShow) {
         startToMenu();
         enterDungeon(2, stored);
         EXPECT_DOUBLE_EQ(health(), stored + 0.33);
+        ASSERT_NE(dungeon().actor(), nullptr);
         EXPECT_EQ(dungeon().actor()->damageMode(), damage) << stored;
         TearDown();
     }
@@ -345,9 +389,30 @@ TEST_F(GameViewTest, LeavingStoresTheClothesAndHealthAndStopsTheScreams) {
     EXPECT_EQ(dungeon().currentHealth(), 40);
 }
 
+TEST_F(GameViewTest, TheLeaveStoresEachValueUnderItsOwnNameAndTheReturnShowsThem) {
+    startToMenu();
+    enterDungeon(0, 40, 1);
+    // Other values in the record meanwhile: the leave must write the screen's own.
+    auto& hub = ApplicationFacade::getInstance();
+    hub.publish(GameView::SET_HEALTH, platform::Record{{"health", 70.0}});
+    hub.publish(GameView::SET_CLOTHES, platform::Record{{"clothes", 0.0}});
+    switchTo("ViewMenu");
+    run().advance(SLIDE_MS);
+    EXPECT_EQ(testing::GameRun::record().health, 40);
+    EXPECT_EQ(testing::GameRun::record().clothes, 1);
+
+    switchTo("ViewGame");
+    run().advance(SLIDE_MS);
+    ASSERT_NE(dungeon().actor(), nullptr);
+    EXPECT_DOUBLE_EQ(health(), 40.33);
+    EXPECT_EQ(dungeon().actor()->outfitMode(), "UnDressed");
+    EXPECT_EQ(panel().leverage->state(), "item1");
+}
+
 TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
-    startToMenu(800, 1280, FAINTING_SEED);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(Outcome::Faint);
     tapSelector(*panel().selectorLeft);
     ASSERT_EQ(holdUntilBlocked(), 153);
     const double faintAt = run().clock().now();
@@ -358,11 +423,12 @@ TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
     run().advance(SLIDE_MS);
     // The show woke the new prisoner at once.
     EXPECT_FALSE(dungeon().blockMouseDown());
+    ASSERT_NE(dungeon().actor(), nullptr);
     AbstractActor& prisoner = *dungeon().actor();
     EXPECT_FALSE(prisoner.deadNow());
 
     // Around the time the old wake was due the new prisoner hangs on, unjolted.
-    run().advance(faintAt + GameView::PRISONER_BLOCK_BTNS_TIME - 300 - run().clock().now());
+    run().advance(faintAt + 9000 - 300 - run().clock().now());
     float fastest = 0;
     for (int i = 0; i < 18; ++i) {
         frames(1);
@@ -372,8 +438,9 @@ TEST_F(GameViewTest, AShowCancelsTheWakeOfAFaintBeforeTheLeave) {
 }
 
 TEST_F(GameViewTest, TheDiedDialogStillShowingKeepsTheNextShowFromBuildingAPrisoner) {
-    startToMenu(800, 1280, KILLING_SEED);
+    startToMenu();
     enterDungeon(0);
+    chooseOutcome(Outcome::Death);
     tapSelector(*panel().selectorLeft);
     holdUntilBlocked();
     run().up(400, 600);
@@ -399,7 +466,7 @@ TEST_F(GameViewTest, WithNoPrisonerEveryShowBringsTheSelectDialogAndTheHealthSta
     EXPECT_FALSE(dungeon().dragging());
 }
 
-TEST_F(GameViewTest, ASelectDialogLeftOpenGoesOnceAPrisonerIsChosen) {
+TEST_F(GameViewTest, ASelectDialogLeftOpenGoesAtOnceWhenAPrisonerIsChosen) {
     startToMenu();
     enterDungeon(-1);
     ASSERT_EQ(dungeon().dialogManager()->currentView(), DialogManager::VIEW_SELECT);
@@ -407,18 +474,92 @@ TEST_F(GameViewTest, ASelectDialogLeftOpenGoesOnceAPrisonerIsChosen) {
     switchTo("ViewMenu");
     run().advance(SLIDE_MS);
     enterDungeon(1);
-    run().advance(1000);
     ASSERT_NE(dungeon().actor(), nullptr);
+    // Gone by the end of the slide-in: the panel answers the first tap.
+    EXPECT_FALSE(dungeon().dialogManager()->visible());
+    tapSelector(*panel().selectorLeft);
+    EXPECT_TRUE(panel().selectorLeft->selected());
+    tapSelector(*panel().selectorLeft);
+    run().advance(1000);
     EXPECT_FALSE(dungeon().dialogManager()->visible());
     run().down(400, 600);
     frames(3);
     EXPECT_TRUE(dungeon().dragging());
 }
 
+TEST_F(GameViewTest, GoingToTheBackgroundEndsATreatmentAsAReleaseWouldAndKeepsThePrisoner) {
+    startToMenu();
+    enterDungeon(0);
+    tapSelector(*panel().selectorLeft);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    frames(10);
+    ASSERT_TRUE(dungeon().effectsRunning());
+    const AbstractActor* prisoner = dungeon().actor();
+    clearSounds();
+
+    run().deactivate();
+    EXPECT_FALSE(dungeon().down());
+    EXPECT_FALSE(dungeon().effectsRunning());
+    EXPECT_FALSE(dungeon().screamLoopOn());
+    EXPECT_FALSE(dungeon().allowTalkAngry());
+    EXPECT_EQ(sounds(), std::vector<std::string>{"EffectsFireSoundStop"});
+    // Seconds in the background (a frame a second) step the health no further down.
+    const double before = health();
+    run().advance(5000);
+    EXPECT_GE(health(), before);
+    EXPECT_EQ(dungeon().actor(), prisoner);
+    EXPECT_FALSE(dungeon().blockMouseDown());
+}
+
+TEST_F(GameViewTest, GoingToTheBackgroundLetsGoOfADraggedPrisonerAtOnce) {
+    startToMenu();
+    enterDungeon(0);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    frames(3);
+    ASSERT_TRUE(dungeon().dragging());
+    run().deactivate();
+    EXPECT_FALSE(dungeon().dragging());
+    EXPECT_FALSE(dungeon().down());
+}
+
+TEST_F(GameViewTest, AnExitRequestInTheDungeonSavesWhatALeaveWouldStore) {
+    startToMenu();
+    enterDungeon(0, 40);
+    // Undressed by the lever, then fire held for 30 frames from the 50.33 it resets to.
+    const LowerBarLeverage& lever = *panel().leverage;
+    const platform::Point knob = lever.lever()->localToGlobal({0, -lever.pictureHeight() * 0.4});
+    run().down(knob.x, knob.y);
+    run().move(knob.x + 3, knob.y);
+    run().up(knob.x + 3, knob.y);
+    ASSERT_EQ(dungeon().currentClothes(), 1);
+    tapSelector(*panel().selectorLeft);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    frames(30);
+    const double live = dungeon().currentHealth();
+    ASSERT_NEAR(live, 50.33 - 30 * 0.33, 1e-9);
+
+    const std::size_t mark = logSize();
+    run().exitRequest();
+    const std::vector<std::string> expected = {"Sent GameViewStore", "Sent SetClothes",
+                                               "Sent SetHealth", "Sent SqlProxySaveAllData"};
+    const auto lines = logFrom(mark);
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4), expected);
+    const SqlVO& saved =
+        ApplicationFacade::getInstance().findModel<SqlProxy>(SqlProxy::NAME)->sqlVO();
+    EXPECT_EQ(saved.prisoner, 0);
+    EXPECT_EQ(saved.clothes, 1);
+    EXPECT_DOUBLE_EQ(saved.health, live);
+}
+
 TEST_F(GameViewTest, AClickWakesTheTorso) {
     startToMenu();
     enterDungeon(0);
     run().advance(8000);
+    ASSERT_NE(dungeon().actor(), nullptr);
     b2Body* torsoBody = dungeon().actor()->body();
     torsoBody->SetAwake(false);
     run().tap(400, 300);

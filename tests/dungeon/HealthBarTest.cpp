@@ -9,6 +9,7 @@
 #include "action/events/GameEvent.hpp"
 #include "action/view/components/navigation/LowerBarHealthBar.hpp"
 #include "platform/display/Sprite.hpp"
+#include "support/CaseName.hpp"
 
 namespace tantrum::dungeon {
 namespace {
@@ -72,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(Edges, HealthBands,
                                            BandCase{99.8, "HealthUp", 100, "HealthLevel100"},
                                            BandCase{-40, "HealthUp", 0, "HealthLevel0"},
                                            BandCase{250, "none", 100, "HealthLevel100"},
-                                           BandCase{-5, "none", 0, "HealthLevel0"}));
+                                           BandCase{-5, "none", 0, "HealthLevel0"}),
+                         [](const auto& info) {
+                             return "From" + tantrum::testing::caseName(info.param.value) +
+                                    tantrum::testing::caseName(info.param.direction);
+                         });
 
 TEST_F(HealthBarTest, StepsPastTheEndsStayThereAndSendNothing) {
     meter.healthLevelRemote(LowerBarHealthBar::HEALTH_DOWN, 0.2);

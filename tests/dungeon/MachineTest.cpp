@@ -8,8 +8,10 @@
 #include "action/view/components/gameview/effects/AbstractContainer.hpp"
 #include "action/view/components/gameview/effects/AbstractEffect.hpp"
 #include "action/view/components/gameview/effects/EffectsManager.hpp"
+#include "action/view/components/tools/AtlasSheet.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
+#include "support/CaseName.hpp"
 
 namespace tantrum::tools {
 namespace {
@@ -89,7 +91,7 @@ class MachineLoopTest : public MachineTest,
 TEST_P(MachineLoopTest, WorkingLoopCyclesFromFrameElevenAndStopsOnFrameTen) {
     const auto [index, length] = GetParam();
     AbstractEffect& m = shown(index);
-    const auto canvas = m.left().canvas();
+    const auto sheet = m.left().back()->data();
     effects().runEmmiters();
     std::vector<int> seen, expected;
     for (int f = 0; f < 2 * length + 3; ++f) {
@@ -99,7 +101,7 @@ TEST_P(MachineLoopTest, WorkingLoopCyclesFromFrameElevenAndStopsOnFrameTen) {
         EXPECT_EQ(frameOn(m.right()), seen.back());
     }
     EXPECT_THAT(seen, ElementsAreArray(expected));
-    EXPECT_EQ(m.left().canvas(), canvas) << "the canvas is redrawn in place";
+    EXPECT_EQ(m.left().back()->data(), sheet) << "the frames are shown from the shared sheet";
 
     effects().stopEmmiters();
     EXPECT_EQ(frameOn(m.left()), 10);
@@ -118,7 +120,10 @@ TEST_P(MachineLoopTest, WorkingLoopCyclesFromFrameElevenAndStopsOnFrameTen) {
 INSTANTIATE_TEST_SUITE_P(SideMachines, MachineLoopTest,
                          ::testing::Values(std::make_tuple(EffectsManager::FX_FIRE_INDEX, 5),
                                            std::make_tuple(EffectsManager::FX_TOXIC_INDEX, 5),
-                                           std::make_tuple(EffectsManager::FX_THUNDER_INDEX, 11)));
+                                           std::make_tuple(EffectsManager::FX_THUNDER_INDEX, 11)),
+                         [](const auto& info) {
+                             return "Index" + std::to_string(std::get<0>(info.param));
+                         });
 
 TEST_F(MachineTest, SockMachineHasNoWorkingLoop) {
     AbstractEffect& socks = shown(EffectsManager::FX_SOCKS_INDEX);
@@ -181,7 +186,10 @@ TEST_P(MachineNoToolTest, AnIndexWithoutMachineMovesEveryMachineOut) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Indices, MachineNoToolTest, ::testing::Values(3, 4, -1));
+INSTANTIATE_TEST_SUITE_P(Indices, MachineNoToolTest, ::testing::Values(3, 4, -1),
+                         [](const auto& info) {
+                             return "Index" + tantrum::testing::caseName(info.param);
+                         });
 
 TEST_F(MachineTest, AnotherToolLeavesWhileTheNewOneWaitsItsDelay) {
     AbstractEffect& fire = shown(EffectsManager::FX_FIRE_INDEX);
@@ -242,19 +250,51 @@ TEST_F(MachineTest, ContainersWithoutFramesStayInvisible) {
 
 TEST_F(MachineTest, ContainersHaveTheirCanvasesAndFrameLists) {
     const AbstractEffect& fire = machine(EffectsManager::FX_FIRE_INDEX);
-    EXPECT_EQ(fire.left().canvas()->width(), 84);  // 169 x 0.5, cut
-    EXPECT_EQ(fire.left().canvas()->height(), 245);
+    EXPECT_EQ(fire.left().frameWidth(), 84);  // 169 x 0.5, cut
+    EXPECT_EQ(fire.left().frameHeight(), 245);
     EXPECT_EQ(fire.left().frames().size(), 15u);
     EXPECT_EQ(fire.left().frames().front().name, "MechanismFire1");
     EXPECT_TRUE(fire.left().hasSheet());
     EXPECT_TRUE(fire.centre().frames().empty());
     EXPECT_EQ(machine(EffectsManager::FX_THUNDER_INDEX).right().frames().size(), 21u);
     const AbstractEffect& socks = machine(EffectsManager::FX_SOCKS_INDEX);
-    EXPECT_EQ(socks.centre().canvas()->width(), 244);
-    EXPECT_EQ(socks.centre().canvas()->height(), 127);
+    EXPECT_EQ(socks.centre().frameWidth(), 244);
+    EXPECT_EQ(socks.centre().frameHeight(), 127);
     EXPECT_EQ(socks.centre().frames().size(), 10u);
     EXPECT_TRUE(socks.left().frames().empty());
     EXPECT_EQ(effects().machine(3), nullptr);
+}
+
+TEST_F(MachineTest, EveryFrameShownFromTheSheetIsWhatACopyIntoTheFrameCanvasHeld) {
+    // The picture a container shows is the frame's rectangle of the shared sheet, cut to
+    // the container's frame size: the pixels a copy into a canvas of that size held.
+    for (const int index : {EffectsManager::FX_FIRE_INDEX, EffectsManager::FX_THUNDER_INDEX,
+                            EffectsManager::FX_TOXIC_INDEX, EffectsManager::FX_SOCKS_INDEX}) {
+        AbstractEffect& m = shown(index);
+        for (AbstractContainer* c : {&m.left(), &m.centre(), &m.right()}) {
+            if (c->frames().empty())
+                continue;
+            const auto& sheet = c->back()->data();
+            ASSERT_TRUE(sheet);
+            AtlasSheet copier(sheet, c->frames(), 0.5);
+            for (const AtlasFrame& frame : c->frames()) {
+                c->doBlitting(frame.name);
+                platform::BitmapData canvas(c->frameWidth(), c->frameHeight(), 0);
+                ASSERT_TRUE(copier.drawInto(frame.name, canvas));
+                const platform::Rect shown = c->back()->shownRect();
+                ASSERT_EQ(shown.w, canvas.width()) << frame.name;
+                ASSERT_EQ(shown.h, canvas.height()) << frame.name;
+                int differing = 0;
+                for (int y = 0; y < canvas.height(); ++y)
+                    for (int x = 0; x < canvas.width(); ++x)
+                        differing += canvas.getPixel(x, y) !=
+                                     sheet->getPixel(int(shown.x) + x, int(shown.y) + y);
+                EXPECT_EQ(differing, 0) << frame.name;
+            }
+        }
+        effects().show(EffectsManager::FX_NONE_INDEX);
+        frames(45);
+    }
 }
 
 TEST_F(MachineTest, DoBlittingDrawsANamedFrameAndIgnoresAnUnknownName) {
@@ -295,7 +335,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 800 x 1280: canvases 169 x 491 and 488 x 254; lift 44.
         Positions{800, 1280, {-169, -8, 969, 808, 350, 156, 1280, 1280 - 254 - 0.091 * 1280}},
         // 400 x 640: canvases 84 x 245 and 244 x 127; lift 22.
-        Positions{400, 640, {-84, -4, 484, 404, 175, 78, 640, 640 - 127 - 0.091 * 640}}));
+        Positions{400, 640, {-84, -4, 484, 404, 175, 78, 640, 640 - 127 - 0.091 * 640}}),
+    [](const auto& info) {
+        return std::to_string(std::get<0>(info.param)) + "x" +
+               std::to_string(std::get<1>(info.param));
+    });
 
 }  // namespace
 }  // namespace tantrum::tools

@@ -85,7 +85,11 @@ TEST_P(SelectorPress, ATapUnderTwoHundredMsAHoldFromTwoHundred) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SelectorPress,
                          ::testing::Values(PressCase{0, "tap"}, PressCase{199, "tap"},
-                                           PressCase{200, "hold"}, PressCase{600, "hold"}));
+                                           PressCase{200, "hold"}, PressCase{600, "hold"}),
+                         [](const auto& info) {
+                             return std::string(info.param.event) + "After" +
+                                    std::to_string(static_cast<int>(info.param.ms)) + "Ms";
+                         });
 
 TEST_F(PanelTest, APressThatLeavesTheSelectorIsNeitherTapNorHold) {
     const platform::Point p = centreOf(left());
@@ -137,6 +141,32 @@ TEST_F(PanelTest, HoldingOneSelectorWhileTheOtherIsOnKeepsTheToolUntilAPickOrTap
     EXPECT_EQ(dungeon().currentFx(), std::optional<std::string>("FxToxic"));
     run().advance(700);
     EXPECT_EQ(panel().menuLeft->mode(), 0);
+}
+
+TEST_F(PanelTest, HoldingOneSelectorClosesTheOtherSelectorsMenu) {
+    openMenu(left());
+    ASSERT_EQ(panel().menuLeft->mode(), 1);
+    openMenu(right());
+    EXPECT_EQ(panel().menuRight->mode(), 1);
+    EXPECT_EQ(panel().menuLeft->mode(), 0);
+    EXPECT_FALSE(panel().menuLeft->item(0)->visible());
+    EXPECT_FALSE(panel().menuLeft->item(1)->visible());
+    EXPECT_TRUE(right().selected());
+    EXPECT_FALSE(left().selected());
+}
+
+TEST_F(PanelTest, APickBlocksThePanelUntilTheFirstFrameSixHundredTwentyMsLater) {
+    openMenu(left());
+    // The pick on a frame: the closing's last frame is then the one 633.3 ms later (the
+    // 19th), where a closing of 640 ms would need the 20th.
+    frames(1);
+    const double picked = run().clock().now();
+    pick(*panel().menuLeft, 1);
+    ASSERT_TRUE(panel().blockMenu());
+    run().advance(picked + 619 - run().clock().now());
+    EXPECT_TRUE(panel().blockMenu()) << "still blocked at 619 ms";
+    run().advance(picked + 634 - run().clock().now());
+    EXPECT_FALSE(panel().blockMenu()) << "free from the frame at 633 ms";
 }
 
 TEST_F(PanelTest, APickCarriesTheItemAndBlocksThePanelForAboutSixHundredTwentyMs) {
@@ -199,6 +229,7 @@ TEST_F(PanelTest, TheLeverTurnsOncePerPressFromItsPartAboveThePanel) {
     EXPECT_EQ(updates, std::vector<std::string>{"item1"});
     EXPECT_EQ(sounds(), Sounds{"BtnLeverSound"});
     EXPECT_EQ(dungeon().currentClothes(), 1);
+    ASSERT_NE(dungeon().actor(), nullptr);
     EXPECT_EQ(dungeon().actor()->outfitMode(), "UnDressed");
     // The same press cannot switch it back.
     run().move(top.x - 20, top.y);
@@ -217,6 +248,20 @@ TEST_F(PanelTest, TheLeverTurnsOncePerPressFromItsPartAboveThePanel) {
     run().move(turned.x - 1, turned.y);
     EXPECT_EQ(updates, (std::vector<std::string>{"item1", "item0"}));
     EXPECT_EQ(dungeon().currentClothes(), 0);
+}
+
+TEST_F(PanelTest, AStraightVerticalDragLeavesTheLeverAlone) {
+    const platform::Point top = leverTop();
+    int updates = 0;
+    auto heard =
+        dungeon().addListener(GameEvent::LEVER_UPDATED, [&](platform::Event&) { ++updates; });
+    run().down(top.x, top.y);
+    for (const double dy : {-20.0, -40.0, 10.0, 30.0})
+        run().move(top.x, top.y + dy);
+    run().up(top.x, top.y + 30);
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(panel().leverage->state(), "item0");
+    EXPECT_TRUE(sounds().empty());
 }
 
 TEST_F(PanelTest, TheLeverIgnoresPressesWhileTheScreenSlidesIn) {

@@ -4,11 +4,11 @@
 
 #include "action/ScreenParams.hpp"
 #include "action/events/SoundEvent.hpp"
+#include "action/model/vo/EmitterGrids.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
 #include "action/view/components/gameview/effects/AbstractContainer.hpp"
 #include "action/view/components/gameview/effects/EffectsManager.hpp"
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
 #include "action/view/components/gameview/emmiters/AbstractEmmiter.hpp"
-#include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
 #include "action/view/components/gameview/emmiters/EmmitersManager.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
@@ -137,7 +137,12 @@ double ToolsFixture::now() {
 }
 
 int ToolsFixture::frameOn(const AbstractContainer& container) {
-    const int n = numberOf(container.canvas()->getPixel(0, 0), MACHINE_TAG);
+    const auto& shown = container.back();
+    const platform::Rect r = shown ? shown->shownRect() : platform::Rect{};
+    if (r.empty())
+        return 0;
+    const int n = numberOf(shown->data()->getPixel(static_cast<int>(r.x), static_cast<int>(r.y)),
+                           MACHINE_TAG);
     return n < 0 ? 0 : n;
 }
 

@@ -114,6 +114,16 @@ TEST_F(DungeonEndToEndTest, WithAPrisonerStoredItHangsAndCanBeFlungAndTilted) {
     EXPECT_NE(bytesOf(shot("dungeon-flung")), bytesOf(shot("dungeon-tilted")));
 }
 
+TEST_F(DungeonEndToEndTest, LeftAloneForAMinuteTheDungeonAndTheCarouselStandStill) {
+    storePrisoner(3, 70, 1);
+    const BinaryRun run = play("still-screens.txt", 3);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    expectShots({"dungeon-still-a", "dungeon-still-b", "selection-still-a", "selection-still-b"});
+    EXPECT_EQ(bytesOf(shot("dungeon-still-a")), bytesOf(shot("dungeon-still-b")));
+    EXPECT_EQ(bytesOf(shot("selection-still-a")), bytesOf(shot("selection-still-b")));
+    EXPECT_NE(bytesOf(shot("dungeon-still-a")), bytesOf(shot("selection-still-a")));
+}
+
 TEST_F(DungeonEndToEndTest, HeldFireKillsAtFrame153AndClearsTheStoredPrisoner) {
     storePrisoner(0, -1, -1);
     const BinaryRun run = play("dungeon-hold-fire.txt", 1);

@@ -92,9 +92,9 @@ TEST_F(InstallTest, TheManualPageIsInstalledAndNamesTheControlsAndTheSave) {
                                 "' >'" + text.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << readAll(text);
     const std::string shown = readAll(text);
-    for (const char* words : {"CONTROLS", "F11", "Escape", "--fullscreen", "--version",
-                              "~/.local/share/tantrum/", "org.tantrum.game.db",
-                              "tantrum " TANTRUM_VERSION})
+    for (const char* words :
+         {"CONTROLS", "F11", "Escape", "--fullscreen", "--version", "~/.local/share/tantrum/",
+          "org.tantrum.game.db", "tantrum " TANTRUM_VERSION})
         EXPECT_NE(shown.find(words), std::string::npos) << words << " is not in\n" << shown;
     EXPECT_EQ(shown.find("warning"), std::string::npos) << shown;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/app/HeadlessRunner.hpp"
 #include "support/GameRun.hpp"
+#include "support/Waits.hpp"
 
 namespace tantrum::testing {
 
@@ -61,9 +62,9 @@ class GameFixture : public ::testing::Test {
     static std::string currentView() { return GameRun::currentView(); }
 
     /// Virtual ms from the menu's switch to the end of its slide, with a frame to spare.
-    static constexpr double SLIDE_MS = 800;
+    static constexpr double SLIDE_MS = waits::SLIDE_MS;
     /// Virtual ms from the start of a run to the switch to the main menu.
-    static constexpr double MENU_SWITCH_MS = 2200;
+    static constexpr double MENU_SWITCH_MS = waits::MENU_SWITCH_MS;
 
   private:
     GameRun game_;

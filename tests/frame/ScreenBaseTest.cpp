@@ -15,6 +15,7 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/time/Clock.hpp"
+#include "support/Waits.hpp"
 
 namespace tantrum {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(ScreenBaseTest, SlidesTakeThreeQuartersOfASecondAndListenOnlyAfterwards) 
 
         // The slide-out leaves towards the named side and then the container.
         view->hide(c.transition);
-        runner.advance(800);
+        runner.advance(testing::waits::SLIDE_MS);
         EXPECT_EQ(view->x(), -c.startX) << c.transition;
         EXPECT_EQ(view->parent(), nullptr);
     }
@@ -132,8 +133,8 @@ TEST_F(ScreenBaseTest, TheSlideFollowsACubicEaseInOut) {
         runner.advance(ms - last);
         last = ms;
         const double progress = (800 - view->x()) / 800;
-        const double earliest = cubicInOut((ms - FRAME_MS) / AbstractView::SLIDE_MS);
-        const double latest = cubicInOut(ms / AbstractView::SLIDE_MS);
+        const double earliest = cubicInOut((ms - FRAME_MS) / 750);
+        const double latest = cubicInOut(ms / 750);
         const double pixel = 1.0 / 800;
         EXPECT_GE(progress, earliest - pixel) << "at " << ms << " ms";
         EXPECT_LE(progress, latest + pixel) << "at " << ms << " ms";
@@ -151,7 +152,7 @@ TEST_F(ScreenBaseTest, ASlideOutStartsFromWhereTheScreenIs) {
     platform::Handle frames = runner.clock().onFrame([&] { seen.push_back(view->x()); });
     view->hide("transitionRight");
     EXPECT_EQ(view->x(), from) << "the slide-out does not jump first";
-    runner.advance(AbstractView::SLIDE_MS + 50);
+    runner.advance(testing::waits::SLIDE_MS);
 
     ASSERT_FALSE(seen.empty());
     for (std::size_t i = 0; i < seen.size(); ++i) {

@@ -153,7 +153,7 @@ TEST_F(StartupTest, StageIsSetUpForArtworkPreparedAtScreenSize) {
     EXPECT_EQ(game.stage().quality(), platform::StageQuality::Low);
     EXPECT_TRUE(game.stage().noScale());
     EXPECT_TRUE(game.stage().alignTopLeft());
-    EXPECT_EQ(game.stage().frameRate(), ApplicationMediator::ACTIVE_FRAME_RATE);
+    EXPECT_EQ(game.stage().frameRate(), 30);
 }
 
 }  // namespace

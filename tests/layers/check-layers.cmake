@@ -7,7 +7,8 @@
 #            SDL or pixman type and include neither; the game, the check scene and main.cpp
 #            include no SDL, pixman or platform/sdl/ header; the model services and
 #            commands include no view header (but the application controller, which the
-#            start-up command registers); the platform includes no game header.
+#            start-up command registers); a screen and its controller include no other
+#            screen's header; the platform includes no game header.
 
 # The flags of the compile command `command`, with its output and source taken out.
 function(compile_flags command out)
@@ -134,6 +135,32 @@ function(check_headers)
             string(REPLACE "#include \"action/view/ApplicationMediator.hpp\"" "" code "${code}")
         endif()
         forbid("${file}" "${code}" "#include[ \t]*\"action/view/[^\"]*\"" "a model or command includes a view header")
+    endforeach()
+
+    # A screen does not include another screen: a screen's class header is included only in
+    # its own folder and by its own controller (and by the application controller, which
+    # switches between all seven).
+    file(GLOB_RECURSE view_files "${SOURCE_DIR}/src/action/view/*.?pp")
+    foreach(file IN LISTS view_files)
+        if(file MATCHES "/view/ApplicationMediator\\.[ch]pp$")
+            continue()
+        endif()
+        set(own "")
+        if(file MATCHES "/view/components/([a-z]+view)/")
+            set(own "${CMAKE_MATCH_1}")
+        elseif(file MATCHES "/view/([A-Za-z]+)ViewMediator\\.[ch]pp$")
+            string(TOLOWER "${CMAKE_MATCH_1}view" own)
+        endif()
+        read_code("${file}" code)
+        string(REGEX MATCHALL "#include[ \t]*\"action/view/components/[a-z]+view/[A-Za-z]+View\\.hpp\""
+               screens "${code}")
+        foreach(screen IN LISTS screens)
+            string(REGEX REPLACE ".*components/([a-z]+view)/.*" "\\1" folder "${screen}")
+            if(NOT folder STREQUAL own)
+                file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+                list(APPEND failures "${shown}: a screen or its controller includes another screen (${screen})")
+            endif()
+        endforeach()
     endforeach()
 
     file(GLOB_RECURSE platform_files "${SOURCE_DIR}/src/platform/*.?pp")

@@ -64,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // -5 -> -3 (truncated toward zero), 500 -> 312.
                       ButtonPlace{500, 800, 0, "character", 256, 462},
                       ButtonPlace{500, 800, 2, "settings", 225, 588},
-                      ButtonPlace{500, 800, 4, "credits", 247, 712}));
+                      ButtonPlace{500, 800, 4, "credits", 247, 712}),
+    [](const auto& info) {
+        return std::string(info.param.label) + "On" + std::to_string(info.param.stageW) + "x" +
+               std::to_string(info.param.stageH);
+    });
 
 struct MenuRoute {
     std::size_t place;
@@ -96,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Routes, MenuRouteTest,
                                            MenuRoute{1, "ViewGame", "TableSelectedSound"},
                                            MenuRoute{2, "ViewSettings", "TablePressSound"},
                                            MenuRoute{3, "ViewHelp", "TablePressSound"},
-                                           MenuRoute{4, "ViewCredits", "TablePressSound"}));
+                                           MenuRoute{4, "ViewCredits", "TablePressSound"}),
+                         [](const auto& info) { return std::string(info.param.view); });
 
 TEST_F(MenuTest, PressesCountOnlyFromTheEndOfTheSlideInToTheNextSlide) {
     auto& game = start();

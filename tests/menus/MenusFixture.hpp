@@ -14,6 +14,7 @@
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Geometry.hpp"
 #include "support/GameRun.hpp"
+#include "support/Waits.hpp"
 
 namespace platform {
 class DisplayObject;
@@ -66,11 +67,11 @@ class MenusFixture : public ::testing::Test {
     static std::string currentView() { return GameRun::currentView(); }
 
     /// Virtual ms from the start of a run to the switch to the main menu.
-    static constexpr double MENU_SWITCH_MS = 2200;
+    static constexpr double MENU_SWITCH_MS = waits::MENU_SWITCH_MS;
     /// Virtual ms of a slide, with a frame to spare.
-    static constexpr double SLIDE_MS = 800;
+    static constexpr double SLIDE_MS = waits::SLIDE_MS;
     /// Virtual ms of one frame.
-    static constexpr double FRAME_MS = 1000.0 / 30;
+    static constexpr double FRAME_MS = waits::FRAME_MS;
 
   private:
     GameRun game_;

@@ -1,5 +1,8 @@
 #include "SelectionFixture.hpp"
 
+#include <stdexcept>
+#include <string>
+
 #include "action/ApplicationFacade.hpp"
 #include "action/Main.hpp"
 #include "action/events/BtnsEvent.hpp"
@@ -72,7 +75,13 @@ CharacterContentTableBox& SelectionFixture::tableBox() {
 }
 
 AbstractTable& SelectionFixture::table(int prisoner) {
-    return *tableBox().tables()[static_cast<std::size_t>(prisoner)];
+    const auto& tables = tableBox().tables();
+    const std::size_t i = static_cast<std::size_t>(prisoner);
+    if (prisoner < 0 || i >= tables.size() || !tables[i]) {
+        ADD_FAILURE() << "no table " << prisoner;
+        throw std::out_of_range("no table " + std::to_string(prisoner));
+    }
+    return *tables[i];
 }
 
 std::vector<std::string> SelectionFixture::heardTexts(const std::string& name) const {

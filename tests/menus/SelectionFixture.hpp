@@ -15,6 +15,7 @@
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/display/Geometry.hpp"
 #include "support/GameRun.hpp"
+#include "support/Waits.hpp"
 
 namespace platform {
 class DisplayObject;
@@ -43,9 +44,9 @@ class SelectionFixture : public ::testing::Test {
     /// Virtual ms a carousel animation takes, with a frame to spare.
     static constexpr double CHANGE_MS = 640;
     /// Virtual ms a screen slide takes, with a frame to spare.
-    static constexpr double SLIDE_MS = 800;
+    static constexpr double SLIDE_MS = waits::SLIDE_MS;
     /// Virtual ms from the start of a run until the menu has slid in.
-    static constexpr double TO_MENU_MS = 3000;
+    static constexpr double TO_MENU_MS = waits::TO_MENU_MS;
 
     void TearDown() override;
 
@@ -72,6 +73,8 @@ class SelectionFixture : public ::testing::Test {
     static CharacterView& view();
     static CharacterContent& content();
     static CharacterContentTableBox& tableBox();
+    /// The table of that prisoner; when there is none, fails the test (an exception ends
+    /// it, where a null dereference would end the whole run).
     static AbstractTable& table(int prisoner);
 
     /// Taps the middle of an object where it is on the stage.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 
 #include "SelectionFixture.hpp"
 #include "action/view/components/characterview/CharacterContent.hpp"
@@ -34,7 +35,15 @@ double degrees(double radians) {
 class TablePreviewTest : public SelectionFixture {
   protected:
     AbstractTable& boss() { return table(0); }
-    const RagDoll& doll(AbstractTable& t) { return t.actor()->doll(); }
+    /// The table's doll; when it has none, fails the test (an exception ends it).
+    static preview::AbstractActor& actorOf(AbstractTable& t) {
+        if (!t.actor()) {
+            ADD_FAILURE() << "the table has no doll";
+            throw std::logic_error("the table has no doll");
+        }
+        return *t.actor();
+    }
+    const RagDoll& doll(AbstractTable& t) { return actorOf(t).doll(); }
     b2Body* part(AbstractTable& t, ActorPart p) { return doll(t).body(p); }
 
     /// The stage point over a body's centre.
@@ -49,7 +58,7 @@ class TablePreviewTest : public SelectionFixture {
     }
     /// Presses on the torso of the table on show and runs frames until it is held.
     void grabTorso(AbstractTable& t) {
-        const auto at = onStage(t, t.actor()->body());
+        const auto at = onStage(t, actorOf(t).body());
         run().down(at.x, at.y);
         for (int i = 0; i < 3 && !t.dragJoint(); ++i)
             run().advance(1000.0 / 30);
@@ -231,6 +240,7 @@ TEST_F(TablePreviewTest, HangsSoundlyAfterSomeSeconds) {
 TEST_F(TablePreviewTest, WhileBrowsingAPressNeitherDragsNorTalksButAClickWakesTheTorso) {
     startToSelection();
     auto& t = boss();
+    ASSERT_NE(t.actor(), nullptr);
     b2Body* torso = t.actor()->body();
     for (b2Body* b = t.engine()->world()->GetBodyList(); b; b = b->GetNext())
         b->SetAwake(false);
@@ -276,6 +286,7 @@ TEST_F(TablePreviewTest, HeldDollTalksAtOnceThenEvery250To949Ms) {
         EXPECT_GE(times[i] - times[i - 1], 250);
         EXPECT_LE(times[i] - times[i - 1], 949);
     }
+    ASSERT_NE(t.actor(), nullptr);
     const auto held = onStage(t, t.actor()->body());
     run().up(held.x, held.y);
     run().advance(1000.0 / 30);
@@ -342,6 +353,7 @@ TEST_F(TablePreviewTest, DollIsDroppedBeyondReachAndOnAReleaseAnywhere) {
 TEST_F(TablePreviewTest, ReleaseOverAnArrowLeavesNothingPressedForTheSelectedState) {
     startToSelection();
     auto& t = boss();
+    ASSERT_NE(t.actor(), nullptr);
     const auto at = onStage(t, t.actor()->body());
     run().down(at.x, at.y);
     const auto arrow = middleOf(*tableBox().leftArrow());
@@ -391,6 +403,7 @@ TEST_F(TablePreviewTest, BuiltOnFirstDisplayAndResumedAsItWasPaused) {
     run().advance(2000);
     ASSERT_TRUE(teacher.built());
     const Engine* engine = teacher.engine();
+    ASSERT_NE(teacher.actor(), nullptr);
     b2Body* torso = teacher.actor()->body();
 
     tapOn(*tableBox().rightArrow());
@@ -428,6 +441,7 @@ TEST_F(TablePreviewTest, NoTalkOnceTheScreenHasLeftWithTheDollHeld) {
 TEST_F(TablePreviewTest, KickIsTheImpulseOfTheTwoValues) {
     startToSelection();
     auto& t = boss();
+    ASSERT_NE(t.actor(), nullptr);
     b2Body* torso = t.actor()->body();
     const b2Vec2 before = torso->GetLinearVelocity();
     t.doShake(-0.5, 0.25);
@@ -455,6 +469,7 @@ TEST_F(TablePreviewTest, IncomingDollIsKickedTowardsTheSideItCameFrom) {
         });
         tapOn(c.next ? static_cast<const platform::DisplayObject&>(*tableBox().rightArrow())
                      : *tableBox().leftArrow());
+        ASSERT_NE(incoming.actor(), nullptr);
         EXPECT_EQ(incoming.actor()->body()->GetLinearVelocity().x, 0);
         run().advance(1000.0 / 30);  // the slide's first frame starts it, and the kick
         ASSERT_TRUE(kick);
@@ -480,6 +495,7 @@ TEST_F(TablePreviewTest, TiltSetsSidewaysGravityAndAJoltKicksAtMostTwiceASecond)
     run().advance(1000.0 / 30);
     EXPECT_NEAR(world.GetGravity().x, -10, 1e-5);
 
+    ASSERT_NE(t.actor(), nullptr);
     b2Body* torso = t.actor()->body();
     auto kickedBy = [&](double x, double y) {
         const b2Vec2 before = torso->GetLinearVelocity();

@@ -92,7 +92,8 @@ TEST_P(ArtworkMemoryTest, PreparingRaisesThePeakByLittleMoreThanThePreparedBytes
         << " MiB of prepared bitmaps";
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, ArtworkMemoryTest, ::testing::Values(1280, 2560));
+INSTANTIATE_TEST_SUITE_P(Heights, ArtworkMemoryTest, ::testing::Values(1280, 2560),
+                         [](const auto& info) { return "High" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace tantrum

@@ -9,8 +9,8 @@
 
 #include "ModelFixtures.hpp"
 #include "action/model/AssetFiles.hpp"
+#include "action/model/AtlasCatalogue.hpp"
 #include "action/model/vo/BitmapCatalogue.hpp"
-#include "action/view/components/tools/AtlasCatalogue.hpp"
 #include "platform/Errors.hpp"
 
 namespace tantrum {

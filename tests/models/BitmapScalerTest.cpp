@@ -114,7 +114,7 @@ TEST(BitmapScalerTest, RatioOneDrawsOnceAndKeepsThePixels) {
         EXPECT_EQ(result->getPixel(i % 3, i / 3), reference.getPixel(i % 3, i / 3)) << i;
 }
 
-TEST(BitmapScalerTest, AGivenUpBufferWhoseSizeStaysIsItsOwnResult) {
+TEST(BitmapScalerTest, AGivenUpBufferIsItsOwnResultOrItsOwnCopyAtScaleOne) {
     struct Case {
         double ratio;
         bool kept;
@@ -130,7 +130,10 @@ TEST(BitmapScalerTest, AGivenUpBufferWhoseSizeStaysIsItsOwnResult) {
         auto result = scaler.scale(decoded, c.ratio);
 
         EXPECT_EQ(result == decoded, c.kept) << c.ratio;
-        EXPECT_EQ(buffers.made.size(), c.kept ? 0u : BitmapScaler::plan(200, 320, c.ratio).size())
+        // At 0.5 the plan copies at scale 1 before halving: the buffer given up is that copy.
+        const std::size_t copies = c.ratio == 0.5 ? 1 : 0;
+        EXPECT_EQ(buffers.made.size(),
+                  c.kept ? 0u : BitmapScaler::plan(200, 320, c.ratio).size() - copies)
             << c.ratio;
         EXPECT_EQ(decoded->released(), !c.kept) << c.ratio;
         EXPECT_EQ(result->getPixel(result->width() / 2, result->height() / 2), 0xFF336699u)
@@ -154,6 +157,25 @@ TEST(BitmapScalerTest, TheDrawingAtScaleOneCopiesEveryArtworkByteForByte) {
             const auto* b = reinterpret_cast<const char*>(drawn->pixels()) + y * drawn->stride();
             differing += std::memcmp(a, b, rowBytes) != 0;
         }
+        EXPECT_EQ(differing, 0) << identity << ": rows that differ";
+    }
+}
+
+TEST(BitmapScalerTest, AtHalfTheGivenUpBufferStandingForTheCopyGivesTheSameArtworkBytes) {
+    const AssetFiles files(TANTRUM_ASSET_DIR);
+    const BitmapScaler scaler;
+    for (auto identity : BITMAP_IDENTITIES) {
+        auto copied = scaler.scale(*BitmapData::loadPng(files.bitmap(identity)), 0.5);
+        auto direct = scaler.scale(BitmapData::loadPng(files.bitmap(identity)), 0.5);
+        ASSERT_EQ(direct->width(), copied->width()) << identity;
+        ASSERT_EQ(direct->height(), copied->height()) << identity;
+        const auto rowBytes = static_cast<std::size_t>(copied->width()) * 4;
+        int differing = 0;
+        for (int y = 0; y < copied->height(); ++y)
+            differing +=
+                std::memcmp(reinterpret_cast<const char*>(copied->pixels()) + y * copied->stride(),
+                            reinterpret_cast<const char*>(direct->pixels()) + y * direct->stride(),
+                            rowBytes) != 0;
         EXPECT_EQ(differing, 0) << identity << ": rows that differ";
     }
 }

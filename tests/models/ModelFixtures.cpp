@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "action/model/AssetFiles.hpp"
+#include "action/model/AtlasCatalogue.hpp"
 #include "action/model/vo/BitmapVO.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
-#include "action/view/components/tools/AtlasCatalogue.hpp"
 #include "platform/check/CheckArtwork.hpp"
 #include "platform/display/BitmapData.hpp"
 

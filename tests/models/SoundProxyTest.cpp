@@ -161,11 +161,14 @@ TEST_F(SoundProxyTest, SharedPreviousIndexNeverRepeatsAcrossFamilies) {
 }
 
 TEST_F(SoundProxyTest, TheFirstSharedDrawOfARunSkipsIndexZero) {
-    // Find a seed whose first draw among five is index 0.
-    std::uint64_t seed = 1;
-    while (platform::Random(seed).between(0, 4) != 0)
-        ++seed;
-    platform::Random zeroFirst(seed);
+    // The first draw among five gives index 0; the redraws come from the sequence.
+    platform::Random zeroFirst(1);
+    zeroFirst.script([first = true]() mutable -> std::optional<double> {
+        if (!first)
+            return std::nullopt;
+        first = false;
+        return 0.0;
+    });
     platform::FakeAudio fresh;
     SoundProxy proxy(fresh, zeroFirst, assets->path());
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/time/Clock.hpp"
@@ -142,7 +142,7 @@ TEST(ActorLooks, ElectricityFlickersToTheSkeletonAndEndsOnTheNormalLook) {
     EXPECT_TRUE(actor->flickering());
     int skeletons = 0, normals = 0;
     for (int tick = 0; tick < 300; ++tick) {
-        clock.advance(AbstractActor::FLICKER_INTERVAL_MS);
+        clock.advance(50);  // the flicker ticks every 50 ms
         const int now = look(*actor);
         ASSERT_NE(now, 0) << tick;
         (now == 2 ? skeletons : normals)++;
@@ -154,7 +154,7 @@ TEST(ActorLooks, ElectricityFlickersToTheSkeletonAndEndsOnTheNormalLook) {
     for (int stop = 0; stop < 2; ++stop) {
         actor->thunder("FxThunder");
         while (look(*actor) != 2)
-            clock.advance(AbstractActor::FLICKER_INTERVAL_MS);
+            clock.advance(50);  // the flicker ticks every 50 ms
         if (stop == 0)
             actor->thunder();
         else
@@ -189,7 +189,7 @@ TEST(ActorLooks, ShakingPushesTheTorsoEveryTenthOfASecond) {
     actor->shakeStart();
     for (int i = 0; i < 3; ++i) {
         const b2Vec2 before = torso->GetLinearVelocity();
-        clock.advance(AbstractActor::SHAKE_INTERVAL_MS);
+        clock.advance(100);
         EXPECT_NE(torso->GetLinearVelocity(), before) << i;
     }
     actor->shakeStop();

@@ -6,7 +6,7 @@
 
 #include "PhysicsFixture.hpp"
 #include "action/model/AssetFiles.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
+#include "action/model/AtlasFile.hpp"
 #include "platform/Errors.hpp"
 
 namespace tantrum {

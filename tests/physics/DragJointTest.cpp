@@ -45,8 +45,8 @@ TEST(DragJoint, GrabsPullsAndLetsGoWithThreeHundredTimesTheMass) {
     EXPECT_FLOAT_EQ(joint->GetMaxForce(), 300 * box->GetMass());
     EXPECT_TRUE(joint->GetCollideConnected());
     float stiffness = 0, damping = 0;
-    b2LinearStiffness(stiffness, damping, CreateJoint::DRAG_FREQUENCY_HZ,
-                      CreateJoint::DRAG_DAMPING_RATIO, run.engine->groundBody(), box);
+    // A spring of 5 Hz with a damping ratio of 0.7.
+    b2LinearStiffness(stiffness, damping, 5.0f, 0.7f, run.engine->groundBody(), box);
     EXPECT_FLOAT_EQ(joint->GetStiffness(), stiffness);
     EXPECT_FLOAT_EQ(joint->GetDamping(), damping);
 

@@ -6,12 +6,12 @@
 
 #include "action/ScreenParams.hpp"
 #include "action/model/AssetFiles.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "action/view/components/gameview/actors/DungeonBoss.hpp"
 #include "action/view/components/gameview/actors/DungeonBoyfriend.hpp"
 #include "action/view/components/gameview/actors/DungeonGirlfriend.hpp"
 #include "action/view/components/gameview/actors/DungeonMother.hpp"
 #include "action/view/components/gameview/actors/DungeonTeacher.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum::test {
@@ -28,8 +28,8 @@ int frameIndex(const std::string& name) {
 
 template <class Prisoner>
 PrisonerMaker maker() {
-    return [](PrisonerScreen& screen, b2World& world, double scale) {
-        return std::make_unique<Prisoner>(screen, world, scale);
+    return [](PrisonerScreen& screen, double scale) {
+        return std::make_unique<Prisoner>(screen, scale);
     };
 }
 
@@ -144,8 +144,7 @@ double DungeonRun::ratio() {
 }
 
 std::unique_ptr<AbstractActor> DungeonRun::prisoner(int index) {
-    return prisonerMakers().at(static_cast<std::size_t>(index))(*screen, *screen->engine().world(),
-                                                                2 * ratio());
+    return prisonerMakers().at(static_cast<std::size_t>(index))(*screen, 2 * ratio());
 }
 
 void DungeonRun::frame(AbstractActor& actor) {

@@ -72,8 +72,7 @@ class TestScreen : public platform::Sprite, public PrisonerScreen {
 };
 
 /// Makes prisoner `index` (0 boss ... 4 mother) on a screen.
-using PrisonerMaker =
-    std::function<std::unique_ptr<AbstractActor>(PrisonerScreen&, b2World&, double)>;
+using PrisonerMaker = std::function<std::unique_ptr<AbstractActor>(PrisonerScreen&, double)>;
 /// The five prisoner classes by index.
 const std::vector<PrisonerMaker>& prisonerMakers();
 /// The class names by index ("Boss", ...).

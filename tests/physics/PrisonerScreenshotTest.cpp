@@ -7,8 +7,8 @@
 
 #include "PhysicsFixture.hpp"
 #include "action/model/AssetFiles.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
+#include "action/model/AtlasFile.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/SoftwareCanvas.hpp"
 #include "platform/time/Clock.hpp"
@@ -54,8 +54,7 @@ TEST_P(PrisonerScreenshot, HangsOnTheDungeonBackground) {
     platform::SoftwareCanvas empty(WIDTH, HEIGHT);
     empty.draw(runner.stage());
 
-    auto actor = test::prisonerMakers()[static_cast<std::size_t>(index)](
-        *screen, *screen->engine().world(), 2.0);
+    auto actor = test::prisonerMakers()[static_cast<std::size_t>(index)](*screen, 2.0);
     platform::Handle frames = runner.clock().onFrame([&] {
         screen->engine().update();
         actor->update();

@@ -184,10 +184,11 @@ TEST_F(MixerDiskTest, RestartingFromTheEndNoticeLeavesAGapThatTheMeasureSees) {
     load("tone", 400);
     std::shared_ptr<Channel> channel;
     int plays = 0;
+    Handle end;
     std::function<void()> again = [&] {
         ++plays;
         channel = audio->play("tone", 0, 1);
-        channel->onEnd(again);
+        end = channel->onEnd(again);
     };
     again();
     ASSERT_TRUE(pumpUntil([&] { return plays >= 3; }));
@@ -201,7 +202,7 @@ TEST_F(MixerDiskTest, ALoopToldToFinishEndsAtItsNextSeamWithItsEndNotice) {
     load("loop", passMs);
     auto loop = audio->play("loop", 0, 1, Repeat::Loop);
     int ends = 0;
-    loop->onEnd([&] { ++ends; });
+    auto loopEnd = loop->onEnd([&] { ++ends; });
     ASSERT_TRUE(pumpFor(3.5 * passMs));
     loop->letFinish();
     ASSERT_TRUE(pumpUntil([&] { return ends > 0; }));
@@ -241,7 +242,7 @@ TEST_F(MixerDiskTest, AFadeOutFallsSilentOverItsLengthWithoutAnEndNotice) {
     load("tone", 2000);
     auto channel = audio->play("tone", 0, 1);
     int ends = 0;
-    channel->onEnd([&] { ++ends; });
+    auto channelEnd = channel->onEnd([&] { ++ends; });
     ASSERT_TRUE(pumpFor(200));
     channel->fadeOut(fadeMs);
     EXPECT_FALSE(channel->playing()) << "at once";

@@ -51,7 +51,7 @@ TEST_F(FakeAudioTest, ChannelsEndAfterTheRestOfTheRecordingOnTheClock) {
     auto full = audio.play("loop", 0, 1);
     auto late = audio.play("loop", 1500, 0.5);
     double lateEnd = -1;
-    late->onEnd([&] { lateEnd = clock.now(); });
+    auto lateNotice = late->onEnd([&] { lateEnd = clock.now(); });
     clock.advance(499);
     EXPECT_TRUE(late->playing());
     clock.advance(1);
@@ -76,7 +76,7 @@ TEST_F(FakeAudioTest, StopAndVolumeAreRecordedAndAStoppedChannelNeverEnds) {
     audio.setLength("music", 1000);
     auto music = audio.play("music", 0, 0.1);
     bool ended = false;
-    music->onEnd([&] { ended = true; });
+    auto musicEnd = music->onEnd([&] { ended = true; });
     music->setVolume(0.04);
     EXPECT_EQ(music->volume(), 0.04);
     music->stop();
@@ -96,7 +96,7 @@ TEST_F(FakeAudioTest, AFadeOutIsRecordedWithItsLengthAndEndsTheChannelWithoutANo
     audio.setLength("music", 1000);
     auto music = audio.play("music", 0, 0.1, Repeat::Loop);
     bool ended = false;
-    music->onEnd([&] { ended = true; });
+    auto musicEnd = music->onEnd([&] { ended = true; });
     music->fadeOut(40);
     music->fadeOut(40);
     music->stop();
@@ -114,9 +114,10 @@ TEST_F(FakeAudioTest, AFadeOutIsRecordedWithItsLengthAndEndsTheChannelWithoutANo
 TEST_F(FakeAudioTest, EndHandlerMayRestartTheLoop) {
     audio.setLength("loop", 300);
     int plays = 0;
+    Handle end;
     std::function<void()> start = [&] {
         ++plays;
-        audio.play("loop", 0, 1)->onEnd(start);
+        end = audio.play("loop", 0, 1)->onEnd(start);
     };
     start();
     clock.advance(1000);
@@ -124,12 +125,32 @@ TEST_F(FakeAudioTest, EndHandlerMayRestartTheLoop) {
     EXPECT_EQ(audio.playingChannels(), std::vector<int>{4});
 }
 
+TEST(FakeAudioWithoutClockTest, AnEndNoticeLastsAsLongAsItsHandle) {
+    FakeAudio audio;
+    audio.setLength("a", 100);
+    int first = 0, second = 0;
+    // A dropped handle takes its notice back; a replaced one cannot take the newer one.
+    audio.play("a", 0, 1)->onEnd([&] { ++first; }).cancel();
+    auto channel = audio.play("a", 0, 1);
+    Handle old = channel->onEnd([&] { ++first; });
+    Handle kept = channel->onEnd([&] { ++second; });
+    EXPECT_FALSE(old.active());
+    EXPECT_TRUE(kept.active());
+    old.cancel();
+    audio.finish(1);
+    audio.finish(2);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(kept.active());  // delivered
+    EXPECT_FALSE(channel->onEnd(nullptr).active());
+}
+
 TEST(FakeAudioWithoutClockTest, ChannelsEndOnlyThroughFinish) {
     FakeAudio audio;
     audio.setLength("a", 100);
     EXPECT_EQ(audio.play("unknown", 0, 1), nullptr);
     int ends = 0;
-    audio.play("a", 0, 1)->onEnd([&] { ++ends; });
+    auto end = audio.play("a", 0, 1)->onEnd([&] { ++ends; });
     audio.pump();
     EXPECT_EQ(ends, 0);
     audio.finish(1);
@@ -161,7 +182,7 @@ TEST_F(FakeAudioTest, ALoopRepeatsFromItsOffsetOnTheClockUntilStopped) {
     audio.load("fire", audiotest::writeWav(dir / "fire.wav", 2000));
     auto loop = audio.play("fire", 1500, 1, Repeat::Loop);
     bool ended = false;
-    loop->onEnd([&] { ended = true; });
+    auto loopEnd = loop->onEnd([&] { ended = true; });
     clock.advance(1600);
     const auto passes = audio.calls();
     ASSERT_EQ(passes.size(), 4u) << "passes start at 0, 500, 1000 and 1500";
@@ -184,7 +205,7 @@ TEST_F(FakeAudioTest, ALoopToldToFinishEndsAtTheEndOfItsPass) {
     audio.setLength("sock", 300);
     auto loop = audio.play("sock", 0, 1, Repeat::Loop);
     double endedAt = -1;
-    loop->onEnd([&] { endedAt = clock.now(); });
+    auto loopEnd = loop->onEnd([&] { endedAt = clock.now(); });
     clock.advance(450);
     loop->letFinish();
     loop->letFinish();
@@ -211,9 +232,10 @@ TEST_F(FakeAudioTest, NothingToPlayEndsAFrameLaterAndNeverLoops) {
         audio.clearCalls();
         // An end handler that plays again at once, as a naive loop would.
         int plays = 0;
+        Handle end;
         std::function<void()> again = [&] {
             ++plays;
-            audio.play(c.name, c.offsetMs, 1, c.repeat)->onEnd(again);
+            end = audio.play(c.name, c.offsetMs, 1, c.repeat)->onEnd(again);
         };
         again();
         clock.advance(1000);
@@ -221,7 +243,7 @@ TEST_F(FakeAudioTest, NothingToPlayEndsAFrameLaterAndNeverLoops) {
         EXPECT_GE(plays, 29) << c.name;
         for (const auto& call : audio.calls())
             EXPECT_EQ(call.pass, 0) << c.name << ": never loops";
-        audio.channel(audio.playingChannels().at(0))->onEnd(nullptr);
+        end.cancel();
     }
 }
 
@@ -238,7 +260,7 @@ TEST(FakeAudioWithoutClockTest, FinishingALoopStartsItsNextPassUntilToldToFinish
     audio.setLength("loop", 100);
     auto loop = audio.play("loop", 20, 0.5, Repeat::Loop);
     int ends = 0;
-    loop->onEnd([&] { ++ends; });
+    auto loopEnd = loop->onEnd([&] { ++ends; });
     audio.finish(1);
     audio.finish(1);
     EXPECT_EQ(ends, 0);
@@ -279,7 +301,7 @@ TEST_F(FakeAudioTest, WithoutHistoryNothingIsRecordedAndEndedChannelsAreForgotte
     for (int i = 0; i < 1000; ++i) {
         auto clip = audio.play("clip", 0, 1);
         ASSERT_NE(clip, nullptr);
-        clip->onEnd([&ends] { ++ends; });
+        auto clipEnd = clip->onEnd([&ends] { ++ends; });
         clock.advance(150);
     }
     // Every clip still ended as it would with history, and the loop plays on...

@@ -88,8 +88,8 @@ TEST_F(MixerAudioTest, PlayFromAnOffsetEndsSooner) {
     auto full = audio->play("loop", 0, 1);
     auto late = audio->play("loop", 1200, 1);
     bool fullEnded = false, lateEnded = false;
-    full->onEnd([&] { fullEnded = true; });
-    late->onEnd([&] { lateEnded = true; });
+    auto fullEnd = full->onEnd([&] { fullEnded = true; });
+    auto lateEnd = late->onEnd([&] { lateEnded = true; });
     ASSERT_TRUE(pumpUntil([&] { return lateEnded; }));
     EXPECT_FALSE(fullEnded);
     EXPECT_TRUE(full->playing());
@@ -100,7 +100,7 @@ TEST_F(MixerAudioTest, OffsetPastTheEndEndsAtTheNextPump) {
     load("a", 100);
     auto channel = audio->play("a", 5000, 1);
     bool ended = false;
-    channel->onEnd([&] { ended = true; });
+    auto channelEnd = channel->onEnd([&] { ended = true; });
     EXPECT_TRUE(channel->playing());
     audio->pump();
     EXPECT_TRUE(ended);
@@ -111,7 +111,7 @@ TEST_F(MixerAudioTest, EndNoticeArrivesThroughPumpOnTheCallingThread) {
     auto channel = audio->play("short", 0, 1);
     std::thread::id where;
     int ends = 0;
-    channel->onEnd([&] {
+    auto channelEnd = channel->onEnd([&] {
         where = std::this_thread::get_id();
         ++ends;
     });
@@ -147,7 +147,7 @@ TEST_F(MixerAudioTest, StoppedChannelGivesNoEndNotice) {
     load("a", 2000);
     auto channel = audio->play("a", 0, 1);
     bool ended = false;
-    channel->onEnd([&] { ended = true; });
+    auto channelEnd = channel->onEnd([&] { ended = true; });
     channel->stop();
     EXPECT_FALSE(channel->playing());
     audio->pump();
@@ -172,7 +172,7 @@ TEST_F(MixerAudioTest, StaleChannelCannotTouchANewerSoundOnTheSameMixerChannel) 
     // Stale by its own end, not yet delivered when the mixer channel is reused.
     auto blip = audio->play("short", 0, 1);
     bool blipEnded = false;
-    blip->onEnd([&] { blipEnded = true; });
+    auto blipEnd = blip->onEnd([&] { blipEnded = true; });
     auto until = std::chrono::steady_clock::now() + GIVE_UP;
     while (!mixerPlaying().empty() && std::chrono::steady_clock::now() < until)
         SDL_Delay(2);
@@ -204,7 +204,7 @@ TEST_F(MixerAudioTest, NothingToPlayEndsOnceAtTheNextPumpAndNeverLoops) {
         for (Repeat repeat : {Repeat::Once, Repeat::Loop}) {
             auto channel = audio->play(c.name, c.offsetMs, 1, repeat);
             int ends = 0;
-            channel->onEnd([&] { ++ends; });
+            auto channelEnd = channel->onEnd([&] { ++ends; });
             EXPECT_TRUE(mixerPlaying().empty()) << c.name << " from " << c.offsetMs;
             audio->pump();
             audio->pump();
@@ -218,7 +218,7 @@ TEST_F(MixerAudioTest, ALoopPlaysOnPastItsEndUntilStoppedWithoutAnEndNotice) {
     load("blip", 30);
     auto loop = audio->play("blip", 0, 1, Repeat::Loop);
     bool ended = false;
-    loop->onEnd([&] { ended = true; });
+    auto loopEnd = loop->onEnd([&] { ended = true; });
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
     while (std::chrono::steady_clock::now() < until) {
         SDL_Delay(5);
@@ -237,7 +237,7 @@ TEST_F(MixerAudioTest, LetFinishLeavesASoundThatDoesNotLoopAlone) {
     load("short", 60);
     auto once = audio->play("short", 0, 1);
     bool ended = false;
-    once->onEnd([&] { ended = true; });
+    auto onceEnd = once->onEnd([&] { ended = true; });
     once->letFinish();
     ASSERT_TRUE(pumpUntil([&] { return ended; }));
 }

@@ -11,6 +11,7 @@
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
+#include "support/CaseName.hpp"
 
 namespace platform {
 namespace {
@@ -183,7 +184,10 @@ const HitCase HIT_CASES[] = {
      "stage"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DisplayHitTest, ::testing::ValuesIn(HIT_CASES));
+INSTANTIATE_TEST_SUITE_P(Cases, DisplayHitTest, ::testing::ValuesIn(HIT_CASES),
+                         [](const auto& info) {
+                             return tantrum::testing::caseName(info.param.what);
+                         });
 
 }  // namespace
 }  // namespace platform

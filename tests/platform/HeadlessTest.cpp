@@ -155,7 +155,7 @@ TEST(HeadlessRunnerTest, AudioEndsAfterTheRecordingsLengthOnVirtualTime) {
     runner.runtime().audio.load("fire", audiotest::writeWav(dir / "fire.wav", 2000));
     double ended = -1;
     auto channel = runner.runtime().audio.play("fire", 1500, 1);
-    channel->onEnd([&] { ended = runner.clock().now(); });
+    auto channelEnd = channel->onEnd([&] { ended = runner.clock().now(); });
     runner.advance(1000);
     EXPECT_NEAR(ended, 500, 0.1);
     EXPECT_EQ(runner.audio().played(), std::vector<std::string>{"fire"});

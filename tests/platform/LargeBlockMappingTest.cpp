@@ -50,10 +50,10 @@ TEST(LargeBlockMappingTest, MapsLargeBlocksWhileItExistsAndKeepsThemInTheArenasA
     {
         const LargeBlockMapping mapping;
         EXPECT_TRUE(mapsABlockOf(BLOCK_BYTES));
-        EXPECT_TRUE(mapsABlockOf(LargeBlockMapping::LARGE_BLOCK_BYTES));
+        EXPECT_TRUE(mapsABlockOf(128 * 1024));  // mapped from 128 KiB while it exists
     }
     EXPECT_FALSE(mapsABlockOf(BLOCK_BYTES));
-    EXPECT_TRUE(mapsABlockOf(LargeBlockMapping::KEPT_BLOCK_BYTES));
+    EXPECT_TRUE(mapsABlockOf(32 * 1024 * 1024));  // and from 32 MiB after
 #endif
 }
 

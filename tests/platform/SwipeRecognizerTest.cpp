@@ -1,4 +1,5 @@
 #include "platform/input/SwipeRecognizer.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,10 @@ const SwipeCase SWIPE_CASES[] = {
     {"strays down on the way and comes back", 100, 0, 100, 60, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, SwipeRecognizerTest, ::testing::ValuesIn(SWIPE_CASES));
+INSTANTIATE_TEST_SUITE_P(Cases, SwipeRecognizerTest, ::testing::ValuesIn(SWIPE_CASES),
+                         [](const auto& info) {
+                             return tantrum::testing::caseName(info.param.what);
+                         });
 
 TEST(SwipeRecognizerTest, ReleaseWithoutPressIsNoSwipe) {
     SwipeRecognizer r(800);

@@ -24,6 +24,7 @@
 #include "platform/app/HeadlessRunner.hpp"
 #include "platform/audio/FakeAudio.hpp"
 #include "platform/display/Stage.hpp"
+#include "support/Waits.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TANTRUM_ASAN 1
@@ -42,8 +43,8 @@ namespace n = names;
 constexpr int CYCLES = 1000;
 constexpr int WARM_UP = 50;
 constexpr long FLAT_BYTES = 1L << 20;
-constexpr double TO_MENU_MS = 3100;
-constexpr double SWITCH_MS = 800;
+constexpr double TO_MENU_MS = testing::waits::TO_MENU_MS;
+constexpr double SWITCH_MS = testing::waits::SLIDE_MS;
 constexpr double TOOL_HOLD_MS = 600;
 constexpr double SLIDE_CHANGE_MS = 650;
 constexpr int PRISONERS = 5;

@@ -52,9 +52,14 @@ std::vector<ScaleStep> BitmapScaler::plan(int w, int h, double ratio) {
 
 std::shared_ptr<platform::BitmapData> BitmapScaler::scale(platform::BitmapData& decoded,
                                                           double ratio) const {
+    return run(decoded, plan(decoded.width(), decoded.height(), ratio));
+}
+
+std::shared_ptr<platform::BitmapData> BitmapScaler::run(platform::BitmapData& decoded,
+                                                        const std::vector<ScaleStep>& steps) const {
     platform::BitmapData* source = &decoded;
     std::shared_ptr<platform::BitmapData> current;
-    for (const ScaleStep& step : plan(decoded.width(), decoded.height(), ratio)) {
+    for (const ScaleStep& step : steps) {
         auto next = newBuffer(step.width, step.height);
         next->draw(*source, platform::Matrix::scaling(step.scale, step.scale), SMOOTHING);
         source->release();
@@ -66,9 +71,13 @@ std::shared_ptr<platform::BitmapData> BitmapScaler::scale(platform::BitmapData& 
 
 std::shared_ptr<platform::BitmapData> BitmapScaler::scale(
     std::shared_ptr<platform::BitmapData> decoded, double ratio) const {
-    if (keepsSize(decoded->width(), decoded->height(), ratio))
-        return decoded;
-    return scale(*decoded, ratio);
+    std::vector<ScaleStep> steps = plan(decoded->width(), decoded->height(), ratio);
+    if (steps.front() == ScaleStep{1, decoded->width(), decoded->height()}) {
+        steps.erase(steps.begin());  // the copy at scale 1: the buffer is its own copy
+        if (steps.empty())
+            return decoded;
+    }
+    return run(*decoded, steps);
 }
 
 bool BitmapScaler::keepsSize(int w, int h, double ratio) {

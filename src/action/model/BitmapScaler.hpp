@@ -42,9 +42,9 @@ class BitmapScaler {
     /// between. A buffer that cannot be made throws platform::BitmapSizeError with
     /// " Invalid width and height: WxH." appended.
     std::shared_ptr<platform::BitmapData> scale(platform::BitmapData& decoded, double ratio) const;
-    /// The same for a buffer the caller gives up: when the ratio keeps its size, the one
-    /// drawing at scale 1 would be an exact copy, so `decoded` itself is the result and no
-    /// second buffer of its size is made; otherwise scale(*decoded, ratio).
+    /// The same for a buffer the caller gives up: a first drawing at scale 1 to its own size
+    /// would be an exact copy, so `decoded` itself stands for it and no second buffer of its
+    /// size is made (when the ratio keeps its size, `decoded` is the result).
     std::shared_ptr<platform::BitmapData> scale(std::shared_ptr<platform::BitmapData> decoded,
                                                 double ratio) const;
     /// True when scaling a w x h bitmap by `ratio` is one drawing at scale 1 to w x h.
@@ -56,6 +56,9 @@ class BitmapScaler {
 
   private:
     std::shared_ptr<platform::BitmapData> newBuffer(int w, int h) const;
+    /// Draws `steps` one after the other from `source`, releasing each buffer drawn from.
+    std::shared_ptr<platform::BitmapData> run(platform::BitmapData& source,
+                                              const std::vector<ScaleStep>& steps) const;
 
     BufferFactory factory_;
 };

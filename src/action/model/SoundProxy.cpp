@@ -34,16 +34,9 @@ SoundProxy::SoundProxy(platform::Audio& audio, platform::Random& random,
         audio_.load(recording, files.sound(recording));
 }
 
-SoundProxy::~SoundProxy() {
-    // Every channel given an end handler is held here; taking the handlers back means no
-    // end notice reaches this proxy once it is gone.
-    for (auto& loop : loops_)
-        if (loop.channel)
-            loop.channel->onEnd(nullptr);
-    for (auto* channel : {&screamChannel_, &musicChannel_})
-        if (*channel)
-            (*channel)->onEnd(nullptr);
-}
+// The end handlers are held by handles among the members: once this proxy is gone, no end
+// notice reaches it.
+SoundProxy::~SoundProxy() = default;
 
 void SoundProxy::playSound(const std::string& identifier) {
     if (!soundsAllowed_)
@@ -119,7 +112,7 @@ void SoundProxy::stopScream() {
 void SoundProxy::stopVoice() {
     if (!screamChannel_)
         return;
-    screamChannel_->onEnd(nullptr);
+    screamEnd_.cancel();
     screamChannel_->stop();
 }
 
@@ -127,7 +120,7 @@ void SoundProxy::playVoice(const std::string& recording, bool watched) {
     screamChannel_ = audio_.play(recording, 0, FULL_VOLUME);
     screaming_ = watched && screamChannel_;
     if (screaming_)
-        screamChannel_->onEnd([this] { screaming_ = false; });
+        screamEnd_ = screamChannel_->onEnd([this] { screaming_ = false; });
 }
 
 const std::string& SoundProxy::drawRecording(const SoundFamily& family) {
@@ -173,7 +166,7 @@ void SoundProxy::playMusic() {
     if (!musicChannel_)
         return;
     musicPlaying_ = true;
-    musicChannel_->onEnd([this] {
+    musicEnd_ = musicChannel_->onEnd([this] {
         musicChannel_.reset();
         musicPlaying_ = false;
     });
@@ -181,7 +174,7 @@ void SoundProxy::playMusic() {
 
 void SoundProxy::stopMusic() {
     if (musicChannel_) {
-        musicChannel_->onEnd(nullptr);
+        musicEnd_.cancel();
         musicChannel_->fadeOut(MUSIC_FADE_MS);
         musicChannel_.reset();
     }

@@ -9,6 +9,7 @@
 
 #include "action/model/Proxy.hpp"
 #include "action/model/vo/SoundVO.hpp"
+#include "platform/Handle.hpp"
 
 namespace platform {
 class Audio;
@@ -106,6 +107,8 @@ class SoundProxy : public Proxy {
     std::shared_ptr<platform::Channel> soundChannel_;
     std::shared_ptr<platform::Channel> screamChannel_;
     std::shared_ptr<platform::Channel> musicChannel_;
+    platform::Handle screamEnd_;
+    platform::Handle musicEnd_;
     bool soundsAllowed_ = true;
     bool screamsAllowed_ = true;
     bool musicAllowed_ = false;

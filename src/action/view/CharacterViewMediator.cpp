@@ -1,11 +1,11 @@
 #include "action/view/CharacterViewMediator.hpp"
 
+#include "action/NotificationNames.hpp"
 #include "action/events/BtnsEvent.hpp"
 #include "action/events/SoundEvent.hpp"
 #include "action/events/ViewEvent.hpp"
 #include "action/model/vo/SqlVO.hpp"
 #include "action/view/components/characterview/CharacterView.hpp"
-#include "action/view/components/gameview/GameView.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Event.hpp"
 #include "platform/time/Clock.hpp"
@@ -34,7 +34,7 @@ void CharacterViewMediator::onScreenEvent(platform::Event& e) {
 }
 
 void CharacterViewMediator::publishTime() {
-    publishField(GameView::SET_TIME, "time", static_cast<double>(runtime().clock.wallClockMs()));
+    publishField(names::SET_TIME, "time", static_cast<double>(runtime().clock.wallClockMs()));
 }
 
 }  // namespace tantrum

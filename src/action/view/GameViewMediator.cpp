@@ -5,11 +5,11 @@
 #include <limits>
 #include <utility>
 
+#include "action/NotificationNames.hpp"
 #include "action/events/BtnsEvent.hpp"
 #include "action/events/SoundEvent.hpp"
 #include "action/events/ViewEvent.hpp"
 #include "action/model/vo/SqlVO.hpp"
-#include "action/view/components/characterview/CharacterView.hpp"
 #include "action/view/components/gameview/GameView.hpp"
 #include "platform/display/Event.hpp"
 
@@ -25,6 +25,15 @@ void GameViewMediator::beforeShow() {
     screen().update(stored.prisoner, stored.clothes, stored.health, stored.time);
 }
 
+std::vector<std::string> GameViewMediator::moreInterests() const {
+    return {GameView::STORE};
+}
+
+void GameViewMediator::handleMore(const Notification& note) {
+    if (note.name == GameView::STORE)
+        screen().storeVisit();
+}
+
 void GameViewMediator::onScreenEvent(platform::Event& e) {
     if (e.name() == BtnsEvent::SETTINGS_BTN_CLICK)
         storePrisoner(platform::asRecord(e.value()));
@@ -34,7 +43,7 @@ void GameViewMediator::onScreenEvent(platform::Event& e) {
 
 void GameViewMediator::storePrisoner(const platform::Record& fields) {
     static constexpr std::array<std::pair<const char*, const char*>, 4> ROUTES = {{
-        {"prisoner", CharacterView::SET_PRISONER},
+        {"prisoner", names::CHARACTER_VIEW_SET_PRISONER},
         {"clothes", GameView::SET_CLOTHES},
         {"health", GameView::SET_HEALTH},
         {"time", GameView::SET_TIME},

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Handle.hpp"
+
 namespace platform {
 
 /// How often a play sounds its recording.
@@ -27,8 +29,9 @@ class Channel {
     /// True until it ended or was stopped.
     virtual bool playing() const = 0;
     /// `fn` runs once, on the game thread, when the recording has played to its end
-    /// (never after stop()). Replaces an earlier handler; nullptr removes it.
-    virtual void onEnd(std::function<void()> fn) = 0;
+    /// (never after stop()), while the returned handle is kept. Replaces an earlier
+    /// handler; nullptr removes it (and returns an empty handle).
+    virtual Handle onEnd(std::function<void()> fn) = 0;
     /// Fades to silence over `ms` and then stops: like stop(), playing() is false at once
     /// and no end notice follows. Does nothing to a channel that no longer plays.
     virtual void fadeOut(double ms) = 0;

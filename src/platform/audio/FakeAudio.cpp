@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/audio/EndNotice.hpp"
 #include "platform/audio/WavInfo.hpp"
 #include "platform/time/Clock.hpp"
 
@@ -45,7 +46,7 @@ class FakeChannel : public Channel {
     }
     double volume() const override { return play_.volume; }
     bool playing() const override { return playing_; }
-    void onEnd(std::function<void()> fn) override { onEnd_ = std::move(fn); }
+    Handle onEnd(std::function<void()> fn) override { return end_.set(std::move(fn)); }
     void fadeOut(double ms) override {
         if (!playing_)
             return;
@@ -82,7 +83,7 @@ class FakeChannel : public Channel {
         playing_ = false;
         cancelEndTimer();
         record(FakeAudio::Kind::End, play_.volume);
-        return std::exchange(onEnd_, nullptr);
+        return end_.take();
     }
     /// Replaces the timer that makes this channel reach its end.
     void setEndTimer(Handle timer) { endTimer_ = std::move(timer); }
@@ -103,7 +104,7 @@ class FakeChannel : public Channel {
     bool finishing_ = false;
     int passes_ = 0;
     bool playing_ = true;
-    std::function<void()> onEnd_;
+    EndNotice end_;
     Handle endTimer_;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Errors.hpp"
+#include "platform/audio/EndNotice.hpp"
 #include "platform/audio/MixLimiter.hpp"
 
 namespace platform {
@@ -142,19 +143,20 @@ struct FinishQueue {
         return ramp;
     }
 
-    /// Makes the sound `generation` on mixer channel n fall silent over `frames` frames.
-    void fadeOut(int n, std::uint64_t generation, std::uint64_t frames) {
+    /// Makes the sound `sound` (its generation) on mixer channel n fall silent over `frames`
+    /// frames.
+    void fadeOut(int n, std::uint64_t sound, std::uint64_t frames) {
         std::lock_guard lock(mutex);
         auto i = static_cast<std::size_t>(n);
-        if (i < fades.size() && generation == this->generation[i])
-            fades[i] = FadePlace{generation, std::max<std::uint64_t>(1, frames), 0, false};
+        if (i < fades.size() && sound == generation[i])
+            fades[i] = FadePlace{sound, std::max<std::uint64_t>(1, frames), 0, false};
     }
 
-    /// Marks the loop `generation` on mixer channel n to end at its next seam.
-    void finishLoop(int n, std::uint64_t generation) {
+    /// Marks the loop `loopGeneration` on mixer channel n to end at its next seam.
+    void finishLoop(int n, std::uint64_t loopGeneration) {
         std::lock_guard lock(mutex);
         auto i = static_cast<std::size_t>(n);
-        if (i < loops.size() && loops[i].generation == generation)
+        if (i < loops.size() && loops[i].generation == loopGeneration)
             loops[i].finishing = true;
     }
 
@@ -258,7 +260,7 @@ class MixerChannel : public Channel {
         if (!playing_)
             return;
         playing_ = false;
-        onEnd_ = nullptr;
+        end_.clear();
         auto core = core_.lock();
         if (core && n_ >= 0 && core->current(n_, generation_))
             Mix_HaltChannel(n_);
@@ -271,7 +273,7 @@ class MixerChannel : public Channel {
     }
     double volume() const override { return volume_; }
     bool playing() const override { return playing_; }
-    void onEnd(std::function<void()> fn) override { onEnd_ = std::move(fn); }
+    Handle onEnd(std::function<void()> fn) override { return end_.set(std::move(fn)); }
     void letFinish() override {
         auto core = core_.lock();
         if (playing_ && core && n_ >= 0)
@@ -281,7 +283,7 @@ class MixerChannel : public Channel {
         if (!playing_)
             return;
         playing_ = false;
-        onEnd_ = nullptr;
+        end_.clear();
         auto core = core_.lock();
         if (!core || n_ < 0 || !core->current(n_, generation_))
             return;
@@ -298,7 +300,7 @@ class MixerChannel : public Channel {
         if (!playing_)
             return {};
         playing_ = false;
-        return std::exchange(onEnd_, nullptr);
+        return end_.take();
     }
 
     static int mixerVolume(double v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
@@ -309,7 +311,7 @@ class MixerChannel : public Channel {
     std::uint64_t generation_;
     double volume_;
     bool playing_ = true;
-    std::function<void()> onEnd_;
+    EndNotice end_;
 };
 
 int MixerCore::claim(std::uint64_t generation) {

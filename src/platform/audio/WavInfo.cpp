@@ -25,7 +25,8 @@ constexpr std::uint16_t MAX_CHANNELS = 2;
 constexpr std::size_t SUBFORMAT_OFFSET = 24;  // in the extensible format chunk
 
 std::uint32_t le32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    const auto b = [p](int i) { return static_cast<std::uint32_t>(p[i]); };
+    return b(0) | (b(1) << 8) | (b(2) << 16) | (b(3) << 24);
 }
 
 std::uint16_t le16(const unsigned char* p) {

@@ -1,5 +1,8 @@
 #include "platform/display/Bitmap.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 Bitmap::Bitmap(std::shared_ptr<BitmapData> data, bool smoothing, bool pixelSnapping)
@@ -29,10 +32,34 @@ bool Bitmap::takeDataChange() {
     return changed;
 }
 
-Rect Bitmap::contentBounds() const {
+void Bitmap::setSourceRect(std::optional<Rect> rect) {
+    const auto same = [](const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    if (rect.has_value() == sourceRect_.has_value() && (!rect || same(*rect, *sourceRect_)))
+        return;
+    sourceRect_ = rect;
+    invalidate();
+}
+
+Rect Bitmap::shownRect() const {
     if (!data_ || data_->released())
         return {};
-    return {0, 0, static_cast<double>(data_->width()), static_cast<double>(data_->height())};
+    const double w = data_->width(), h = data_->height();
+    if (!sourceRect_)
+        return {0, 0, w, h};
+    const Rect& r = *sourceRect_;
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h))
+        return {};
+    const double l = std::clamp(std::trunc(r.x), 0.0, w), t = std::clamp(std::trunc(r.y), 0.0, h);
+    const double right = std::clamp(std::trunc(r.x) + std::trunc(r.w), l, w);
+    const double bottom = std::clamp(std::trunc(r.y) + std::trunc(r.h), t, h);
+    return {l, t, right - l, bottom - t};
+}
+
+Rect Bitmap::contentBounds() const {
+    const Rect shown = shownRect();
+    return {0, 0, shown.w, shown.h};
 }
 
 }  // namespace platform

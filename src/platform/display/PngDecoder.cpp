@@ -172,7 +172,7 @@ std::optional<PngDecoder::Pixels> PngDecoder::decode(const std::filesystem::path
     if (!parsed)
         return std::nullopt;
     const Header h = parsed->header;
-    const std::size_t rowBytes = std::size_t(h.width) * h.channels;
+    const std::size_t rowBytes = std::size_t(h.width) * std::size_t(h.channels);
     const std::size_t rawSize = (rowBytes + 1) * std::size_t(h.height);
     // RGBA rows shrink by their filter byte when converted, so they are converted in place;
     // RGB rows grow and go to a buffer of their own.
@@ -200,7 +200,8 @@ std::optional<PngDecoder::Pixels> PngDecoder::decode(const std::filesystem::path
     // Row y is converted once row y + 1, which reads it unconverted, is unfiltered.
     auto rawRow = [&](int y) { return rawBase + std::size_t(y) * (rowBytes + 1); };
     auto convert = [&](int y) {
-        convertRow(rawRow(y) + 1, out.get() + std::size_t(y) * h.width, h.width, h.channels);
+        convertRow(rawRow(y) + 1, out.get() + std::size_t(y) * std::size_t(h.width), h.width,
+                   h.channels);
     };
     const std::vector<std::uint8_t> zeros(rowBytes, 0);
     for (int y = 0; y < h.height; ++y) {

@@ -22,7 +22,8 @@ constexpr std::size_t HEADER_BYTES = 8 + 8 + IHDR_BYTES + 4;
 constexpr std::size_t IHDR_TYPE_AT = 12;
 
 std::uint32_t bigEndian32(const unsigned char* p) {
-    return (static_cast<std::uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+    const auto b = [p](int i) { return static_cast<std::uint32_t>(p[i]); };
+    return (b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3);
 }
 
 }  // namespace

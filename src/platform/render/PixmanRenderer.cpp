@@ -85,6 +85,14 @@ pixman_image_t* viewOf(const BitmapData& data) {
                                     const_cast<std::uint32_t*>(data.pixels()), data.stride());
 }
 
+/// A pixman view on the whole-pixel rectangle `r` of a buffer, sharing its pixels.
+pixman_image_t* viewOf(const BitmapData& data, const Rect& r) {
+    const auto* first = data.pixels() + static_cast<std::ptrdiff_t>(r.y) * (data.stride() / 4) +
+                        static_cast<std::ptrdiff_t>(r.x);
+    return pixman_image_create_bits(PIXMAN_a8r8g8b8, static_cast<int>(r.w), static_cast<int>(r.h),
+                                    const_cast<std::uint32_t*>(first), data.stride());
+}
+
 /// A uniform premultiplied colour of straight `argb` faded by `alpha`.
 pixman_color_t premultipliedColour(std::uint32_t argb, double alpha) {
     const double a = ((argb >> 24) / 255.0) * alpha;
@@ -150,7 +158,9 @@ struct PixmanRenderer::Impl {
             m.tx = std::round(m.tx), m.ty = std::round(m.ty);
         if (!isFinite(m))
             return;  // a transform that went wrong upstream draws nothing
-        const Rect quad = m.mapRect({0, 0, double(data->width()), double(data->height())});
+        const Rect shown = bitmap.shownRect();
+        const bool whole = !bitmap.sourceRect();
+        const Rect quad = m.mapRect({0, 0, shown.w, shown.h});
         if (quad.empty())
             return;
         const PixelBox area = coveredPixels(quad).intersected(clip);
@@ -163,7 +173,7 @@ struct PixmanRenderer::Impl {
             return;  // beyond pixman's fixed point: too small or too far to show
         const bool smooth = smoothingAllowed && bitmap.smoothing();
         const std::uint8_t a = toByte(alpha);
-        ImagePtr source(viewOf(*data));
+        ImagePtr source(whole ? viewOf(*data) : viewOf(*data, shown));
         pixman_image_set_transform(source.image, &transform);
         pixman_image_set_filter(
             source.image, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
@@ -176,7 +186,7 @@ struct PixmanRenderer::Impl {
         const int w = area.r - area.l, h = area.b - area.t;
         if (a == 255) {
             const pixman_op_t op =
-                coversWholePixels && isOpaque(data) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+                coversWholePixels && whole && isOpaque(data) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
             pixman_image_composite32(op, source.image, nullptr, target, area.l, area.t, 0, 0,
                                      area.l, area.t, w, h);
             return;

@@ -37,7 +37,7 @@ void SoftwareCanvas::draw(const Stage& stage) {
 std::uint32_t SoftwareCanvas::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
-    return pixels_[std::size_t(y) * width_ + x];
+    return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
 }
 
 void SoftwareCanvas::savePng(const std::filesystem::path& file) const {

@@ -117,11 +117,18 @@ struct Renderer::Impl {
         // Opaque pixels drawn at full alpha replace what is below: no blending needed.
         SDL_SetTextureBlendMode(texture, opaque && a == 255 ? SDL_BLENDMODE_NONE : blend);
         SDL_Color tint = premultiplied ? SDL_Color{a, a, a, a} : SDL_Color{255, 255, 255, a};
-        double w = data->width(), h = data->height();
-        SDL_Vertex quad[4] = {{toScreen(m, {0, 0}), tint, {0, 0}},
-                              {toScreen(m, {w, 0}), tint, {1, 0}},
-                              {toScreen(m, {w, h}), tint, {1, 1}},
-                              {toScreen(m, {0, h}), tint, {0, 1}}};
+        // The shown rectangle of the texture, in texture coordinates.
+        const Rect shown = bitmap.shownRect();
+        if (shown.empty())
+            return;
+        const double w = shown.w, h = shown.h;
+        const float u0 = float(shown.x / data->width()), u1 = float(shown.right() / data->width());
+        const float v0 = float(shown.y / data->height()),
+                    v1 = float(shown.bottom() / data->height());
+        SDL_Vertex quad[4] = {{toScreen(m, {0, 0}), tint, {u0, v0}},
+                              {toScreen(m, {w, 0}), tint, {u1, v0}},
+                              {toScreen(m, {w, h}), tint, {u1, v1}},
+                              {toScreen(m, {0, h}), tint, {u0, v1}}};
         SDL_RenderGeometry(sdl, texture, quad, 4, QUAD_INDICES, 6);
     }
 

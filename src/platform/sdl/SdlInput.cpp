@@ -94,7 +94,7 @@ void SdlInput::mouse(const SDL_Event& e) {
 
 void SdlInput::finger(const SDL_Event& e) {
     const SDL_TouchFingerEvent& f = e.tfinger;
-    Point drawable{f.x * drawableW_, f.y * drawableH_};
+    Point drawable{f.x * static_cast<float>(drawableW_), f.y * static_cast<float>(drawableH_)};
     Point p = fit_.w > 0 ? fit_.toStage(drawable) : drawable;
     if (e.type == SDL_FINGERDOWN) {
         if (finger_ || pointer_.pressed() || (fit_.w > 0 && !fit_.covers(drawable)))

@@ -43,7 +43,8 @@ void TextureCache::upload(const BitmapData& data, SDL_Texture* texture) {
     straight_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* src = data.pixels() + y * rowWords;
-        std::uint32_t* dst = straight_.data() + static_cast<std::size_t>(y) * w;
+        std::uint32_t* dst =
+            straight_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         for (int x = 0; x < w; ++x)
             dst[x] = pixel::unpremultiply(src[x]);
     }

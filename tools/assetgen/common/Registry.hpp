@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "action/view/components/tools/AtlasFrame.hpp"
+#include "action/model/vo/AtlasFrame.hpp"
 #include "common/Surface.hpp"
 
 namespace assetgen {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "action/view/components/gameview/dialogs/DialogAtlas.hpp"
+#include "action/model/vo/DialogAtlas.hpp"
 #include "common/Colour.hpp"
 #include "common/Icons.hpp"
 #include "common/MessageBoard.hpp"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
+#include "action/model/vo/EmitterGrids.hpp"
 #include "common/Blur.hpp"
 #include "common/Geometry.hpp"
 #include "common/Ink.hpp"

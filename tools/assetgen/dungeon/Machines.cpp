@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
 #include "common/Geometry.hpp"
 #include "common/Hardware.hpp"
 #include "common/Icons.hpp"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "action/view/components/navigation/PanelPictures.hpp"
+#include "action/model/vo/PanelPictures.hpp"
 #include "common/ButtonFace.hpp"
 #include "common/Hardware.hpp"
 #include "common/Icons.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "common/Lettering.hpp"
 #include "prisoners/DollDrawer.hpp"
 #include "prisoners/FrameCatalogue.hpp"

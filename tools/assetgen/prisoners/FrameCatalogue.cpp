@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+#include "action/model/vo/PreviewFrames.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 
 namespace assetgen::prisoners {
 

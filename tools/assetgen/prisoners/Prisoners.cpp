@@ -1,7 +1,7 @@
 #include "prisoners/Prisoners.hpp"
 
-#include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+#include "action/model/vo/PreviewFrames.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 
 namespace assetgen::prisoners {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "action/view/components/creditsview/CreditsLink.hpp"
-#include "action/view/components/gameview/dialogs/DialogAtlas.hpp"
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
-#include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
+#include "action/model/vo/CreditsLink.hpp"
+#include "action/model/vo/DialogAtlas.hpp"
+#include "action/model/vo/EmitterGrids.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
 #include "review/StageComposer.hpp"
 
 namespace assetgen {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "action/view/components/tools/AtlasFrame.hpp"
+#include "action/model/vo/AtlasFrame.hpp"
 #include "common/Paths.hpp"
 #include "common/Registry.hpp"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "action/view/components/creditsview/CreditsLink.hpp"
+#include "action/model/vo/CreditsLink.hpp"
 #include "common/Hardware.hpp"
 #include "common/Ink.hpp"
 #include "common/Lettering.hpp"

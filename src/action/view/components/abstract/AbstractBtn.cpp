@@ -11,14 +11,9 @@ namespace tantrum {
 AbstractBtn::AbstractBtn() {
     // The button itself is the pointer target, whichever face is showing.
     setMouseChildren(false);
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            build();
-    }).release();
 }
 
 void AbstractBtn::build() {
-    built_ = true;
     holder_ = parent();
     construct();
     addListeners();

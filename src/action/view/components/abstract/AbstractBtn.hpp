@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace platform {
@@ -19,7 +20,7 @@ namespace tantrum {
 /// down shows the pressed face, an up over the button (wherever the press began) clicks
 /// it, leaving it only restores the face. An inactive button ignores the pointer and
 /// keeps its face.
-class AbstractBtn : public platform::Sprite {
+class AbstractBtn : public BuiltOnStage {
   public:
     AbstractBtn();
 
@@ -65,13 +66,12 @@ class AbstractBtn : public platform::Sprite {
     bool down() const { return down_; }
 
   private:
-    void build();
+    void build() final;
     void redraw();
 
     std::shared_ptr<platform::Sprite> out_;
     std::shared_ptr<platform::Sprite> over_;
     platform::DisplayObjectContainer* holder_ = nullptr;
-    bool built_ = false;
     bool selected_ = false;
     bool active_ = true;
     bool down_ = false;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/display/Sprite.hpp"
@@ -24,7 +25,7 @@ namespace tantrum {
 /// frame. An axis moves only when the content is larger than the window along it. At most
 /// one scroller is driven at a time: the handlers are attached only to a stage that has
 /// none of their kind yet.
-class AbstractScroller : public platform::Sprite {
+class AbstractScroller : public BuiltOnStage {
   public:
     static constexpr const char* ALIGN_TOP = "AlignTop";
     static constexpr const char* ALIGN_CENTER = "AlignCenter";
@@ -81,7 +82,7 @@ class AbstractScroller : public platform::Sprite {
     platform::Stage* scrollerStage() const { return stage_; }
 
   private:
-    void build();
+    void build() final;
     void onPointerDown(platform::Event& e);
     void onPointerMove(platform::Event& e);
     void onPointerUp(platform::Event& e);

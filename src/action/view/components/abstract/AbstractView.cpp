@@ -9,12 +9,7 @@
 
 namespace tantrum {
 
-AbstractView::AbstractView() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built())
-            build();
-    }).release();
-}
+AbstractView::AbstractView() {}
 
 void AbstractView::build() {
     main_ = parent();

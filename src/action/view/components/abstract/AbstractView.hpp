@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -18,7 +19,7 @@ namespace tantrum {
 /// (which builds it: `construct` runs once) and calls show and hide with a slide
 /// direction. Whatever a screen subscribes in `addListeners` lives from the end of its
 /// slide-in to the start of its next slide.
-class AbstractView : public platform::Sprite, public GraphicsHolder {
+class AbstractView : public BuiltOnStage, public GraphicsHolder {
   public:
     /// Milliseconds of a slide.
     static constexpr double SLIDE_MS = 750;
@@ -37,8 +38,6 @@ class AbstractView : public platform::Sprite, public GraphicsHolder {
 
     /// The container the screen was built in (the entry object), or nullptr before.
     platform::DisplayObjectContainer* main() const { return main_; }
-    /// True once construct has run.
-    bool built() const { return screenStage_ != nullptr; }
     /// True while a slide runs.
     bool sliding() const;
 
@@ -74,7 +73,7 @@ class AbstractView : public platform::Sprite, public GraphicsHolder {
     void fitStageHeight(platform::DisplayObject& object) const;
 
   private:
-    void build();
+    void build() final;
     void slideTo(double x, void (AbstractView::*finished)());
     void cancelSlide();
 

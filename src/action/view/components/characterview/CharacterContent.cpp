@@ -26,7 +26,7 @@ int CharacterContent::designPixels(double value) const {
     return ScreenParams::convertPixHeight(*stage(), value);
 }
 
-void CharacterContent::construct() {
+void CharacterContent::build() {
     addChild(tableBox_);
     questionBox_->setY(designPixels(QUESTION_TOP));
     addChild(questionBox_);

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "action/view/components/characterview/BuiltOnStage.hpp"
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 
 namespace platform {
 class Bitmap;
@@ -56,7 +56,7 @@ class CharacterContent : public BuiltOnStage {
     const std::shared_ptr<platform::Bitmap>& questionLine() const { return questionLine_; }
 
   protected:
-    void construct() override;
+    void build() override;
 
   private:
     void setStates(int state);

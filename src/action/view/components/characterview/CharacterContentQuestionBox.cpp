@@ -27,7 +27,7 @@ std::shared_ptr<platform::Bitmap> CharacterContentQuestionBox::centred(const cha
     return picture;
 }
 
-void CharacterContentQuestionBox::construct() {
+void CharacterContentQuestionBox::build() {
     browsing_ = centred(QUESTION_BROWSING);
     selected_ = centred(QUESTION_SELECTED);
     if (selected_)

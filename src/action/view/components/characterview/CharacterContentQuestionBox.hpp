@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "action/view/components/characterview/BuiltOnStage.hpp"
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 
 namespace platform {
 class Bitmap;
@@ -33,7 +33,7 @@ class CharacterContentQuestionBox : public BuiltOnStage {
     const std::shared_ptr<platform::Bitmap>& selectedQuestion() const { return selected_; }
 
   protected:
-    void construct() override;
+    void build() override;
 
   private:
     std::shared_ptr<platform::Bitmap> centred(const char* identity);

@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "action/model/vo/CreditsLink.hpp"
 #include "action/view/components/abstract/AbstractScroller.hpp"
-#include "action/view/components/creditsview/CreditsLink.hpp"
 
 namespace tantrum {
 

@@ -37,12 +37,7 @@ class DynamicBodyQuery : public b2QueryCallback {
 
 }  // namespace
 
-Engine::Engine() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!ready())
-            setUp();
-    }).release();
-}
+Engine::Engine() {}
 
 Engine::~Engine() {
     if (!world_)
@@ -57,7 +52,7 @@ double Engine::stepForRatio(double ratio) {
     return 1.0 / std::max(STEP_BASE - STEP_SLOPE * ratio, MIN_STEP_DIVISOR);
 }
 
-void Engine::setUp() {
+void Engine::build() {
     scale_ = ScreenParams::ratio(*stage());
     step_ = stepForRatio(scale_);
     screen_ = std::make_shared<platform::Sprite>();

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/gameview/CreateElement.hpp"
 #include "action/view/components/gameview/CreateJoint.hpp"
 #include "action/view/components/gameview/DragJoint.hpp"
@@ -21,7 +22,7 @@ class EngineDestructionListener;
 /// on the stage; before that it has no world. Its first child is an empty layer, its last
 /// the debug view. Whoever builds in the world borrows it (borrowWorld); everything in it
 /// goes with the engine.
-class Engine : public platform::Sprite {
+class Engine : public BuiltOnStage {
   public:
     /// Display scale of the whole game: sprites, pointer and debug drawing.
     static constexpr double PIXELS_PER_METRE = 30.0;
@@ -78,7 +79,7 @@ class Engine : public platform::Sprite {
     void update();
 
   private:
-    void setUp();
+    void build() final;
     void prepareDebugDraw();
 
     double scale_ = 0;

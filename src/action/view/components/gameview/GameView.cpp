@@ -27,6 +27,7 @@
 #include "action/view/components/navigation/LowerBarMenu.hpp"
 #include "action/view/components/navigation/LowerBarSelectorBtn.hpp"
 #include "action/view/components/navigation/TopBar.hpp"
+#include "platform/app/Application.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
@@ -55,31 +56,18 @@ constexpr double UNDRESSED = 1;
 constexpr int FAINT_AT_FULL = 0;
 constexpr int FAINT_AT_NONE = 1;
 
-/// The index the tool layers take for "nothing".
-constexpr int NO_FX = EffectsManager::FX_NONE_INDEX;
-
-/// The voice kinds of the treatments and the talk, and the prisoner words of the voice
-/// families by prisoner index.
-constexpr const char* VOICE_YELL = "ScreamYell";
-constexpr const char* VOICE_THUNDER = "ScreamThunder";
-constexpr const char* VOICE_CHOKE = "ScreamChoke";
-constexpr const char* VOICE_TALK_CALM = "TalkCalm";
-constexpr const char* VOICE_TALK_ANGRY = "TalkAngry";
-constexpr std::array<const char*, 5> VOICE_WORDS = {"Boss", "Teacher", "Girl", "Boy", "Mother"};
-
-using PrisonerBuilder =
-    std::function<std::unique_ptr<AbstractActor>(PrisonerScreen&, b2World&, double)>;
+using PrisonerBuilder = std::function<std::unique_ptr<AbstractActor>(PrisonerScreen&, double)>;
 
 template <class Prisoner>
 PrisonerBuilder builder() {
-    return [](PrisonerScreen& screen, b2World& world, double scale) {
-        return std::make_unique<Prisoner>(screen, world, scale);
+    return [](PrisonerScreen& screen, double scale) {
+        return std::make_unique<Prisoner>(screen, scale);
     };
 }
 
 /// The prisoner classes by stored index.
-const std::array<PrisonerBuilder, 5>& prisonerBuilders() {
-    static const std::array<PrisonerBuilder, 5> builders = {
+const std::array<PrisonerBuilder, StoredPrisoner::COUNT>& prisonerBuilders() {
+    static const std::array<PrisonerBuilder, StoredPrisoner::COUNT> builders = {
         builder<DungeonBoss>(), builder<DungeonTeacher>(), builder<DungeonGirlfriend>(),
         builder<DungeonBoyfriend>(), builder<DungeonMother>()};
     return builders;
@@ -117,12 +105,9 @@ GameView::GameView() : TitledView(NAME) {}
 GameView::~GameView() = default;
 
 void GameView::update(double prisoner, double clothes, double health, double time) {
-    prisonerCharacter_ = prisoner;
-    givenClothes_ = clothes;
-    givenHealth_ = health;
+    given_ = StoredPrisoner::parse(prisoner, clothes, health, time);
     prisonerClothes_ = clothes;
     prisonerHealth_ = health;
-    prisonerTime_ = time;
 }
 
 std::shared_ptr<platform::Bitmap> GameView::makeBackground() {
@@ -204,13 +189,14 @@ void GameView::showStarted() {
     lowBar_->leverage->leverLevel(prisonerClothes_ == DRESSED ? LowerBarLeverage::STATE0
                                                               : LowerBarLeverage::STATE1);
 
-    if (prisonerCharacter_ == -1) {
+    if (!given_.chosen()) {
         destroyPrisoner();
         dialogManager_->show(DialogManager::VIEW_SELECT);
     } else if (dialogManager_->visible() &&
                dialogManager_->currentView() == DialogManager::VIEW_SELECT) {
-        // A prisoner was chosen since the request was shown: it is answered.
-        dialogManager_->hide();
+        // A prisoner was chosen since the request was shown: it is answered, and goes before
+        // the screen slides in over the new prisoner.
+        dialogManager_->hideNow();
     }
     buildPrisoner();
     if (actor_) {
@@ -234,13 +220,9 @@ void GameView::buildPrisoner() {
     destroyPrisoner();
     const bool diedDialogShowing =
         dialogManager_->visible() && dialogManager_->currentView() == DialogManager::VIEW_DIED;
-    if (diedDialogShowing || std::isnan(prisonerCharacter_))
+    if (diedDialogShowing || !given_.chosen())
         return;
-    const double index = prisonerCharacter_;
-    if (index < 0 || index >= static_cast<double>(prisonerBuilders().size()) ||
-        index != std::floor(index))
-        return;
-    actor_ = prisonerBuilders()[static_cast<std::size_t>(index)](*this, *engine_->world(), scale_);
+    actor_ = prisonerBuilders()[*given_.index](*this, scale_);
 }
 
 void GameView::destroyPrisoner() {
@@ -252,14 +234,16 @@ void GameView::addListeners() {
     TitledView::addListeners();
     lowBar_->setActive(true);
     listening_.push_back(addListener(platform::ev::CLICK, [this](platform::Event&) {
-        if (actor_ && actor_->body())
-            actor_->body()->SetAwake(true);
+        if (actor_)
+            actor_->wake();
     }));
     listening_.push_back(screenStage()->runtime().clock.onFrame([this] { frameLoop(); }));
     listening_.push_back(
         addListener(platform::ev::POINTER_DOWN, [this](platform::Event&) { down_ = true; }));
     listening_.push_back(screenStage()->addListener(platform::ev::POINTER_UP,
                                                     [this](platform::Event&) { onRelease(); }));
+    listening_.push_back(screenStage()->runtime().app.addListener(
+        platform::ev::DEACTIVATE, [this](platform::Event&) { onDeactivate(); }));
     listening_.push_back(
         addListener(GameEvent::HEALTH_UPDATED, [this](platform::Event& e) { onHealthUpdated(e); }));
     listening_.push_back(
@@ -278,9 +262,14 @@ void GameView::hideStarted() {
     stopEmmitersNow(true);
     down_ = false;
     endDrag();
+    allowTalkAngry_ = false;
+    storeVisit();
+    raise(SoundEvent::STOP_SCREAM);
+}
+
+void GameView::storeVisit() {
     raise(BtnsEvent::SETTINGS_BTN_CLICK,
           platform::Record{{"health", prisonerHealth_}, {"clothes", prisonerClothes_}});
-    raise(SoundEvent::STOP_SCREAM);
 }
 
 // The frame loop
@@ -323,7 +312,7 @@ bool GameView::inTortureArea(platform::Point p) const {
 }
 
 void GameView::doHealthUpdate() {
-    if (prisonerCharacter_ == -1 || std::isnan(prisonerCharacter_))
+    if (!given_.chosen())
         return;
     LowerBarHealthBar& meter = *lowBar_->healthBar;
     if (down_) {
@@ -338,10 +327,24 @@ void GameView::doHealthUpdate() {
 }
 
 void GameView::onRelease() {
+    const bool angry = allowTalkAngry_ && inTortureArea(pointer());
+    endPress();
+    if (angry)
+        talkAngry();
+}
+
+void GameView::endPress() {
     down_ = false;
     doEmmitersStop();
-    if (allowTalkAngry_ && inTortureArea(pointer()))
-        talkAngry();
+    // Only the release that ends a treatment may speak its angry line.
+    allowTalkAngry_ = false;
+}
+
+void GameView::onDeactivate() {
+    // Going to the background lets go as a silent release would, and the drag goes at once
+    // rather than on a frame that comes only once a second there.
+    endPress();
+    endDrag();
 }
 
 // Dragging
@@ -362,7 +365,7 @@ void GameView::dragStep() {
 
 void GameView::startDrag(const b2Vec2& target) {
     b2Body* body = engine_->dynamicBodyAt(target);
-    if (!body || blockMouseDown_ || currentFx_)
+    if (!body || blockMouseDown_ || tool_)
         return;
     engine_->drag().grab(body, target);
     if (actor_)
@@ -379,21 +382,7 @@ void GameView::endDrag() {
     talkCalm(false);
 }
 
-// The tool, the band, the lever
-
-void GameView::updateCurrentFx(const std::optional<std::string>&) {
-    currentFx_.reset();
-    if (!lowBar_)
-        return;
-    const auto itemOf = [](const LowerBarSelectorBtn& selector) {
-        return selector.state().value_or(LowerBarMenu::ITEM0);
-    };
-    if (lowBar_->selectorLeft->selected())
-        currentFx_ = itemOf(*lowBar_->selectorLeft) == LowerBarMenu::ITEM1 ? FX_THUNDER : FX_FIRE;
-    else if (lowBar_->selectorRight->selected())
-        currentFx_ = itemOf(*lowBar_->selectorRight) == LowerBarMenu::ITEM1 ? FX_SOCKS : FX_TOXIC;
-    applyCurrentFx();
-}
+// The band and the lever
 
 void GameView::onHealthUpdated(platform::Event& e) {
     const platform::Record band = platform::asRecord(e.value());
@@ -418,8 +407,10 @@ double GameView::randomWhole(int a, int b) const {
 void GameView::onLeverUpdated(platform::Event& e) {
     prisonerClothes_ =
         platform::asText(e.value()) == LowerBarLeverage::STATE1 ? UNDRESSED : DRESSED;
-    if (actor_)
+    if (actor_) {
         actor_->outfit(static_cast<int>(prisonerClothes_));
+        actor_->wake();
+    }
 }
 
 // Faint, wake and kill
@@ -433,14 +424,14 @@ void GameView::unconsciousPrisoner() {
     }
     dialogManager_->show(DialogManager::VIEW_LOST);
     stopEmmitersNow(true);
-    showEffects(NO_FX);
+    showEffects(tools::NONE_INDEX);
     if (actor_)
         actor_->happy(true);
     closePanel();
     blockMouseDown_ = true;
     wakeTimer_->stop();
     wakeTimer_->start();
-    currentFx_.reset();
+    tool_ = nullptr;
     allowTalkAngry_ = false;
     playSound(SoundEvent::TIC_TAC_SOUND);
 }
@@ -462,11 +453,11 @@ void GameView::unblockMouseDown() {
 
 void GameView::killPrisoner() {
     stopEmmitersNow(true);
-    showEffects(NO_FX);
+    showEffects(tools::NONE_INDEX);
     closePanel();
     blockMouseDown_ = true;
     wakeTimer_->stop();
-    currentFx_.reset();
+    tool_ = nullptr;
     allowTalkAngry_ = false;
     raise(
         BtnsEvent::SETTINGS_BTN_CLICK,
@@ -495,166 +486,6 @@ void GameView::raise(const char* name, const platform::Value& value) {
 
 void GameView::playSound(const char* sound) {
     SoundEvent event(SoundEvent::PLAY_SOUND, std::string(sound));
-    dispatch(event);
-}
-
-// The tools: machines, particles, screams and talk
-
-void GameView::applyCurrentFx() {
-    if (currentFx_) {
-        if (actor_) {
-            stackToolLayers(*currentFx_);
-            actor_->shakeStop();
-        }
-        showEffects(EffectsManager::indexOf(*currentFx_));
-        if (actor_) {
-            actor_->happy(false);
-            if (!actor_->deadNow())
-                lowBar_->healthBar->healthLevelRemote(LowerBarHealthBar::HEALTH_UP, START_HEALTH);
-        }
-    } else {
-        showEffects(NO_FX);
-        if (actor_) {
-            actor_->happy(true);
-            actor_->shakeStop();
-        }
-    }
-}
-
-void GameView::stackToolLayers(const std::string& fx) {
-    const auto& head = actor_->headSprite();
-    if (!head || childIndex(head.get()) < 0)
-        return;
-    // Directly in front of the head; setChildIndex counts without the moved child.
-    const auto inFrontOf = [this](const platform::DisplayObject& moved,
-                                  const platform::DisplayObject& anchor) {
-        const int at = childIndex(&anchor);
-        return static_cast<std::size_t>(childIndex(&moved) < at ? at : at + 1);
-    };
-    setChildIndex(effectsManager_.get(), inFrontOf(*effectsManager_, *head));
-    const bool particlesInFront = fx == EffectsManager::FX_TOXIC || fx == EffectsManager::FX_SOCKS;
-    const int machines = childIndex(effectsManager_.get());
-    const int particles = childIndex(emmitersManager_.get());
-    if (particlesInFront)
-        setChildIndex(emmitersManager_.get(), inFrontOf(*emmitersManager_, *effectsManager_));
-    else
-        setChildIndex(emmitersManager_.get(),
-                      static_cast<std::size_t>(particles < machines ? machines - 1 : machines));
-}
-
-void GameView::showEffects(int fxIndex) {
-    effectsManager_->show(fxIndex);
-    emmitersManager_->show(fxIndex);
-}
-
-void GameView::resetEffects() {
-    effectsManager_->reset();
-    emmitersManager_->reset();
-}
-
-void GameView::doEmmitersUpdate() {
-    const bool prisonerChosen = !std::isnan(prisonerCharacter_) && prisonerCharacter_ != -1;
-    if (effectsRunning_ || !prisonerChosen || !down_ || effectsRunningBlock_)
-        return;
-    effectsManager_->runEmmiters();
-    emmitersManager_->runEmmiters();
-    if (currentFx_) {
-        raiseToolSound(true);
-        allowTalkAngry_ = true;
-    }
-    effectsRunning_ = true;
-    effectsRunningBlock_ = true;
-    blockTimer_ = screenStage()->runtime().clock.after(EFFECTS_BLOCK_TIME,
-                                                       [this] { effectsRunningBlock_ = false; });
-    if (actor_ && currentFx_) {
-        actor_->shakeStart();
-        emmiterScreamStart();
-        actor_->thunder(*currentFx_);
-        actor_->pressed(true);
-    }
-}
-
-void GameView::doEmmitersStop() {
-    if (effectsRunning_)
-        stopEmmitersNow(false);
-}
-
-void GameView::stopEmmitersNow(bool atOnce) {
-    if (effectsManager_) {
-        effectsManager_->stopEmmiters();
-        emmitersManager_->stopEmmiters(atOnce);
-    }
-    raiseToolSound(false);
-    if (actor_) {
-        actor_->shakeStop();
-        actor_->thunder("");
-        if (!atOnce)
-            actor_->pressed(false);
-    }
-    emmiterScreamStop();
-    effectsRunning_ = false;
-}
-
-void GameView::raiseToolSound(bool start) {
-    if (!currentFx_)
-        return;
-    const std::string& fx = *currentFx_;
-    const char* sound = nullptr;
-    if (fx == EffectsManager::FX_FIRE)
-        sound = start ? SoundEvent::EFFECTS_FIRE_SOUND_START : SoundEvent::EFFECTS_FIRE_SOUND_STOP;
-    else if (fx == EffectsManager::FX_THUNDER)
-        sound = start ? SoundEvent::EFFECTS_THUNDER_SOUND_START
-                      : SoundEvent::EFFECTS_THUNDER_SOUND_STOP;
-    else if (fx == EffectsManager::FX_SOCKS)
-        sound = start ? SoundEvent::EFFECTS_SOCK_SOUND_START : SoundEvent::EFFECTS_SOCK_SOUND_STOP;
-    if (sound)
-        playSound(sound);
-}
-
-void GameView::emmiterScreamStart() {
-    scream_ = true;
-    const std::string& fx = currentFx_.value_or("");
-    if (fx == EffectsManager::FX_FIRE)
-        raiseVoice(VOICE_YELL);
-    else if (fx == EffectsManager::FX_THUNDER)
-        raiseVoice(VOICE_THUNDER);
-    else if (fx == EffectsManager::FX_TOXIC || fx == EffectsManager::FX_SOCKS)
-        raiseVoice(VOICE_CHOKE);
-    screamTimer_ =
-        screenStage()->runtime().clock.after(SCREAM_TIME, [this] { emmiterScreamStart(); });
-}
-
-void GameView::emmiterScreamStop() {
-    scream_ = false;
-    screamTimer_.cancel();
-}
-
-void GameView::talkCalm(bool on) {
-    talkTimer_.cancel();
-    if (on)
-        talkTimer_ =
-            screenStage()->runtime().clock.after(TALK_CALM_FIRST, [this] { talkCalmOnce(); });
-}
-
-void GameView::talkCalmOnce() {
-    raiseVoice(VOICE_TALK_CALM);
-    const double wait =
-        TALK_CALM_MIN + std::floor(screenStage()->runtime().random.random() * TALK_CALM_SPREAD);
-    talkTimer_ = screenStage()->runtime().clock.after(wait, [this] { talkCalmOnce(); });
-}
-
-void GameView::talkAngry() {
-    raiseVoice(VOICE_TALK_ANGRY);
-    allowTalkAngry_ = false;
-}
-
-void GameView::raiseVoice(const char* kind) {
-    if (std::isnan(prisonerCharacter_) || prisonerCharacter_ < 0 ||
-        prisonerCharacter_ >= static_cast<double>(VOICE_WORDS.size()) ||
-        prisonerCharacter_ != std::floor(prisonerCharacter_))
-        return;
-    const char* word = VOICE_WORDS[static_cast<std::size_t>(prisonerCharacter_)];
-    SoundEvent event(SoundEvent::PLAY_SCREAM, SoundEvent::voiceFamily(kind, word));
     dispatch(event);
 }
 

@@ -2,7 +2,6 @@
 // The dungeon screen: the prisoner in its physics world, the control panel, dragging,
 // tilt, the hidden health, fainting and death.
 
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +11,9 @@
 
 #include "action/NotificationNames.hpp"
 #include "action/view/components/abstract/TitledView.hpp"
+#include "action/view/components/gameview/StoredPrisoner.hpp"
+#include "action/view/components/gameview/Tools.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
-#include "action/view/components/gameview/effects/EffectsManager.hpp"
 #include "action/view/components/navigation/LowerBarScreen.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Geometry.hpp"
@@ -29,6 +29,7 @@ namespace tantrum {
 class AbstractActor;
 class Accel;
 class BloodManager;
+class EffectsManager;
 class DialogManager;
 class EmmitersManager;
 class LowerBar;
@@ -43,17 +44,12 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     static constexpr const char* PREPARE = names::GAME_VIEW_PREPARE;
     static constexpr const char* SHOW = names::GAME_VIEW_SHOW;
     static constexpr const char* HIDE = names::GAME_VIEW_HIDE;
+    static constexpr const char* STORE = names::GAME_VIEW_STORE;
     static constexpr const char* SET_CLOTHES = names::SET_CLOTHES;
     static constexpr const char* SET_HEALTH = names::SET_HEALTH;
     static constexpr const char* SET_TIME = names::SET_TIME;
 
     static constexpr const char* BACK = "GameViewBack";
-
-    /// The tools the control panel can choose, as the mechanisms layer names them.
-    static constexpr const char* FX_FIRE = EffectsManager::FX_FIRE;
-    static constexpr const char* FX_THUNDER = EffectsManager::FX_THUNDER;
-    static constexpr const char* FX_TOXIC = EffectsManager::FX_TOXIC;
-    static constexpr const char* FX_SOCKS = EffectsManager::FX_SOCKS;
 
     /// Milliseconds a faint lasts.
     static constexpr double PRISONER_BLOCK_BTNS_TIME = 9000;
@@ -83,6 +79,9 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
 
     /// Takes the stored prisoner, clothes, health and time, just before a show.
     void update(double prisoner, double clothes, double health, double time);
+    /// Raises what a leave stores: "SettingsBtnClick" with the clothes and health as play
+    /// has left them (NaN, so nothing, before the first show).
+    void storeVisit();
     /// Centres the background on the stage.
     void resize() override;
 
@@ -103,17 +102,19 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     void showBlood(const std::vector<int>& parts) override;
 
     /// The values last handed over by the controller; NaN before the first show.
-    double prisonerCharacter() const { return prisonerCharacter_; }
-    double prisonerClothes() const { return givenClothes_; }
-    double prisonerHealth() const { return givenHealth_; }
-    double prisonerTime() const { return prisonerTime_; }
+    double prisonerCharacter() const { return given_.prisoner; }
+    double prisonerClothes() const { return given_.clothes; }
+    double prisonerHealth() const { return given_.health; }
+    double prisonerTime() const { return given_.time; }
     /// The clothes (0 dressed, 1 undressed) and health as play has left them, which a leave
     /// stores; NaN before the first show, so that a screen hidden before it was ever shown
     /// has nothing to store.
     double currentClothes() const { return prisonerClothes_; }
     double currentHealth() const { return prisonerHealth_; }
-    /// The chosen tool, or nothing.
-    const std::optional<std::string>& currentFx() const { return currentFx_; }
+    /// The chosen tool's name, or nothing.
+    std::optional<std::string> currentFx() const {
+        return tool_ ? std::optional<std::string>(tool_->name) : std::nullopt;
+    }
     /// Whether a treatment runs, whether a new one must still wait (1000 ms after each
     /// start), whether the scream loop is on and whether the next release in the torture
     /// area makes the prisoner talk angrily.
@@ -169,6 +170,8 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     void onHealthUpdated(platform::Event& e);
     void onLeverUpdated(platform::Event& e);
     void onRelease();
+    void endPress();
+    void onDeactivate();
     void unconsciousPrisoner();
     void unblockMouseDown();
     void killPrisoner();
@@ -182,7 +185,7 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
 
     // The tools: the machines, particles, screams and talk.
     void applyCurrentFx();
-    void stackToolLayers(const std::string& fx);
+    void stackToolLayers(const Tool& tool);
     void doEmmitersUpdate();
     void doEmmitersStop();
     void stopEmmitersNow(bool atOnce = false);
@@ -196,14 +199,10 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     void raiseVoice(const char* kind);
     void raiseToolSound(bool start);
 
-    static constexpr double NOT_GIVEN = std::numeric_limits<double>::quiet_NaN();
-    double prisonerCharacter_ = NOT_GIVEN;
-    double givenClothes_ = NOT_GIVEN;
-    double givenHealth_ = NOT_GIVEN;
-    double prisonerClothes_ = NOT_GIVEN;
-    double prisonerHealth_ = NOT_GIVEN;
-    double prisonerTime_ = NOT_GIVEN;
-    std::optional<std::string> currentFx_;
+    StoredPrisoner given_;
+    double prisonerClothes_ = StoredPrisoner::NOT_GIVEN;
+    double prisonerHealth_ = StoredPrisoner::NOT_GIVEN;
+    const Tool* tool_ = nullptr;
     bool down_ = false;
     bool blockMouseDown_ = false;
     bool allowTalkAngry_ = false;

@@ -15,10 +15,6 @@ namespace tantrum {
 
 ExitDialog::ExitDialog() {
     setAlpha(0);
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!screen_)
-            build();
-    }).release();
 }
 
 void ExitDialog::build() {

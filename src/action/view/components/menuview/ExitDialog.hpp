@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -22,7 +23,7 @@ class SettingsOffBtn;
 /// 0.5 s; its buttons work from the first moment. Confirm dispatches "PlaySound" with
 /// "BtnWoodenSound" and "ExitBtnClick" on the menu screen; cancel dispatches the sound,
 /// fades out over 0.5 s and then leaves the menu screen.
-class ExitDialog : public platform::Sprite {
+class ExitDialog : public BuiltOnStage {
   public:
     static constexpr const char* BACKDROP = "MenuViewExitDialogBack";
     static constexpr const char* PICTURE = "MenuViewExitDialog";
@@ -38,7 +39,7 @@ class ExitDialog : public platform::Sprite {
     const std::shared_ptr<SettingsOffBtn>& cancelBtn() const { return cancelBtn_; }
 
   private:
-    void build();
+    void build() final;
     std::shared_ptr<platform::Bitmap> addPicture(const char* identity);
     void onBtnClick(platform::Event& e);
     void confirm();

@@ -16,17 +16,11 @@
 
 namespace tantrum {
 
-LowerBar::LowerBar() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            build();
-    }).release();
-}
+LowerBar::LowerBar() {}
 
 LowerBar::~LowerBar() = default;
 
 void LowerBar::build() {
-    built_ = true;
     screen_ = parent();
     fxScreen_ = dynamic_cast<LowerBarScreen*>(screen_);
     const platform::Stage& stage = *this->stage();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
 #include "platform/Handle.hpp"
@@ -30,7 +31,7 @@ class LowerBarSelectorBtn;
 /// selector is on and what each carries; every notice leaves it as an event on the
 /// screen, and the screen is asked to work the current tool out again (LowerBarScreen).
 /// While active it answers taps, holds and menu picks, unless blocked after a pick.
-class LowerBar : public platform::Sprite, public GraphicsHolder {
+class LowerBar : public BuiltOnStage, public GraphicsHolder {
   public:
     static constexpr const char* CONTENT_LEFT = "ContentLeft";
     static constexpr const char* CONTENT_RIGHT = "ContentRight";
@@ -84,7 +85,7 @@ class LowerBar : public platform::Sprite, public GraphicsHolder {
     std::shared_ptr<LowerBarLeverage> leverage;
 
   private:
-    void build();
+    void build() final;
     void loadSheet();
     void placeSelectors();
     void placeMenus();
@@ -103,7 +104,6 @@ class LowerBar : public platform::Sprite, public GraphicsHolder {
     double ratio_ = 0;
     double stageW_ = 0;
     double stageH_ = 0;
-    bool built_ = false;
     bool active_ = false;
     bool blockMenu_ = false;
     std::vector<platform::Handle> listening_;

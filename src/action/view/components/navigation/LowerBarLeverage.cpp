@@ -11,17 +11,11 @@
 
 namespace tantrum {
 
-LowerBarLeverage::LowerBarLeverage(LowerBar& bar) : bar_(bar) {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            build();
-    }).release();
-}
+LowerBarLeverage::LowerBarLeverage(LowerBar& bar) : bar_(bar) {}
 
 LowerBarLeverage::~LowerBarLeverage() = default;
 
 void LowerBarLeverage::build() {
-    built_ = true;
     tweens_ = &stage()->runtime().tweens;
     picture_ = bar_.spriteSheetDataByName(LEVER_PICTURE);
     back_ = bar_.spriteSheetDataByName(STAND_PICTURE);

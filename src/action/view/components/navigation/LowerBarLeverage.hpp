@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/tween/Tweens.hpp"
 
@@ -20,7 +21,7 @@ class LowerBar;
 /// once: "LeverUpdated" with the new state and "PlaySound" "BtnLeverSound" go to the
 /// dungeon screen at once, and the turn takes TURN_MS. A further switch needs a new
 /// press; moves while it turns, and presses while the panel is inactive, are ignored.
-class LowerBarLeverage : public platform::Sprite {
+class LowerBarLeverage : public BuiltOnStage {
   public:
     static constexpr const char* STATE0 = "item0";
     static constexpr const char* STATE1 = "item1";
@@ -54,13 +55,12 @@ class LowerBarLeverage : public platform::Sprite {
     double pictureHeight() const { return pictureH_; }
 
   private:
-    void build();
+    void build() final;
     void onPress(platform::Event& e);
     void onMove(platform::Event& e);
     static double angleOf(const std::string& state);
 
     LowerBar& bar_;
-    bool built_ = false;
     platform::Tweens* tweens_ = nullptr;
     std::string state_ = STATE0;
     bool turning_ = false;

@@ -9,17 +9,11 @@
 
 namespace tantrum {
 
-LowerBarMenu::LowerBarMenu(LowerBar& bar, std::string side) : bar_(bar), side_(std::move(side)) {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            build();
-    }).release();
-}
+LowerBarMenu::LowerBarMenu(LowerBar& bar, std::string side) : bar_(bar), side_(std::move(side)) {}
 
 LowerBarMenu::~LowerBarMenu() = default;
 
 void LowerBarMenu::build() {
-    built_ = true;
     tweens_ = &stage()->runtime().tweens;
     const std::array<const char*, ITEM_COUNT> names = {ITEM0, ITEM1};
     for (std::size_t i = 0; i < ITEM_COUNT; ++i) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/tween/Tweens.hpp"
 
@@ -16,7 +17,7 @@ class LowerBarMenuBtn;
 /// Two items stacked upwards over its selector, "item0" at the bottom and drawn above
 /// "item1". `show` fades and lifts them in, `hide` fades them out; both unblock the panel
 /// at their end. `mode` is 1 from the start of an opening to the end of a closing, else 0.
-class LowerBarMenu : public platform::Sprite {
+class LowerBarMenu : public BuiltOnStage {
   public:
     static constexpr const char* ITEM0 = "item0";
     static constexpr const char* ITEM1 = "item1";
@@ -45,13 +46,12 @@ class LowerBarMenu : public platform::Sprite {
     const std::shared_ptr<LowerBarMenuBtn>& item(std::size_t i) const { return items_[i]; }
 
   private:
-    void build();
+    void build() final;
     void unblock();
 
     LowerBar& bar_;
     std::string side_;
     int mode_ = 0;
-    bool built_ = false;
     platform::Tweens* tweens_ = nullptr;
     std::array<std::shared_ptr<LowerBarMenuBtn>, ITEM_COUNT> items_;
     std::array<platform::Handle, ITEM_COUNT> animations_;

@@ -21,10 +21,6 @@ double roundHalfUp(double v) {
 }  // namespace
 
 TopBar::TopBar() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!screen_)
-            build();
-    }).release();
     addListener(BtnsEvent::TOP_BAR_CLICK, [this](platform::Event& e) { onHomeClick(e); }).release();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -20,7 +21,7 @@ class TopBarTitleField;
 /// prepared-bitmap list and the title key first. While active, a home press dispatches
 /// "PlaySound" with "BtnWoodenSound" and then "SwitchView" with {view: "ViewMenu"} on its
 /// screen; while inactive (as it is at first) the home button is ignored.
-class TopBar : public platform::Sprite, public GraphicsHolder {
+class TopBar : public BuiltOnStage, public GraphicsHolder {
   public:
     static constexpr const char* BACK = "NaviUpperStdBarBack";
     /// Home button inset, as a share of the bar's height.
@@ -46,7 +47,7 @@ class TopBar : public platform::Sprite, public GraphicsHolder {
     const std::shared_ptr<TopBarTitleField>& titleBox() const { return titleBox_; }
 
   private:
-    void build();
+    void build() final;
     void onHomeClick(platform::Event& e);
 
     std::string title_;

@@ -22,10 +22,6 @@ constexpr std::array<std::pair<const char*, const char*>, 5> TITLE_IMAGES = {{
 
 TopBarTitleField::TopBarTitleField(std::string content) : content_(std::move(content)) {
     setMouseChildren(false);
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            build();
-    }).release();
 }
 
 std::string TopBarTitleField::titleImageOf(const std::string& key) {
@@ -36,7 +32,6 @@ std::string TopBarTitleField::titleImageOf(const std::string& key) {
 }
 
 void TopBarTitleField::build() {
-    built_ = true;
     const std::string identity = titleImageOf(content_);
     const GraphicsHolder* source = GraphicsHolder::nearest(parent());
     if (identity.empty() || !source)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace platform {
@@ -15,7 +16,7 @@ namespace tantrum {
 /// Shows the prepared title image of its key (never the key as text). Built on its first
 /// addition to the display tree through its holder's artwork lookup; a key without a
 /// title image shows nothing.
-class TopBarTitleField : public platform::Sprite {
+class TopBarTitleField : public BuiltOnStage {
   public:
     explicit TopBarTitleField(std::string content);
 
@@ -28,11 +29,10 @@ class TopBarTitleField : public platform::Sprite {
     const std::shared_ptr<platform::Bitmap>& image() const { return image_; }
 
   private:
-    void build();
+    void build() final;
 
     std::string content_;
     std::shared_ptr<platform::Bitmap> image_;
-    bool built_ = false;
 };
 
 }  // namespace tantrum

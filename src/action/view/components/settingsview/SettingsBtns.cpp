@@ -14,10 +14,6 @@ namespace tantrum {
 SettingsBtns::SettingsBtns(const char* label) : labelIdentity_(label) {
     onBtn_ = std::make_shared<SettingsOnBtn>();
     offBtn_ = std::make_shared<SettingsOffBtn>();
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!screen_)
-            build();
-    }).release();
 }
 
 void SettingsBtns::build() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace platform {
@@ -21,7 +22,7 @@ class SettingsOffBtn;
 /// button 8 px right of it. The state may be set before the row is built. A press on
 /// either button sets the state (also to the state it had) and dispatches
 /// "SettingsBtnClick" on the screen.
-class SettingsBtns : public platform::Sprite {
+class SettingsBtns : public BuiltOnStage {
   public:
     static constexpr const char* STATE_ON = "StateOn";
     static constexpr const char* STATE_OFF = "StateOff";
@@ -48,7 +49,7 @@ class SettingsBtns : public platform::Sprite {
     explicit SettingsBtns(const char* label);
 
   private:
-    void build();
+    void build() final;
     void showSelection();
     void onBtnClick(platform::Event& e);
 

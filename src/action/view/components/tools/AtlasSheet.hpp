@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "action/view/components/tools/AtlasFrame.hpp"
+#include "action/model/vo/AtlasFrame.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace tantrum {
@@ -30,6 +30,11 @@ class AtlasSheet {
     /// to the canvas; the rest stays), and makes its rectangle current. False, drawing
     /// nothing, for a missing name.
     bool drawInto(std::string_view name, platform::BitmapData& canvas);
+    /// The frame's scaled rectangle on the prepared sheet, or nothing for a missing name (or
+    /// without a sheet).
+    std::optional<platform::Rect> rectOf(std::string_view name) const { return scaledRect(name); }
+    /// The prepared sheet (may be nullptr).
+    const std::shared_ptr<platform::BitmapData>& sheet() const { return sheet_; }
     /// The rectangle of the last frame cut or drawn (empty before the first).
     const platform::Rect& currentRect() const { return currentRect_; }
     /// The records (empty when there are none).

@@ -20,7 +20,7 @@ CharacterContentBtnsBox::CharacterContentBtnsBox() {
 
 CharacterContentBtnsBox::~CharacterContentBtnsBox() = default;
 
-void CharacterContentBtnsBox::construct() {
+void CharacterContentBtnsBox::build() {
     const double centre = stage()->stageWidth() / 2.0;
     select_ = std::make_shared<CharacterContentSelectBtn>();
     addChild(select_);

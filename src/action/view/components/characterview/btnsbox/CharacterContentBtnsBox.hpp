@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "action/view/components/characterview/BuiltOnStage.hpp"
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 
 namespace platform {
 class Event;
@@ -44,7 +44,7 @@ class CharacterContentBtnsBox : public BuiltOnStage {
     const std::shared_ptr<CharacterContentStartGameBtn>& startGameBtn() const { return start_; }
 
   protected:
-    void construct() override;
+    void build() override;
 
   private:
     void onBtnClick(platform::Event& e);

@@ -23,7 +23,6 @@ AbstractActor::AbstractActor(platform::DisplayObjectContainer& table, Engine& en
                              const Pictures& pictures, double scale)
     : doll_(engine, RagDollBlueprint::preview(scale), byPart(pictures), table,
             table.numChildren()) {
-    update();
     pressActor(false);
 }
 

@@ -52,6 +52,8 @@ class AbstractActor {
     /// Moves every sprite to its body (30 pixels per metre, body angle plus the part's
     /// picture rotation offset).
     void update();
+    /// Something moves the doll (a tap): it wakes and swings freely before it settles again.
+    void wake() { doll_.wake(); }
     /// true shows the pressed head and hides the normal one; false the reverse.
     void pressActor(bool pressed);
     /// The torso body.

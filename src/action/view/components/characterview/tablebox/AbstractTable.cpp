@@ -5,9 +5,9 @@
 
 #include "action/ScreenParams.hpp"
 #include "action/events/SoundEvent.hpp"
+#include "action/model/vo/PreviewFrames.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/characterview/tablebox/AbstractActor.hpp"
-#include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
@@ -20,19 +20,12 @@
 namespace tantrum {
 
 AbstractTable::AbstractTable() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            construct();
-        else
-            start();
-    }).release();
     addListener(platform::ev::REMOVED_FROM_STAGE, [this](platform::Event&) { pause(); }).release();
 }
 
 AbstractTable::~AbstractTable() = default;
 
-void AbstractTable::construct() {
-    built_ = true;
+void AbstractTable::build() {
     runtime_ = &stage()->runtime();
     ratio_ = ScreenParams::ratio(*stage());
     scale_ = DOLL_SCALE_PER_RATIO * ratio_;
@@ -88,7 +81,7 @@ b2MouseJoint* AbstractTable::dragJoint() const {
 }
 
 void AbstractTable::start() {
-    if (running() || !built_)
+    if (running() || !built())
         return;
     frames_ = runtime_->clock.onFrame([this] { frameStep(); });
     inputs_.push_back(
@@ -98,8 +91,8 @@ void AbstractTable::start() {
     inputs_.push_back(runtime_->stage.addListener(platform::ev::POINTER_UP,
                                                   [this](platform::Event&) { pressed_ = false; }));
     inputs_.push_back(addListener(platform::ev::CLICK, [this](platform::Event&) {
-        if (actor_ && actor_->body())
-            actor_->body()->SetAwake(true);
+        if (actor_)
+            actor_->wake();
     }));
     tilt_ = std::make_unique<Accel>(runtime_->accelerometer, scale_,
                                     [this](double x, double y) { onTilt(x, y); });
@@ -174,6 +167,7 @@ void AbstractTable::doShake(double x, double y) {
     b2Body* torso = actor_ ? actor_->body() : nullptr;
     if (!torso)
         return;
+    actor_->wake();
     const b2Vec2 impulse(static_cast<float>(-x * KICK_IMPULSE * scale_),
                          static_cast<float>(y * KICK_IMPULSE * scale_));
     torso->ApplyLinearImpulse(impulse, torso->GetWorldCenter(), true);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/gameview/Accel.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
 #include "platform/Handle.hpp"
@@ -35,7 +36,7 @@ class AbstractActor;
 /// a press on the doll drags it and makes the prisoner talk ("PlayScream" with
 /// `screamTablePress`, going up to the screen). The doll follows the device's tilt and is
 /// kicked by a jolt.
-class AbstractTable : public platform::Sprite {
+class AbstractTable : public BuiltOnStage {
   public:
     /// The doll scale per unit of screen ratio.
     static constexpr double DOLL_SCALE_PER_RATIO = 2;
@@ -79,8 +80,7 @@ class AbstractTable : public platform::Sprite {
     /// The table's own physics engine and the doll (nullptr before the build).
     Engine* engine() const { return engine_.get(); }
     preview::AbstractActor* actor() const { return actor_.get(); }
-    /// True once built; true while running (on the display tree after the build).
-    bool built() const { return built_; }
+    /// True while running (on the display tree after the build); built() tells the build.
     bool running() const { return frames_.active(); }
 
     /// The doll scale (2 x the screen ratio; 0 before the build).
@@ -115,7 +115,9 @@ class AbstractTable : public platform::Sprite {
     std::string screamTablePress_;
 
   private:
-    void construct();
+    void build() final;
+    /// A table added to the tree again runs again.
+    void addedAgain() final { start(); }
     void buildPictures();
     void buildWorld();
     void buildDoll();
@@ -139,7 +141,6 @@ class AbstractTable : public platform::Sprite {
     void onTilt(double x, double y);
 
     platform::Runtime* runtime_ = nullptr;
-    bool built_ = false;
     double ratio_ = 0;
     double scale_ = 0;
     double h_ = 0;

@@ -40,7 +40,7 @@ platform::Tweens& CharacterContentTableBox::tweens() const {
     return runtime_->tweens;
 }
 
-void CharacterContentTableBox::construct() {
+void CharacterContentTableBox::build() {
     platform::Stage& onStage = *stage();
     runtime_ = &onStage.runtime();
     areaW_ = onStage.stageWidth();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "action/view/components/characterview/BuiltOnStage.hpp"
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "platform/Handle.hpp"
 #include "platform/tween/Tweens.hpp"
 
@@ -76,7 +76,7 @@ class CharacterContentTableBox : public BuiltOnStage {
     const std::shared_ptr<CharacterContentNaviRightBtn>& rightArrow() const { return right_; }
 
   protected:
-    void construct() override;
+    void build() override;
 
   private:
     void placeArrows();

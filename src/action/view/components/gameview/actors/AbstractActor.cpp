@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "action/view/components/gameview/Engine.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Stage.hpp"
@@ -35,8 +35,7 @@ float asFloat(double v) {
 
 }  // namespace
 
-AbstractActor::AbstractActor(PrisonerScreen& screen, b2World& world, double scale,
-                             std::string_view sheetName)
+AbstractActor::AbstractActor(PrisonerScreen& screen, double scale, std::string_view sheetName)
     : screen_(screen),
       scale_(scale),
       sizeFactor_(DUNGEON_UNIT_PER_SCALE * scale),
@@ -44,8 +43,6 @@ AbstractActor::AbstractActor(PrisonerScreen& screen, b2World& world, double scal
     platform::Stage* stage = screen_.actorLayer().stage();
     if (!stage)
         throw std::logic_error("The prisoner's layer is not on the stage.");
-    if (&world != screen_.engine().world())
-        throw std::logic_error("The prisoner must live in its screen engine's world.");
     platform::Runtime& runtime = stage->runtime();
     loadSheet();
     random_ = &runtime.random;
@@ -83,9 +80,10 @@ void AbstractActor::constructTimer(platform::Clock& clock) {
 void AbstractActor::constructDoll(const b2Vec2& stageCentre) {
     RagDollPictures pictures;
     for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i) {
-        canvases_[i] =
-            sheet_.cut(prisonerFrameName(outfitMode_, damageMode_, BODY_BLUEPRINTS[i].suffix));
-        pictures[i] = {canvases_[i]};
+        const std::string name =
+            prisonerFrameName(outfitMode_, damageMode_, BODY_BLUEPRINTS[i].suffix);
+        looks_[i] = PartLooks(sheet_.cut(name), name);
+        pictures[i] = {looks_[i].shown()};
     }
     doll_ =
         std::make_unique<RagDoll>(screen_.engine(), RagDollBlueprint::dungeon(stageCentre, scale_),
@@ -104,6 +102,11 @@ double AbstractActor::spriteRotationOf(ActorPart part) {
 void AbstractActor::update() {
     if (doll_)
         doll_->update();
+}
+
+void AbstractActor::wake() {
+    if (doll_)
+        doll_->wake();
 }
 
 std::shared_ptr<platform::BitmapData> AbstractActor::spriteSheetDataByName(std::string_view name) {
@@ -130,12 +133,10 @@ std::string AbstractActor::frameName(ActorPart part) const {
     return prisonerFrameName(outfitMode_, damageMode_, suffix);
 }
 
-void AbstractActor::drawFrame(ActorPart part, const std::string& name) {
-    const auto& canvas = canvasOf(part);
-    if (!canvas)
-        return;
-    canvas->fillRect({0, 0, double(canvas->width()), double(canvas->height())}, 0);
-    sheet_.drawInto(name, *canvas);
+void AbstractActor::drawFrame(ActorPart part, const std::string& name, bool skeleton) {
+    const auto& bitmaps = doll_->bitmaps(part);
+    if (!bitmaps.empty())
+        looks_[index(part)].show(sheet_, name, skeleton, *bitmaps.front());
 }
 
 void AbstractActor::drawHead() {
@@ -152,7 +153,7 @@ void AbstractActor::reloadBitmaps() {
 
 void AbstractActor::drawSkeleton() {
     for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i)
-        drawFrame(static_cast<ActorPart>(i), skeletonFrameName(BODY_BLUEPRINTS[i].suffix));
+        drawFrame(static_cast<ActorPart>(i), skeletonFrameName(BODY_BLUEPRINTS[i].suffix), true);
 }
 
 void AbstractActor::flickerTick() {
@@ -232,6 +233,7 @@ void AbstractActor::doShake() {
     b2Body* torso = body();
     if (!torso)
         return;
+    wake();
     const double m = scale_ * scale_ * scale_;
     const double x = randomSigned(SHAKE_LEAST * m, SHAKE_MOST * m);
     const double y = randomSigned(SHAKE_LEAST * m, SHAKE_MOST * m);
@@ -248,10 +250,7 @@ void AbstractActor::stopTimers() {
 }
 
 void AbstractActor::releaseCanvas(ActorPart part) {
-    auto& canvas = canvases_[index(part)];
-    if (canvas)
-        canvas->release();
-    canvas = nullptr;
+    looks_[index(part)].release();
 }
 
 void AbstractActor::killPart(const KillBlueprint& kill) {

@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "action/model/vo/PrisonerFrames.hpp"
+#include "action/view/components/gameview/Tools.hpp"
 #include "action/view/components/gameview/actors/ActorBlueprint.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
+#include "action/view/components/gameview/actors/PartLooks.hpp"
 #include "action/view/components/gameview/actors/PrisonerScreen.hpp"
 #include "action/view/components/gameview/actors/RagDoll.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
@@ -33,7 +35,7 @@ namespace tantrum {
 class AbstractActor {
   public:
     /// The tool whose work makes the prisoner flicker to its skeleton.
-    static constexpr std::string_view THUNDER_FX = "FxThunder";
+    static constexpr std::string_view THUNDER_FX = tools::THUNDER;
     static constexpr double SHAKE_INTERVAL_MS = 100;
     static constexpr double FLICKER_INTERVAL_MS = 50;
 
@@ -44,6 +46,9 @@ class AbstractActor {
     /// Moves every surviving sprite to its body (30 pixels per metre) and turns it by the
     /// body angle plus its rotation offset. Called once per frame after the world step.
     void update();
+    /// Something moves the prisoner (a tap, the lever, a tool): its doll wakes and swings
+    /// freely before it settles again.
+    void wake();
     /// Stops both timers, releases the surviving canvases, removes their sprites, destroys
     /// the surviving bodies and the anchors still there. Only the first call does anything.
     void destroy();
@@ -89,7 +94,7 @@ class AbstractActor {
     b2Body* bodyOf(ActorPart part) const { return doll_ ? doll_->body(part) : nullptr; }
     const std::shared_ptr<platform::Sprite>& spriteOf(ActorPart part) const;
     const std::shared_ptr<platform::BitmapData>& canvasOf(ActorPart part) const {
-        return canvases_[index(part)];
+        return looks_[index(part)].shown();
     }
     /// The sprite's rotation offset in degrees.
     static double spriteRotationOf(ActorPart part);
@@ -122,12 +127,11 @@ class AbstractActor {
     const Atlas& coordsArray() const { return sheet_.atlas(); }
 
   protected:
-    /// Builds the prisoner of `sheetName` on `screen` in `world` at scale `scale` (the
-    /// dungeon passes 2 x the screen ratio), cutting from the sheet and atlas the screen
-    /// holds. Throws std::logic_error when the sheet is not prepared or has no atlas, the
-    /// layer is not on the stage or `world` is not the screen engine's; nothing is left
-    /// behind then.
-    AbstractActor(PrisonerScreen& screen, b2World& world, double scale, std::string_view sheetName);
+    /// Builds the prisoner of `sheetName` on `screen` in its engine's world at scale `scale`
+    /// (the dungeon passes 2 x the screen ratio), cutting from the sheet and atlas the
+    /// screen holds. Throws std::logic_error when the sheet is not prepared or has no atlas
+    /// or the layer is not on the stage; nothing is left behind then.
+    AbstractActor(PrisonerScreen& screen, double scale, std::string_view sheetName);
 
   private:
     static std::size_t index(ActorPart part) { return static_cast<std::size_t>(part); }
@@ -139,7 +143,7 @@ class AbstractActor {
     bool canDraw() const;
     std::string frameName(ActorPart part) const;
     std::string_view headSuffix() const;
-    void drawFrame(ActorPart part, const std::string& name);
+    void drawFrame(ActorPart part, const std::string& name, bool skeleton = false);
     void drawHead();
     void reloadBitmaps();
     void drawSkeleton();
@@ -159,8 +163,8 @@ class AbstractActor {
     platform::Random* random_ = nullptr;
     std::unique_ptr<platform::Timer> shakeTimer_;
     std::unique_ptr<platform::Timer> flickerTimer_;
-    /// The canvases the doll's sprites show, by ActorPart; nullptr once released.
-    std::array<std::shared_ptr<platform::BitmapData>, ACTOR_PART_COUNT> canvases_;
+    /// The looks each of the doll's sprites switches between, by ActorPart.
+    std::array<PartLooks, ACTOR_PART_COUNT> looks_;
     std::unique_ptr<RagDoll> doll_;
 
     std::string outfitMode_{PRISONER_OUTFITS[0]};

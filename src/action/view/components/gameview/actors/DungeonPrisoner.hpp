@@ -1,8 +1,8 @@
 #pragma once
 // A dungeon prisoner of one sheet: the five prisoners differ only in their artwork.
 
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
 
 namespace tantrum {
 
@@ -15,9 +15,8 @@ class DungeonPrisoner : public AbstractActor {
     /// The sheet's identity in the prepared artwork.
     static constexpr std::string_view SHEET = DUNGEON_SHEETS[INDEX];
 
-    /// Builds the prisoner on `screen` in its engine's `world` at scale `scale`.
-    DungeonPrisoner(PrisonerScreen& screen, b2World& world, double scale)
-        : AbstractActor(screen, world, scale, SHEET) {}
+    /// Builds the prisoner on `screen` in its engine's world at scale `scale`.
+    DungeonPrisoner(PrisonerScreen& screen, double scale) : AbstractActor(screen, scale, SHEET) {}
 };
 
 }  // namespace tantrum

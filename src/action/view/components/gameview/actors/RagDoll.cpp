@@ -34,7 +34,7 @@ float asFloat(double v) {
 
 RagDoll::RagDoll(Engine& engine, const RagDollBlueprint& blueprint, const RagDollPictures& pictures,
                  platform::DisplayObjectContainer& layer, std::size_t firstIndex)
-    : world_(engine.borrowWorld()), blueprint_(blueprint) {
+    : world_(engine.borrowWorld()), blueprint_(blueprint), rest_(engine.world()) {
     if (!engine.ready())
         throw std::logic_error("A rag doll needs an engine that is set up.");
     try {
@@ -141,10 +141,33 @@ void RagDoll::constructSprites(const RagDollPictures& pictures,
     }
     for (std::size_t i = 0; i < blueprint_.stacking.size(); ++i)
         layer.addChildAt(sprite(blueprint_.stacking[i]), firstIndex + i);
-    update();
+    placeSprites();
+}
+
+DollRest::Bodies RagDoll::bodies() const {
+    DollRest::Bodies all{};
+    for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i)
+        all[i] = parts_[i].body;
+    return all;
+}
+
+void RagDoll::wake() {
+    if (!world_.expired())
+        rest_.wake(bodies());
+}
+
+void RagDoll::stopResting() {
+    // Once the engine is gone its bodies are too: nothing of them may be touched.
+    rest_.stop(world_.expired() ? DollRest::Bodies{} : bodies());
 }
 
 void RagDoll::update() {
+    if (!world_.expired())
+        rest_.frame(bodies());
+    placeSprites();
+}
+
+void RagDoll::placeSprites() {
     for (std::size_t i = 0; i < ACTOR_PART_COUNT; ++i) {
         const Part& p = parts_[i];
         if (!p.body || !p.sprite)
@@ -166,6 +189,8 @@ void RagDoll::destroyBody(b2Body*& body) {
 
 void RagDoll::tearOff(ActorPart part) {
     Part& p = parts_[index(part)];
+    if (p.body)
+        stopResting();
     if (p.sprite)
         p.sprite->removeFromParent();
     p.sprite = nullptr;
@@ -174,6 +199,8 @@ void RagDoll::tearOff(ActorPart part) {
 }
 
 void RagDoll::destroyAnchor(ActorAnchor which) {
+    if (anchors_[static_cast<std::size_t>(which)])
+        stopResting();
     destroyBody(anchors_[static_cast<std::size_t>(which)]);
 }
 

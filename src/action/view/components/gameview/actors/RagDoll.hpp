@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "action/view/components/gameview/actors/ActorBlueprint.hpp"
+#include "action/view/components/gameview/actors/DollRest.hpp"
 #include "action/view/components/gameview/actors/RagDollBlueprint.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
@@ -43,11 +44,17 @@ class RagDoll {
     RagDoll(const RagDoll&) = delete;
     RagDoll& operator=(const RagDoll&) = delete;
 
-    /// Moves every remaining sprite to its body (30 pixels per metre) and turns it by the
+    /// Called once per frame after the world step: keeps the doll's rest (DollRest), then
+    /// moves every remaining sprite to its body (30 pixels per metre) and turns it by the
     /// body angle plus the part's rotation offset (BodyBlueprint::spriteRotation).
     void update();
+    /// Something moves the doll (a tool, the lever, a shake, a tap): it is awake and swings
+    /// freely for DollRest::QUIET_FRAMES before it settles again.
+    void wake();
+    /// Where the doll is on its way to rest.
+    DollRest::State restState() const { return rest_.state(); }
     /// Removes the part's sprite and destroys its body (its hinges and shackle go with it).
-    /// Does nothing for a part already gone.
+    /// Does nothing for a part already gone. A torn doll is no longer brought to rest.
     void tearOff(ActorPart part);
     /// Destroys the anchor (its shackle goes with it). Does nothing for one already gone.
     void destroyAnchor(ActorAnchor anchor);
@@ -90,11 +97,15 @@ class RagDoll {
     void constructSprites(const RagDollPictures& pictures, platform::DisplayObjectContainer& layer,
                           std::size_t firstIndex);
     void destroyBody(b2Body*& body);
+    void placeSprites();
+    DollRest::Bodies bodies() const;
+    void stopResting();
 
     std::weak_ptr<b2World> world_;
     RagDollBlueprint blueprint_;
     std::array<Part, ACTOR_PART_COUNT> parts_;
     std::array<b2Body*, ACTOR_ANCHOR_COUNT> anchors_{};
+    DollRest rest_;
     bool destroyed_ = false;
 };
 

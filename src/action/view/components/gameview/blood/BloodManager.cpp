@@ -39,10 +39,6 @@ constexpr std::array<int, 10> PLACE_OF_PART = {0, 1, 2, 2, 3, 3, 4, 4, 5, 5};
 BloodManager::BloodManager() {
     setMouseEnabled(false);
     setMouseChildren(false);
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            build();
-    }).release();
 }
 
 int BloodManager::placeOfPart(int part) {
@@ -52,7 +48,6 @@ int BloodManager::placeOfPart(int part) {
 }
 
 void BloodManager::build() {
-    built_ = true;
     const GraphicsHolder* artwork = GraphicsHolder::nearest(parent());
     for (std::size_t i = 0; i < SPLASH_COUNT; ++i) {
         splashes_[i] = artwork ? artwork->graphicsDataByName(SPLASHES[i]) : nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace platform {
@@ -17,7 +18,7 @@ namespace tantrum {
 /// stage, stacked head, torso, left arm, left leg, right arm, right leg. Built on its first
 /// addition to the display tree, from the artwork of the screen it was added to; hidden
 /// at first. Neither it nor its splashes ever take the pointer.
-class BloodManager : public platform::Sprite {
+class BloodManager : public BuiltOnStage {
   public:
     static constexpr std::size_t SPLASH_COUNT = 6;
     /// The splash identities in stacking order, the first at the bottom.
@@ -42,10 +43,9 @@ class BloodManager : public platform::Sprite {
     static int placeOfPart(int part);
 
   private:
-    void build();
+    void build() final;
     void place(std::size_t place, platform::Bitmap& splash) const;
 
-    bool built_ = false;
     std::array<std::shared_ptr<platform::Bitmap>, SPLASH_COUNT> splashes_;
 };
 

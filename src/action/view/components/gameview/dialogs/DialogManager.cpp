@@ -6,8 +6,8 @@
 #include "action/events/BtnsEvent.hpp"
 #include "action/events/SoundEvent.hpp"
 #include "action/events/ViewEvent.hpp"
+#include "action/model/vo/DialogAtlas.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
-#include "action/view/components/gameview/dialogs/DialogAtlas.hpp"
 #include "action/view/components/gameview/dialogs/DialogOkBtn.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
@@ -16,17 +16,12 @@
 namespace tantrum {
 
 DialogManager::DialogManager() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            build();
-    }).release();
     addListener(BtnsEvent::BTN_CLICK, [this](platform::Event& e) { onOk(e); }).release();
 }
 
 DialogManager::~DialogManager() = default;
 
 void DialogManager::build() {
-    built_ = true;
     tweens_ = &stage()->runtime().tweens;
     const platform::Stage& stage = *this->stage();
     const GraphicsHolder* artwork = GraphicsHolder::nearest(parent());
@@ -123,6 +118,13 @@ void DialogManager::hide() {
     }
     fastHideTimer_->stop();
     fastHideTimer_->start();
+}
+
+void DialogManager::hideNow() {
+    blocked_ = true;
+    fastHideTimer_->stop();
+    fade_.cancel();
+    fastHide();
 }
 
 void DialogManager::fastHide() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/time/Timer.hpp"
@@ -22,7 +23,7 @@ class DialogOkBtn;
 /// added to, and hidden at first. OK works only once a view has fully appeared; OK on the
 /// select and died views leads to the prisoner selection. While visible, even transparent,
 /// the backdrop takes every press, which still bubbles to the dungeon screen.
-class DialogManager : public platform::Sprite {
+class DialogManager : public BuiltOnStage {
   public:
     static constexpr const char* VIEW_SELECT = "ViewSelect";
     static constexpr const char* VIEW_LOST = "ViewLost";
@@ -45,6 +46,8 @@ class DialogManager : public platform::Sprite {
     void show(const std::string& view);
     /// Starts hiding: the lost view fades out, the others vanish FAST_HIDE_MS later.
     void hide();
+    /// Puts the layer away at once, whatever it shows, cancelling a hide under way.
+    void hideNow();
     /// The last view shown (empty before the first).
     const std::string& currentView() const { return currentView_; }
     /// Whether OK presses are ignored now.
@@ -56,14 +59,13 @@ class DialogManager : public platform::Sprite {
     const std::shared_ptr<DialogOkBtn>& okButton() const { return okBtn_; }
 
   private:
-    void build();
+    void build() final;
     void onOk(platform::Event& e);
     void fadeIn(double delayMs);
     void fastHide();
     void releasePicture();
     void raise(platform::Event& e);
 
-    bool built_ = false;
     platform::Tweens* tweens_ = nullptr;
     bool blocked_ = true;
     std::string currentView_;

@@ -1,5 +1,6 @@
 #include "action/view/components/gameview/effects/AbstractContainer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "action/ScreenParams.hpp"
@@ -14,9 +15,6 @@ namespace tantrum {
 
 namespace {
 
-/// Fully transparent, the colour a canvas starts with.
-constexpr std::uint32_t CLEAR = 0x00000000;
-
 int canvasLength(int designPixels, double ratio) {
     return std::max(1, static_cast<int>(std::trunc(designPixels * ratio)));
 }
@@ -24,20 +22,16 @@ int canvasLength(int designPixels, double ratio) {
 }  // namespace
 
 AbstractContainer::AbstractContainer(int designW, int designH)
-    : designW_(designW), designH_(designH) {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!canvas_)
-            build();
-    }).release();
-}
+    : designW_(designW), designH_(designH) {}
 
 AbstractContainer::~AbstractContainer() = default;
 
 void AbstractContainer::build() {
     const double ratio = ScreenParams::ratio(*stage());
-    canvas_ = std::make_shared<platform::BitmapData>(canvasLength(designW_, ratio),
-                                                     canvasLength(designH_, ratio), CLEAR);
-    back_ = std::make_shared<platform::Bitmap>(canvas_);
+    frameW_ = canvasLength(designW_, ratio);
+    frameH_ = canvasLength(designH_, ratio);
+    back_ = std::make_shared<platform::Bitmap>(sheetData_);
+    back_->setSourceRect(platform::Rect{});  // nothing until the first frame
     back_->setVisible(false);
     addChild(back_);
 }
@@ -52,6 +46,8 @@ void AbstractContainer::setup(const std::string& sheet, Atlas frames) {
     if (prepared)
         sheetData_ = prepared->data();
     sheet_ = AtlasSheet(sheetData_, frames_, ScreenParams::ratio(*stage()));
+    if (back_)
+        back_->setData(sheetData_);
 }
 
 void AbstractContainer::update() {
@@ -98,8 +94,11 @@ void AbstractContainer::drawAt(int position) {
 }
 
 void AbstractContainer::doBlitting(const std::string& name) {
-    if (canvas_)
-        sheet_.drawInto(name, *canvas_);
+    if (!back_)
+        return;
+    if (const auto rect = sheet_.rectOf(name))
+        back_->setSourceRect(platform::Rect{rect->x, rect->y, std::min<double>(rect->w, frameW_),
+                                            std::min<double>(rect->h, frameH_)});
 }
 
 double AbstractContainer::position() const {

@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "action/view/components/tools/AtlasFrame.hpp"
+#include "action/model/vo/AtlasFrame.hpp"
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/tools/AtlasSheet.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Sprite.hpp"
@@ -26,11 +27,12 @@ struct ContainerTiming {
     int loopEnd = 0;
 };
 
-/// A sprite holding one transparent canvas of a fixed design size times the screen ratio,
-/// shown through the picture `back` and redrawn in place by copying one rectangle of the
-/// machine's sheet. It moves along one axis between a hidden and a shown position. The
-/// canvas is made once the container is on the stage; until then every call draws nothing.
-class AbstractContainer : public platform::Sprite {
+/// A sprite showing one frame of the machine's sheet at a time through the picture `back`:
+/// the frame's rectangle of the shared sheet, cut to the container's frame size (a fixed
+/// design size times the screen ratio), with no pixels copied. It moves along one axis
+/// between a hidden and a shown position. The picture is made once the container is on the
+/// stage; until then every call shows nothing.
+class AbstractContainer : public BuiltOnStage {
   public:
     /// A container whose canvas is designW x designH design pixels.
     AbstractContainer(int designW, int designH);
@@ -50,8 +52,8 @@ class AbstractContainer : public platform::Sprite {
     void runEmmiter();
     /// Stops the loop and draws the resting frame (introEnd); the counter stays.
     void stopEmmiter();
-    /// Copies the named frame's rectangle (times the ratio) to the canvas's top-left corner,
-    /// replacing those pixels; a name missing from the frame list draws nothing.
+    /// Shows the named frame's rectangle (times the ratio) of the sheet, cut to the frame
+    /// size; a name missing from the frame list changes nothing.
     void doBlitting(const std::string& name);
 
     void introDelay(int v) { timing_.introDelay = v; }
@@ -85,7 +87,9 @@ class AbstractContainer : public platform::Sprite {
     void stopMoving() { move_.cancel(); }
 
     const std::shared_ptr<platform::Bitmap>& back() const { return back_; }
-    const std::shared_ptr<platform::BitmapData>& canvas() const { return canvas_; }
+    /// The frame size in stage pixels (0 before the container is on the stage).
+    int frameWidth() const { return frameW_; }
+    int frameHeight() const { return frameH_; }
     const Atlas& frames() const { return frames_; }
     bool hasSheet() const { return static_cast<bool>(sheetData_); }
     int counter() const { return counter_; }
@@ -100,12 +104,12 @@ class AbstractContainer : public platform::Sprite {
     void setPositions(double hidden, double shown) { hidden_ = hidden, shown_ = shown; }
 
   private:
-    void build();
+    void build() final;
     void drawAt(int position);
     void loopStep();
 
     int designW_, designH_;
-    std::shared_ptr<platform::BitmapData> canvas_;
+    int frameW_ = 0, frameH_ = 0;
     std::shared_ptr<platform::Bitmap> back_;
     Atlas frames_;
     std::shared_ptr<platform::BitmapData> sheetData_;

@@ -1,11 +1,11 @@
 #include "action/view/components/gameview/effects/AbstractEffect.hpp"
 
 #include "action/ScreenParams.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
 #include "action/view/components/gameview/effects/ContainerCenter.hpp"
 #include "action/view/components/gameview/effects/ContainerLeft.hpp"
 #include "action/view/components/gameview/effects/ContainerRight.hpp"
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum {
@@ -19,17 +19,11 @@ enum Place : std::size_t { LEFT, RIGHT, CENTRE };
 
 }  // namespace
 
-AbstractEffect::AbstractEffect() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            build();
-    }).release();
-}
+AbstractEffect::AbstractEffect() {}
 
 AbstractEffect::~AbstractEffect() = default;
 
 void AbstractEffect::build() {
-    built_ = true;
     containers_ = {std::make_shared<ContainerLeft>(), std::make_shared<ContainerRight>(),
                    std::make_shared<ContainerCenter>()};
     for (const auto& c : containers_)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/gameview/effects/AbstractContainer.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -19,7 +20,7 @@ struct MechanismSheet;
 /// Three containers (left, right, centre), of which a machine fills either the two side
 /// ones or the centre one; the others stay without frames and invisible. Builds itself
 /// once it is on the stage; `redefine` says which sheet, frames and timing go where.
-class AbstractEffect : public platform::Sprite {
+class AbstractEffect : public BuiltOnStage {
   public:
     /// Delay and length of a move in, and length of a move out, in milliseconds.
     static constexpr double SHOW_DELAY_MS = 300;
@@ -67,12 +68,11 @@ class AbstractEffect : public platform::Sprite {
         ContainerTiming timing;
     };
 
-    void build();
+    void build() final;
     Definition define(const MechanismSheet& sheet, const ContainerTiming& timing) const;
 
     std::array<std::shared_ptr<AbstractContainer>, 3> containers_;
     std::array<Definition, 3> definitions_;
-    bool built_ = false;
 };
 
 }  // namespace tantrum

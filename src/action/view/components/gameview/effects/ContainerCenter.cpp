@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace tantrum {
@@ -17,7 +17,7 @@ constexpr double SHOWN_ABOVE_BOTTOM = 0.091;
 ContainerCenter::ContainerCenter() : AbstractContainer(CENTRE_CONTAINER_W, CENTRE_CONTAINER_H) {}
 
 void ContainerCenter::workOutPositions(double w, double h, int) {
-    const double cw = canvas()->width(), ch = canvas()->height();
+    const double cw = frameWidth(), ch = frameHeight();
     setX(std::trunc(w / 2 - cw / 2));
     setPositions(std::trunc(h), h - ch - SHOWN_ABOVE_BOTTOM * h);
     putHidden();

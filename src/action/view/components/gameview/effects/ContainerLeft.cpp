@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace tantrum {
@@ -17,7 +17,7 @@ constexpr double SHOWN_PAST_EDGE = 0.01;
 ContainerLeft::ContainerLeft() : AbstractContainer(SIDE_CONTAINER_W, SIDE_CONTAINER_H) {}
 
 void ContainerLeft::workOutPositions(double w, double h, int lift) {
-    const double cw = canvas()->width(), ch = canvas()->height();
+    const double cw = frameWidth(), ch = frameHeight();
     setY(std::trunc(h / 2 - ch / 2 - lift));
     setPositions(std::trunc(-cw), -SHOWN_PAST_EDGE * w);
     putHidden();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace tantrum {
@@ -19,7 +19,7 @@ ContainerRight::ContainerRight() : AbstractContainer(SIDE_CONTAINER_W, SIDE_CONT
 }
 
 void ContainerRight::workOutPositions(double w, double h, int lift) {
-    const double cw = canvas()->width(), ch = canvas()->height();
+    const double cw = frameWidth(), ch = frameHeight();
     setY(std::trunc(h / 2 - ch / 2 - lift));
     setPositions(std::trunc(w + cw), w + SHOWN_PAST_EDGE * w);
     putHidden();

@@ -5,7 +5,9 @@
 
 namespace tantrum {
 
-/// Two burners sliding in from the left and right edges; they loop frames 11 to 15 while working.
+/// Two burners sliding in from the left and right edges; they open on frames 1 to 10
+/// ("MechanismFire1" ... "MechanismFire10", the resting frame) and loop frames 11 to 15
+/// while working. TIMING counts positions from 0: frame n is position n - 1.
 class EffectFire : public AbstractEffect {
   public:
     /// The opening and working positions of its frames (see ContainerTiming).

@@ -1,6 +1,6 @@
 #include "action/view/components/gameview/effects/EffectThunder.hpp"
 
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
 
 namespace tantrum {
 

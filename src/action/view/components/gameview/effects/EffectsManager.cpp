@@ -1,7 +1,5 @@
 #include "action/view/components/gameview/effects/EffectsManager.hpp"
 
-#include <string>
-
 #include "action/view/components/gameview/effects/EffectFire.hpp"
 #include "action/view/components/gameview/effects/EffectSocks.hpp"
 #include "action/view/components/gameview/effects/EffectThunder.hpp"
@@ -9,37 +7,12 @@
 
 namespace tantrum {
 
-namespace {
-
-/// The tool index of each machine, in building order.
-constexpr std::array<int, 4> MACHINE_INDICES = {
-    EffectsManager::FX_FIRE_INDEX, EffectsManager::FX_THUNDER_INDEX, EffectsManager::FX_TOXIC_INDEX,
-    EffectsManager::FX_SOCKS_INDEX};
-
-}  // namespace
-
-EffectsManager::EffectsManager() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!machines_[0])
-            build();
-    }).release();
-}
+EffectsManager::EffectsManager() {}
 
 EffectsManager::~EffectsManager() = default;
 
-int EffectsManager::indexOf(const std::string& fx) {
-    if (fx == FX_FIRE)
-        return FX_FIRE_INDEX;
-    if (fx == FX_THUNDER)
-        return FX_THUNDER_INDEX;
-    if (fx == FX_TOXIC)
-        return FX_TOXIC_INDEX;
-    if (fx == FX_SOCKS)
-        return FX_SOCKS_INDEX;
-    return FX_NONE_INDEX;
-}
-
 void EffectsManager::build() {
+    // In the tool table's order: machine i belongs to tools::ALL[i].
     machines_ = {std::make_shared<EffectFire>(), std::make_shared<EffectThunder>(),
                  std::make_shared<EffectToxic>(), std::make_shared<EffectSocks>()};
     for (const auto& m : machines_)
@@ -47,8 +20,8 @@ void EffectsManager::build() {
 }
 
 AbstractEffect* EffectsManager::machine(int index) const {
-    for (std::size_t i = 0; i < MACHINE_INDICES.size(); ++i)
-        if (MACHINE_INDICES[i] == index)
+    for (std::size_t i = 0; i < tools::ALL.size(); ++i)
+        if (tools::ALL[i].index == index)
             return machines_[i].get();
     return nullptr;
 }

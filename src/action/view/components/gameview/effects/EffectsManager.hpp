@@ -3,8 +3,9 @@
 
 #include <array>
 #include <memory>
-#include <string>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
+#include "action/view/components/gameview/Tools.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace tantrum {
@@ -13,25 +14,18 @@ class AbstractEffect;
 
 /// Builds the four machines once it is on the stage (fire, electricity, toxic gas, socks,
 /// in that order) and shows the one of the chosen tool, moving every other one out.
-class EffectsManager : public platform::Sprite {
+class EffectsManager : public BuiltOnStage {
   public:
-    /// The tool identifiers and the indices `show` takes for them.
-    static constexpr const char* FX_FIRE = "FxFire";
-    static constexpr const char* FX_THUNDER = "FxThunder";
-    static constexpr const char* FX_TOXIC = "FxToxic";
-    static constexpr const char* FX_SOCKS = "FxSocks";
-    static constexpr int FX_FIRE_INDEX = 0;
-    static constexpr int FX_THUNDER_INDEX = 1;
-    static constexpr int FX_TOXIC_INDEX = 2;
-    static constexpr int FX_SOCKS_INDEX = 5;
+    /// The indices `show` takes for the tools (from the tool table).
+    static constexpr int FX_FIRE_INDEX = tools::named(tools::FIRE)->index;
+    static constexpr int FX_THUNDER_INDEX = tools::named(tools::THUNDER)->index;
+    static constexpr int FX_TOXIC_INDEX = tools::named(tools::TOXIC)->index;
+    static constexpr int FX_SOCKS_INDEX = tools::named(tools::SOCKS)->index;
     /// The index of no tool (any other number not above means none as well).
-    static constexpr int FX_NONE_INDEX = -1;
+    static constexpr int FX_NONE_INDEX = tools::NONE_INDEX;
 
     EffectsManager();
     ~EffectsManager() override;
-
-    /// The index of a tool identifier, FX_NONE_INDEX for any other text.
-    static int indexOf(const std::string& fx);
 
     /// Shows the machine of the tool index (0 fire, 1 electricity, 2 toxic gas, 5 socks)
     /// above the others and moves every other machine out; any other index shows none.
@@ -49,9 +43,9 @@ class EffectsManager : public platform::Sprite {
     AbstractEffect* machine(int index) const;
 
   private:
-    void build();
+    void build() final;
 
-    std::array<std::shared_ptr<AbstractEffect>, 4> machines_;
+    std::array<std::shared_ptr<AbstractEffect>, tools::ALL.size()> machines_;
     AbstractEffect* current_ = nullptr;
 };
 

@@ -4,7 +4,7 @@
 
 #include "action/ScreenParams.hpp"
 #include "action/events/SoundEvent.hpp"
-#include "action/view/components/gameview/emmiters/EmitterGrids.hpp"
+#include "action/model/vo/EmitterGrids.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterFire.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterSmoke.hpp"
 #include "action/view/components/gameview/emmiters/EmmiterSock.hpp"
@@ -25,22 +25,6 @@ constexpr double LIFT = 44;
 /// The sock hangs from the middle of its picture's width, a quarter of its height down.
 constexpr double SOCK_HANG_DOWN = 0.25;
 
-/// The tool of an index given to `show`.
-const char* toolOf(int index) {
-    switch (index) {
-        case EffectsManager::FX_FIRE_INDEX:
-            return EmmitersManager::FX_FIRE;
-        case EffectsManager::FX_THUNDER_INDEX:
-            return EmmitersManager::FX_THUNDER;
-        case EffectsManager::FX_TOXIC_INDEX:
-            return EmmitersManager::FX_TOXIC;
-        case EffectsManager::FX_SOCKS_INDEX:
-            return EmmitersManager::FX_SOCKS;
-        default:
-            return EmmitersManager::FX_NONE;
-    }
-}
-
 /// The newest particle of a kind while it is still in `layer`.
 template <class Particle>
 std::shared_ptr<Particle> stillIn(const std::weak_ptr<Particle>& newest,
@@ -52,17 +36,11 @@ std::shared_ptr<Particle> stillIn(const std::weak_ptr<Particle>& newest,
 }  // namespace
 
 EmmitersManager::EmmitersManager()
-    : fireAtlas_(fireAtlas()), smokeAtlas_(smokeAtlas()), thunderAtlas_(thunderAtlas()) {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!built_)
-            build();
-    }).release();
-}
+    : fireAtlas_(fireAtlas()), smokeAtlas_(smokeAtlas()), thunderAtlas_(thunderAtlas()) {}
 
 EmmitersManager::~EmmitersManager() = default;
 
 void EmmitersManager::build() {
-    built_ = true;
     scale = ScreenParams::ratio(*stage());
     const auto sheet = [this](const char* identity) {
         const auto prepared = graphicsDataByName(identity);
@@ -103,19 +81,20 @@ int EmmitersManager::randomWhole(int a, int b) const {
 }
 
 void EmmitersManager::show(int index) {
-    currentFx_ = toolOf(index);
+    const Tool* tool = tools::at(index);
+    currentFx_ = tool ? tool->name : FX_NONE;
 }
 
 void EmmitersManager::runEmmiters() {
     if (!stage())
         return;
-    if (currentFx_ == FX_FIRE) {
+    if (currentFx_ == tools::FIRE) {
         startFlame();
-    } else if (currentFx_ == FX_TOXIC) {
+    } else if (currentFx_ == tools::TOXIC) {
         nextPuff();
-    } else if (currentFx_ == FX_THUNDER) {
+    } else if (currentFx_ == tools::THUNDER) {
         nextBolt();
-    } else if (currentFx_ == FX_SOCKS) {
+    } else if (currentFx_ == tools::SOCKS) {
         sockAllowed_ = true;
         makeSock(stage()->runtime().pointer.position());
     }

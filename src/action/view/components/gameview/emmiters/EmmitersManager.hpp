@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "action/model/vo/AtlasFrame.hpp"
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "action/view/components/abstract/GraphicsHolder.hpp"
-#include "action/view/components/gameview/effects/EffectsManager.hpp"
-#include "action/view/components/tools/AtlasFrame.hpp"
+#include "action/view/components/gameview/Tools.hpp"
 #include "platform/Handle.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/display/Sprite.hpp"
@@ -31,13 +32,9 @@ struct EmmiterSource;
 /// again and again for electricity, and a sock that swings under the finger for socks;
 /// ends the newest of each at the end of a treatment, gently or at once. Builds itself
 /// once it is on the stage, from the prepared-bitmap list it was given.
-class EmmitersManager : public platform::Sprite, public GraphicsHolder {
+class EmmitersManager : public BuiltOnStage, public GraphicsHolder {
   public:
-    /// The tools, as the mechanisms layer names them, and no tool.
-    static constexpr const char* FX_FIRE = EffectsManager::FX_FIRE;
-    static constexpr const char* FX_THUNDER = EffectsManager::FX_THUNDER;
-    static constexpr const char* FX_TOXIC = EffectsManager::FX_TOXIC;
-    static constexpr const char* FX_SOCKS = EffectsManager::FX_SOCKS;
+    /// The current tool's name when there is none (the tools are named in `tools::ALL`).
     static constexpr const char* FX_NONE = "FxNone";
 
     static constexpr const char* SHEET_FIRE = "GameViewEmmiterFire";
@@ -86,7 +83,7 @@ class EmmitersManager : public platform::Sprite, public GraphicsHolder {
     bool boltPending() const { return boltTimer_.active(); }
 
   private:
-    void build();
+    void build() final;
     EmmiterSource source(const std::shared_ptr<platform::BitmapData>& sheet,
                          const Atlas& atlas) const;
     void startFlame();
@@ -97,7 +94,7 @@ class EmmitersManager : public platform::Sprite, public GraphicsHolder {
     template <class Particle>
     void flipAtRandom(Particle& particle);
     int randomWhole(int a, int b) const;
-    bool sockCurrent() const { return currentFx_ == FX_SOCKS; }
+    bool sockCurrent() const { return currentFx_ == tools::SOCKS; }
 
     Atlas fireAtlas_, smokeAtlas_, thunderAtlas_;
     std::string currentFx_ = FX_NONE;
@@ -109,7 +106,6 @@ class EmmitersManager : public platform::Sprite, public GraphicsHolder {
     platform::Handle boltTimer_;
     bool sockAllowed_ = false;
     bool swinging_ = false;
-    bool built_ = false;
 };
 
 }  // namespace tantrum

@@ -35,12 +35,7 @@ std::shared_ptr<MenuViewMenu> MenuViewMenu::getInstance() {
     return singleInstance<MenuViewMenu>();
 }
 
-MenuViewMenu::MenuViewMenu() {
-    addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!screen_)
-            build();
-    }).release();
-}
+MenuViewMenu::MenuViewMenu() {}
 
 void MenuViewMenu::build() {
     screen_ = parent();

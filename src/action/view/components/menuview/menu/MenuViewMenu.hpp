@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace tantrum {
@@ -14,7 +15,7 @@ class MenuViewMenuBtn;
 /// offset from the stage centre (design pixels scaled by the height ratio). A press on a
 /// button dispatches "MenuClick" with the screen name of its place ("ViewCharacter",
 /// "ViewGame", "ViewSettings", "ViewHelp", "ViewCredits") on the menu screen.
-class MenuViewMenu : public platform::Sprite {
+class MenuViewMenu : public BuiltOnStage {
   public:
     static constexpr std::size_t BUTTON_COUNT = 5;
 
@@ -27,7 +28,7 @@ class MenuViewMenu : public platform::Sprite {
     std::shared_ptr<MenuViewMenuBtn> button(std::size_t place) const;
 
   private:
-    void build();
+    void build() final;
     void onBtnClick(platform::Event& e);
 
     platform::DisplayObjectContainer* screen_ = nullptr;

@@ -1,13 +1,15 @@
-#include "action/view/components/characterview/BuiltOnStage.hpp"
+#include "action/view/components/abstract/BuiltOnStage.hpp"
 
 namespace tantrum {
 
 BuiltOnStage::BuiltOnStage() {
     addListener(platform::ev::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (built_)
+        if (built_) {
+            addedAgain();
             return;
+        }
         built_ = true;
-        construct();
+        build();
     }).release();
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "action/view/components/tools/AtlasFrame.hpp"
+#include "action/model/vo/AtlasFrame.hpp"
 
 namespace tantrum {
 

@@ -1,14 +1,14 @@
-#include "action/view/components/tools/AtlasCatalogue.hpp"
+#include "action/model/AtlasCatalogue.hpp"
 
 #include <algorithm>
 
 #include "action/model/AssetFiles.hpp"
+#include "action/model/AtlasFile.hpp"
 #include "action/model/vo/BitmapCatalogue.hpp"
-#include "action/view/components/characterview/tablebox/PreviewFrames.hpp"
-#include "action/view/components/gameview/actors/PrisonerFrames.hpp"
-#include "action/view/components/gameview/effects/MechanismFrames.hpp"
-#include "action/view/components/navigation/PanelPictures.hpp"
-#include "action/view/components/tools/AtlasFile.hpp"
+#include "action/model/vo/MechanismFrames.hpp"
+#include "action/model/vo/PanelPictures.hpp"
+#include "action/model/vo/PreviewFrames.hpp"
+#include "action/model/vo/PrisonerFrames.hpp"
 #include "platform/Errors.hpp"
 #include "platform/display/PngHeader.hpp"
 

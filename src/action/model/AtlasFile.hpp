@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "action/view/components/tools/AtlasFrame.hpp"
+#include "action/model/vo/AtlasFrame.hpp"
 
 namespace tantrum {
 

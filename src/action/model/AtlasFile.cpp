@@ -1,4 +1,4 @@
-#include "action/view/components/tools/AtlasFile.hpp"
+#include "action/model/AtlasFile.hpp"
 
 #include <fstream>
 #include <limits>

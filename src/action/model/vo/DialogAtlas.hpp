@@ -1,7 +1,7 @@
 #pragma once
 // The fixed atlas of the dungeon dialog sheet GameViewDialogs (design pixels).
 
-#include "action/view/components/tools/AtlasFrame.hpp"
+#include "action/model/vo/AtlasFrame.hpp"
 
 namespace tantrum {
 
