@@ -203,16 +203,6 @@ export class Game {
     await this.page.screenshot({ path: file });
     return file;
   }
-
-  /** The canvas's pixels as RGBA, read back through a screenshot of the page in device pixels. */
-  async canvasPixels() {
-    const s = await this.stage();
-    const png = await this.page.screenshot({
-      clip: { x: s.left, y: s.top, width: s.cssWidth, height: s.cssHeight },
-      encoding: 'base64',
-    });
-    return png;
-  }
 }
 
 function lineTest(match) {

@@ -6,9 +6,6 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { NATIVE_ASSETS, SOAK_LAYOUT } from './paths.js';
 
-/** The design stage: widths and heights in the desktop's scripts are in these pixels. */
-export const DESIGN_HEIGHT = 1280;
-
 const cache = new Map();
 
 /** One screen's objects at one stage size, with lookups by class. */
@@ -39,11 +36,6 @@ export class Layout {
       cache.set(key, new Layout(width, height, rows));
     }
     return cache.get(key);
-  }
-
-  /** The screen ratio: stage height over the design height. */
-  get ratio() {
-    return this.height / DESIGN_HEIGHT;
   }
 
   /** The shown objects of `state` whose class name ends with `cls`, in tree order. */

@@ -33,33 +33,6 @@ export function horizontalShift(before, after, box, maxShift, step = 3) {
   return best.shift;
 }
 
-/** The share of pixels in `box` whose colour differs by more than `threshold` between a and b. */
-export function changedShare(a, b, box = { x: 0, y: 0, w: a.width, h: a.height }, threshold = 24, step = 2) {
-  let changed = 0;
-  let all = 0;
-  for (let y = Math.round(box.y); y < Math.round(box.y + box.h); y += step)
-    for (let x = Math.round(box.x); x < Math.round(box.x + box.w); x += step) {
-      all++;
-      if (pixelDiff(a, b, x, y, 0) > threshold) changed++;
-    }
-  return all ? changed / all : 0;
-}
-
-/** The mean RGB of the pixels in `box`. */
-export function meanColour(p, box = { x: 0, y: 0, w: p.width, h: p.height }, step = 4) {
-  const sum = [0, 0, 0];
-  let n = 0;
-  for (let y = Math.round(box.y); y < Math.round(box.y + box.h); y += step)
-    for (let x = Math.round(box.x); x < Math.round(box.x + box.w); x += step) {
-      const i = (y * p.width + x) * 4;
-      sum[0] += p.data[i];
-      sum[1] += p.data[i + 1];
-      sum[2] += p.data[i + 2];
-      n++;
-    }
-  return sum.map((s) => s / Math.max(1, n));
-}
-
 /** `p` shrunk by a whole `factor`, each pixel the mean of its factor x factor block. */
 export function shrink(p, factor) {
   const width = Math.floor(p.width / factor);

@@ -19,7 +19,7 @@ const KILLS = Number(process.env.TANTRUM_SAVE_KILLS ?? 20);
  * later, spread evenly with jitter: before the save, during it, during the copy into the
  * browser's storage and after it.
  */
-const SPAN_MS = 300;
+const SPAN_MS = 200;
 /** A small deterministic random source, so a failing round can be run again. */
 function jitter(seed) {
   let s = seed;
