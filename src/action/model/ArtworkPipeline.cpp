@@ -54,7 +54,7 @@ bool ArtworkPipeline::prepareSome(std::chrono::milliseconds budget) {
     for (bool first = true; next_ < order_.size(); first = false) {
         const std::size_t index = order_[next_];
         const double spent = Ms(std::chrono::steady_clock::now() - start).count();
-        if (!first && spent + msPerByte_ * double(sizes_[index]) > budget.count())
+        if (!first && spent + msPerByte_ * double(sizes_[index]) > Ms(budget).count())
             break;
         ++next_;
         if (!claim(index))
