@@ -24,6 +24,12 @@ if(XVFB_RUN AND XDOTOOL AND XPROP AND XWD AND OPENBOX AND WMCTRL AND PYTHON3)
                      "${TANTRUM_TEST_OUTPUT_DIR}/window-fit")
     set_tests_properties(window.game_fits_every_size PROPERTIES
                          TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    # The same without a GPU: pixman draws into the window's own surface.
+    add_test(NAME window.game_fits_every_size_software
+             COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/fit-test.sh" "$<TARGET_FILE:tantrum>"
+                     "${TANTRUM_TEST_OUTPUT_DIR}/window-fit-software")
+    set_tests_properties(window.game_fits_every_size_software PROPERTIES
+                         TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software")
 else()
     message(STATUS "xprop, xwd, openbox, wmctrl or python3 missing: the window fit test is not registered")
 endif()

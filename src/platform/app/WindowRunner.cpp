@@ -29,6 +29,7 @@
 #include "platform/sdl/Renderer.hpp"
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SdlInput.hpp"
+#include "platform/sdl/SurfacePicture.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Tweens.hpp"
 
@@ -145,27 +146,43 @@ void setIcon(SDL_Window* w, const std::filesystem::path& file) {
 }
 
 /// The texture the stage is drawn into at its own size, scaled into the window from there;
-/// none where the renderer cannot draw into textures (the stage is then drawn straight).
+/// none where the renderer cannot draw into textures (the stage is then drawn straight) and
+/// on the software path.
 SDL_Texture* openStageTexture(SDL_Renderer* r, PixelSize stage) {
-    if (!SDL_RenderTargetSupported(r))
+    if (!r || !SDL_RenderTargetSupported(r))
         return nullptr;
     return SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stage.w,
                              stage.h);
 }
 
-PixelSize outputSize(SDL_Renderer* r) {
+/// The window's drawable size in pixels: the renderer's output, or the window's own
+/// surface on the software path.
+PixelSize outputSize(SDL_Window* w, SDL_Renderer* r) {
     PixelSize s;
-    SDL_GetRendererOutputSize(r, &s.w, &s.h);
+    if (r)
+        SDL_GetRendererOutputSize(r, &s.w, &s.h);
+    else
+        SDL_GetWindowSizeInPixels(w, &s.w, &s.h);
     return s;
 }
 
-/// The GPU renderer, or SDL's software renderer where there is none.
+bool softwareAsked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+/// The GPU renderer; none where there is no GPU or SDL_RENDER_DRIVER asks for "software":
+/// the window is then drawn by pixman into its own surface (SurfacePicture), which draws
+/// the same picture several times faster than SDL's software renderer.
 SDL_Renderer* openRenderer(SDL_Window* w) {
-    if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED))
-        return r;
-    if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE))
-        return r;
-    throw std::runtime_error(std::string("the window cannot be drawn on: ") + SDL_GetError());
+    if (!softwareAsked())
+        if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED))
+            return r;
+    // The window's surface is its own pixels in memory, not a texture of some GPU renderer.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    if (!SDL_GetWindowSurface(w))
+        throw std::runtime_error(std::string("the window cannot be drawn on: ") + SDL_GetError());
+    return nullptr;
 }
 
 std::unique_ptr<Audio> openAudio(Clock& clock) {
@@ -214,7 +231,8 @@ struct WindowRunner::Impl {
     std::shared_ptr<Stage> stage;
     std::unique_ptr<PointerInput> pointer;
     std::unique_ptr<Runtime> runtime;
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Renderer> renderer;              // the GPU path
+    std::unique_ptr<SurfacePicture> surfacePicture;  // the software path
     std::unique_ptr<FramePresenter> presenter;
     std::unique_ptr<SdlInput> input;
     WindowFit fit;
@@ -222,7 +240,7 @@ struct WindowRunner::Impl {
     explicit Impl(const RunOptions& o)
         : window(openWindow(o.identity.title, windowSize(o))),
           sdlRenderer(openRenderer(window.get())),
-          stageSize(outputSize(sdlRenderer.get())),
+          stageSize(outputSize(window.get(), sdlRenderer.get())),
           stageTexture(openStageTexture(sdlRenderer.get(), stageSize)),
           sensor(openAccelerometer()),
           random(o.seed.value_or(Random::clockSeed())),
@@ -239,7 +257,10 @@ struct WindowRunner::Impl {
         pointer = std::make_unique<PointerInput>(*stage, clock);
         runtime.reset(new Runtime{*stage, clock, tweens, random, *audio, app, accelerometer,
                                   storage, log, *pointer, o.assetDir});
-        renderer = std::make_unique<Renderer>(sdlRenderer.get());
+        if (sdlRenderer)
+            renderer = std::make_unique<Renderer>(sdlRenderer.get());
+        else
+            surfacePicture = std::make_unique<SurfacePicture>();
         presenter = std::make_unique<FramePresenter>(*stage, [this] { draw(); });
         stage->setRuntime(runtime.get());
         stage->setFrameRateHook([this](double fps) { clock.setFrameRate(fps); });
@@ -269,11 +290,11 @@ struct WindowRunner::Impl {
 
     /// Fits the stage's picture to the window's new size; pointer positions follow.
     void resized() {
-        PixelSize out = outputSize(sdlRenderer.get());
+        PixelSize out = outputSize(window.get(), sdlRenderer.get());
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window.get(), &ww, &wh);
-        fit = stageTexture ? fitToWindow(stageSize, out)
-                           : WindowFit{stageSize, 0, 0, stageSize.w, stageSize.h};
+        fit = stageTexture || surfacePicture ? fitToWindow(stageSize, out)
+                                             : WindowFit{stageSize, 0, 0, stageSize.w, stageSize.h};
         input->setPixelScale(ww > 0 ? double(out.w) / ww : 1.0, wh > 0 ? double(out.h) / wh : 1.0);
         input->setDrawableSize(out.w, out.h);
         input->setFit(fit);
@@ -317,6 +338,13 @@ struct WindowRunner::Impl {
 
     /// Draws the stage at its own size, then its picture into the window, bands black.
     void draw() {
+        if (surfacePicture) {
+            if (SDL_Surface* s = SDL_GetWindowSurface(window.get())) {
+                surfacePicture->draw(*stage, *s, fit);
+                SDL_UpdateWindowSurface(window.get());
+            }
+            return;
+        }
         SDL_Renderer* r = sdlRenderer.get();
         if (!stageTexture) {
             renderer->draw(*stage);
