@@ -1,7 +1,8 @@
 // The dungeon with each tool working on the boss: one whole frame of its logic (the frame
 // loop, the machine's loop, the tweens and whatever emitter steps fall due), beside
 // BM_WorldStepOnly/<tool>, the bare step of the same scene's own world, and the whole
-// screen drawn by the software renderer, beside BM_CopyFloor.
+// screen drawn by the software renderer, beside BM_CopyFloor, and by the window's software
+// path (BM_DungeonWindowSoftware/<tool>) beside that pixman drawing.
 
 #include <benchmark/benchmark.h>
 
@@ -130,6 +131,21 @@ void BM_DungeonRenderSoftwareWithTool(benchmark::State& state, const Tool& tool)
     bench::renderSoftware(state, scene);
 }
 
+/// The window's drawing without a GPU, a new frame of the working tool before each one.
+void BM_DungeonWindowSoftwareWithTool(benchmark::State& state, const Tool& tool) {
+    if (unusable(state, nullptr))
+        return;
+    ToolScene scene(tool);
+    if (unusable(state, &scene))
+        return;
+    int frames = 0;
+    bench::renderWindowSoftware(state, scene, [&] {
+        scene.runner().advance(FRAME_MS);
+        if (++frames % HEALTH_RESET_FRAMES == 0)
+            scene.resetHealth();
+    });
+}
+
 /// One benchmark of each kind per tool, named after the tool.
 const bool REGISTERED = [] {
     for (const Tool& tool : TOOLS) {
@@ -144,6 +160,10 @@ const bool REGISTERED = [] {
         benchmark::RegisterBenchmark(
             ("BM_DungeonRenderSoftware/" + std::string(tool.name)).c_str(),
             [&tool](benchmark::State& state) { BM_DungeonRenderSoftwareWithTool(state, tool); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            ("BM_DungeonWindowSoftware/" + std::string(tool.name)).c_str(),
+            [&tool](benchmark::State& state) { BM_DungeonWindowSoftwareWithTool(state, tool); })
             ->Unit(benchmark::kMillisecond);
     }
     return true;

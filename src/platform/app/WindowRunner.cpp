@@ -339,10 +339,7 @@ struct WindowRunner::Impl {
     /// Draws the stage at its own size, then its picture into the window, bands black.
     void draw() {
         if (surfacePicture) {
-            if (SDL_Surface* s = SDL_GetWindowSurface(window.get())) {
-                surfacePicture->draw(*stage, *s, fit);
-                SDL_UpdateWindowSurface(window.get());
-            }
+            surfacePicture->present(*stage, *window, fit);
             return;
         }
         SDL_Renderer* r = sdlRenderer.get();

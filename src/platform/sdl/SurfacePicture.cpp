@@ -110,4 +110,13 @@ void SurfacePicture::draw(const Stage& stage, SDL_Surface& surface, const Window
         SDL_UnlockSurface(&surface);
 }
 
+bool SurfacePicture::present(const Stage& stage, SDL_Window& window, const WindowFit& fit) {
+    SDL_Surface* s = SDL_GetWindowSurface(&window);
+    if (!s)
+        return false;
+    draw(stage, *s, fit);
+    SDL_UpdateWindowSurface(&window);
+    return true;
+}
+
 }  // namespace platform

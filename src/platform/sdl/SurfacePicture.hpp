@@ -8,6 +8,7 @@
 #include "platform/app/WindowSize.hpp"
 
 struct SDL_Surface;
+struct SDL_Window;
 
 namespace platform {
 
@@ -29,6 +30,9 @@ class SurfacePicture {
     /// Draws `stage` onto `surface` with the stage's picture at `fit` (fit.stage is the
     /// stage's size) and black around it. Does not present.
     void draw(const Stage& stage, SDL_Surface& surface, const WindowFit& fit);
+    /// Draws `stage` onto `window`'s own surface (see draw) and shows it; false, drawing
+    /// nothing, when the window has no surface.
+    bool present(const Stage& stage, SDL_Window& window, const WindowFit& fit);
 
   private:
     /// Draws the stage into picture_ at its own size and returns its pixels.
