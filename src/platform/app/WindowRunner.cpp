@@ -121,7 +121,8 @@ PixelSize windowSize(const RunOptions& o) {
     return defaultWindowSize({usable.w, usable.h});
 }
 
-/// The window, hidden until its stage is set up: resizable, and its picture fits any size.
+/// The window, hidden until the stage's first picture: resizable, and its picture fits any
+/// size.
 SDL_Window* openWindow(const std::string& title, PixelSize size) {
     SDL_Window* w = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
@@ -196,6 +197,17 @@ std::unique_ptr<Audio> openAudio(Clock& clock) {
     }
 }
 
+/// True when `o` puts any pixel on screen: it or a descendant is shown and has content.
+bool showsAnything(const DisplayObject& o) {
+    if (!o.visible() || o.alpha() <= 0)
+        return false;
+    if (const Rect own = o.contentBounds(); own.w > 0 && own.h > 0)
+        return true;
+    const auto* holder = dynamic_cast<const DisplayObjectContainer*>(&o);
+    return holder && std::any_of(holder->children().begin(), holder->children().end(),
+                                 [](const auto& child) { return showsAnything(*child); });
+}
+
 /// The first accelerometer among SDL's sensors, if any.
 SDL_Sensor* openAccelerometer() {
     for (int i = 0; i < SDL_NumSensors(); ++i)
@@ -236,6 +248,7 @@ struct WindowRunner::Impl {
     std::unique_ptr<FramePresenter> presenter;
     std::unique_ptr<SdlInput> input;
     WindowFit fit;
+    bool mapped = false;  // the window appears with the stage's first picture
 
     explicit Impl(const RunOptions& o)
         : window(openWindow(o.identity.title, windowSize(o))),
@@ -276,7 +289,6 @@ struct WindowRunner::Impl {
         if (o.fullscreen)
             toggleFullscreen();
         resized();
-        SDL_ShowWindow(window.get());
     }
 
     /// The private directory of a window run: SDL's pref path, with what an earlier version
@@ -338,10 +350,22 @@ struct WindowRunner::Impl {
 
     /// Draws the stage at its own size, then its picture into the window, bands black.
     void draw() {
-        if (surfacePicture) {
-            surfacePicture->present(*stage, *window, fit);
-            return;
+        // Nothing reaches the screen before the stage's first picture (the splash): the
+        // window stays unmapped until then rather than showing an empty frame first.
+        if (!mapped) {
+            if (!showsAnything(*stage))
+                return;
+            SDL_ShowWindow(window.get());
+            mapped = true;
         }
+        if (surfacePicture)
+            surfacePicture->present(*stage, *window, fit);
+        else
+            drawOnRenderer();
+    }
+
+    /// The GPU path: the stage into its texture, then the texture into the window.
+    void drawOnRenderer() {
         SDL_Renderer* r = sdlRenderer.get();
         if (!stageTexture) {
             renderer->draw(*stage);
