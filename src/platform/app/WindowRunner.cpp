@@ -21,6 +21,7 @@
 #include "platform/app/WindowSize.hpp"
 #include "platform/audio/FakeAudio.hpp"
 #include "platform/audio/MixerAudio.hpp"
+#include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/Accelerometer.hpp"
 #include "platform/input/PointerInput.hpp"
@@ -41,6 +42,7 @@ constexpr double FRAME_RATE = 30;
 constexpr int MAX_WAIT_MS = 1000;  // sound ends wake the loop with an event of their own
 constexpr Uint32 SDL_SYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR;
 constexpr PixelSize MIN_WINDOW{100, 160};  // the stage's picture stays big enough to play
+constexpr int WARM_UP_SIDE = 4;            // the GPU path's warm-up picture
 
 /// The display servers the environment names for SDL's desktop video drivers, as SDL's
 /// driver list ("x11", "wayland" or both); on systems without such servers, the device's
@@ -121,8 +123,8 @@ PixelSize windowSize(const RunOptions& o) {
     return defaultWindowSize({usable.w, usable.h});
 }
 
-/// The window, hidden until the stage's first picture: resizable, and its picture fits any
-/// size.
+/// The window, hidden until its stage is set up and nothing presented in it before the
+/// stage's first picture: resizable, and its picture fits any size.
 SDL_Window* openWindow(const std::string& title, PixelSize size) {
     SDL_Window* w = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
@@ -248,7 +250,7 @@ struct WindowRunner::Impl {
     std::unique_ptr<FramePresenter> presenter;
     std::unique_ptr<SdlInput> input;
     WindowFit fit;
-    bool mapped = false;  // the window appears with the stage's first picture
+    bool pictured = false;  // nothing is presented before the stage's first picture
 
     explicit Impl(const RunOptions& o)
         : window(openWindow(o.identity.title, windowSize(o))),
@@ -289,6 +291,30 @@ struct WindowRunner::Impl {
         if (o.fullscreen)
             toggleFullscreen();
         resized();
+        SDL_ShowWindow(window.get());
+        warmUp();
+    }
+
+    /// Draws a small picture through the whole drawing path but the present, while the game
+    /// waits for its first picture (the window is mapped; SDL draws nothing into a hidden
+    /// one): the GPU driver builds its buffers and shaders, the software path touches the
+    /// window's surface, now rather than on the splash's frame (tens of milliseconds in a
+    /// software GL). Nothing reaches the screen; the splash's frame covers what was drawn.
+    void warmUp() {
+        Stage sample(stageSize.w, stageSize.h);
+        auto pixels = std::make_shared<BitmapData>(WARM_UP_SIDE, WARM_UP_SIDE);
+        pixels->fillRect({0, 0, WARM_UP_SIDE, WARM_UP_SIDE}, 0xFF000000);
+        auto picture = std::make_shared<Bitmap>(pixels, true);
+        picture->setScale(2);
+        sample.addChild(picture);
+        if (surfacePicture) {
+            if (SDL_Surface* s = SDL_GetWindowSurface(window.get()))
+                surfacePicture->draw(sample, *s, fit);
+        } else {
+            drawOnRenderer(sample, false);
+            SDL_RenderFlush(sdlRenderer.get());
+        }
+        sample.removeChildren();
     }
 
     /// The private directory of a window run: SDL's pref path, with what an earlier version
@@ -350,36 +376,35 @@ struct WindowRunner::Impl {
 
     /// Draws the stage at its own size, then its picture into the window, bands black.
     void draw() {
-        // Nothing reaches the screen before the stage's first picture (the splash): the
-        // window stays unmapped until then rather than showing an empty frame first.
-        if (!mapped) {
-            if (!showsAnything(*stage))
-                return;
-            SDL_ShowWindow(window.get());
-            mapped = true;
-        }
+        // Nothing reaches the screen before the stage's first picture (the splash), rather
+        // than an empty frame.
+        if (!pictured && !(pictured = showsAnything(*stage)))
+            return;
         if (surfacePicture)
             surfacePicture->present(*stage, *window, fit);
         else
-            drawOnRenderer();
+            drawOnRenderer(*stage);
     }
 
-    /// The GPU path: the stage into its texture, then the texture into the window.
-    void drawOnRenderer() {
+    /// Draws `what` at the stage's size, then its picture into the window, bands black;
+    /// presents it when `show`.
+    void drawOnRenderer(const Stage& what, bool show = true) {
         SDL_Renderer* r = sdlRenderer.get();
         if (!stageTexture) {
-            renderer->draw(*stage);
-            SDL_RenderPresent(r);
+            renderer->draw(what);
+            if (show)
+                SDL_RenderPresent(r);
             return;
         }
         SDL_SetRenderTarget(r, stageTexture.get());
-        renderer->draw(*stage);
+        renderer->draw(what);
         SDL_SetRenderTarget(r, nullptr);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         SDL_Rect place{fit.x, fit.y, fit.w, fit.h};
         SDL_RenderCopy(r, stageTexture.get(), nullptr, &place);
-        SDL_RenderPresent(r);
+        if (show)
+            SDL_RenderPresent(r);
     }
 
     int loop() {
