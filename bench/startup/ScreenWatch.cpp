@@ -1,7 +1,9 @@
 // Times a program's first picture from outside: starts the program, then polls one pixel
 // of the X screen until it changes from what it was before the start, and prints the
-// milliseconds from the start to the change. The program is killed afterwards.
-// Usage: tantrum_screen_watch X Y TIMEOUT_MS PROGRAM [ARGS...]
+// milliseconds from the start to the change and the pixel's new value (hex RGB). With
+// SETTLE_MS it waits that long after the change and prints the pixel's value then too, so a
+// caller can tell whether the first picture was the one that stayed. The program is killed
+// afterwards. Usage: tantrum_screen_watch X Y TIMEOUT_MS[,SETTLE_MS] PROGRAM [ARGS...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -34,7 +37,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
+    const char* settleText = std::strchr(argv[3], ',');
     const auto timeout = std::chrono::milliseconds(std::atoi(argv[3]));
+    const auto settle = std::chrono::milliseconds(settleText ? std::atoi(settleText + 1) : 0);
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "no X display to watch\n");
@@ -50,8 +55,14 @@ int main(int argc, char** argv) {
     int status = 1;
     for (;;) {
         const auto now = std::chrono::steady_clock::now();
-        if (pixelAt(d, x, y) != before) {
-            std::printf("%.1f\n", std::chrono::duration<double, std::milli>(now - start).count());
+        if (const unsigned long first = pixelAt(d, x, y); first != before) {
+            std::printf("%.1f %06lx",
+                        std::chrono::duration<double, std::milli>(now - start).count(), first);
+            if (settleText) {
+                std::this_thread::sleep_for(settle);
+                std::printf(" %06lx", pixelAt(d, x, y));
+            }
+            std::printf("\n");
             status = 0;
             break;
         }
