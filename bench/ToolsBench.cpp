@@ -87,12 +87,21 @@ bool unusable(benchmark::State& state, const ToolScene* scene) {
     return false;
 }
 
-void BM_DungeonFrameWithTool(benchmark::State& state, const Tool& tool) {
+/// The scene of `tool`, or none with `state` skipped when it cannot run.
+std::unique_ptr<ToolScene> usableScene(benchmark::State& state, const Tool& tool) {
     if (unusable(state, nullptr))
+        return nullptr;
+    auto scene = std::make_unique<ToolScene>(tool);
+    if (unusable(state, scene.get()))
+        return nullptr;
+    return scene;
+}
+
+void BM_DungeonFrameWithTool(benchmark::State& state, const Tool& tool) {
+    const std::unique_ptr<ToolScene> usable = usableScene(state, tool);
+    if (!usable)
         return;
-    ToolScene scene(tool);
-    if (unusable(state, &scene))
-        return;
+    ToolScene& scene = *usable;
     int frames = 0;
     for (auto _ : state) {
         scene.runner().advance(FRAME_MS);
@@ -105,11 +114,10 @@ void BM_DungeonFrameWithTool(benchmark::State& state, const Tool& tool) {
 }
 
 void BM_ToolWorldStepOnly(benchmark::State& state, const Tool& tool) {
-    if (unusable(state, nullptr))
+    const std::unique_ptr<ToolScene> usable = usableScene(state, tool);
+    if (!usable)
         return;
-    ToolScene scene(tool);
-    if (unusable(state, &scene))
-        return;
+    ToolScene& scene = *usable;
     Engine& engine = scene.view().engine();
     AbstractActor& prisoner = *scene.view().actor();
     const float step = static_cast<float>(engine.step());
@@ -123,21 +131,19 @@ void BM_ToolWorldStepOnly(benchmark::State& state, const Tool& tool) {
 }
 
 void BM_DungeonRenderSoftwareWithTool(benchmark::State& state, const Tool& tool) {
-    if (unusable(state, nullptr))
+    const std::unique_ptr<ToolScene> usable = usableScene(state, tool);
+    if (!usable)
         return;
-    ToolScene scene(tool);
-    if (unusable(state, &scene))
-        return;
+    ToolScene& scene = *usable;
     bench::renderSoftware(state, scene);
 }
 
 /// The window's drawing without a GPU, a new frame of the working tool before each one.
 void BM_DungeonWindowSoftwareWithTool(benchmark::State& state, const Tool& tool) {
-    if (unusable(state, nullptr))
+    const std::unique_ptr<ToolScene> usable = usableScene(state, tool);
+    if (!usable)
         return;
-    ToolScene scene(tool);
-    if (unusable(state, &scene))
-        return;
+    ToolScene& scene = *usable;
     int frames = 0;
     bench::renderWindowSoftware(state, scene, [&] {
         scene.runner().advance(FRAME_MS);

@@ -31,9 +31,8 @@ std::uint32_t blockColour(int bx, int by) {
            std::uint32_t((bx + by) % 2 ? 0xE0 : 0x20);
 }
 
-/// A stage of coloured blocks with a turned, see-through picture and a shape over them, so a
-/// pixel drawn in the wrong place, blended wrongly or left out shows.
-std::shared_ptr<Stage> scene() {
+/// A stage of coloured blocks.
+std::shared_ptr<Stage> blocksStage() {
     auto stage = std::make_shared<Stage>(STAGE_W, STAGE_H);
     auto blocks = std::make_shared<BitmapData>(STAGE_W, STAGE_H);
     for (int by = 0; by < STAGE_H / BLOCK; ++by)
@@ -41,6 +40,13 @@ std::shared_ptr<Stage> scene() {
             blocks->fillRect({double(bx * BLOCK), double(by * BLOCK), BLOCK, BLOCK},
                              blockColour(bx, by));
     stage->addChild(std::make_shared<Bitmap>(blocks));
+    return stage;
+}
+
+/// A stage of coloured blocks with a turned, see-through picture and a shape over them, so a
+/// pixel drawn in the wrong place, blended wrongly or left out shows.
+std::shared_ptr<Stage> scene() {
+    auto stage = blocksStage();
     auto sprite = std::make_shared<BitmapData>(30, 20);
     sprite->fillRect({0, 0, 30, 20}, 0x80FF4020);
     auto turned = std::make_shared<Bitmap>(sprite, true);
@@ -119,13 +125,7 @@ TEST_P(SurfacePictureTest, UnscaledPictureIsThePixmanCanvasAndBandsAreBlack) {
 
 TEST_P(SurfacePictureTest, ScaledPictureShowsEachBlockInItsPlace) {
     const Case& c = GetParam();
-    auto stage = std::make_shared<Stage>(STAGE_W, STAGE_H);
-    auto blocks = std::make_shared<BitmapData>(STAGE_W, STAGE_H);
-    for (int by = 0; by < STAGE_H / BLOCK; ++by)
-        for (int bx = 0; bx < STAGE_W / BLOCK; ++bx)
-            blocks->fillRect({double(bx * BLOCK), double(by * BLOCK), BLOCK, BLOCK},
-                             blockColour(bx, by));
-    stage->addChild(std::make_shared<Bitmap>(blocks));
+    auto stage = blocksStage();
     sdl::SurfacePtr s = surface(c.window, c.format);
     ASSERT_TRUE(s) << SDL_GetError();
     const WindowFit fit = fitToWindow({STAGE_W, STAGE_H}, c.window);
