@@ -49,6 +49,8 @@ inline constexpr const char* CHARACTER_VIEW_HIDE = "CharacterViewHide";
 inline constexpr const char* GAME_VIEW_PREPARE = "GameViewPrepare";
 inline constexpr const char* GAME_VIEW_SHOW = "GameViewShow";
 inline constexpr const char* GAME_VIEW_HIDE = "GameViewHide";
+// The game exits while the dungeon is on show: it stores what a leave would.
+inline constexpr const char* GAME_VIEW_STORE = "GameViewStore";
 inline constexpr const char* SETTINGS_VIEW_PREPARE = "SettingsViewPrepare";
 inline constexpr const char* SETTINGS_VIEW_SHOW = "SettingsViewShow";
 inline constexpr const char* SETTINGS_VIEW_HIDE = "SettingsViewHide";

@@ -272,7 +272,7 @@ TEST_F(EffectsDungeonTest, ASecondPressWithinTheBlockStartsWhenTheBlockEnds) {
     EXPECT_LT(starts[2].ms, first + 1000 + FRAME_MS + 1);
 }
 
-TEST_F(EffectsDungeonTest, AReleaseOutsideTheTortureAreaStopsWithoutTheAngryLine) {
+TEST_F(EffectsDungeonTest, AReleaseOutsideTheTortureAreaStopsWithoutTheAngryLineAndEndsItsTurn) {
     enter();
     choose(tools()[0]);
     const platform::Point p = torso();
@@ -282,10 +282,34 @@ TEST_F(EffectsDungeonTest, AReleaseOutsideTheTortureAreaStopsWithoutTheAngryLine
     run().move(p.x, above);
     run().up(p.x, above);
     EXPECT_FALSE(dungeon().effectsRunning());
-    EXPECT_TRUE(dungeon().allowTalkAngry());
+    EXPECT_FALSE(dungeon().allowTalkAngry());
+    // A plain tap inside the area afterwards starts no treatment, and has no line to speak.
+    run().advance(100);
+    run().tap(p.x, p.y);
     run().advance(500);
     const auto sounds = ids(of(SoundEvent::PLAY_SOUND));
     EXPECT_EQ(sounds.back(), "EffectsFireSoundStop");
+    for (const std::string& id : ids(of(SoundEvent::PLAY_SCREAM)))
+        EXPECT_NE(id, "TalkAngryBossPress");
+}
+
+TEST_F(EffectsDungeonTest, ALeaveDuringATreatmentLeavesNoAngryLineForTheReturn) {
+    enter();
+    choose(tools()[0]);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    run().advance(500);
+    // Back to the menu with the finger still down: the screen no longer hears its release.
+    run().key(platform::KEY_BACK);
+    run().up(p.x, p.y);
+    run().advance(SLIDE_MS);
+    EXPECT_FALSE(dungeon().allowTalkAngry());
+    switchTo("ViewGame");
+    run().advance(SLIDE_MS);
+    requests_.clear();
+    const platform::Point q = torso();
+    run().tap(q.x, q.y);
+    run().advance(500);
     for (const std::string& id : ids(of(SoundEvent::PLAY_SCREAM)))
         EXPECT_NE(id, "TalkAngryBossPress");
 }

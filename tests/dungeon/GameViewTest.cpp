@@ -11,6 +11,7 @@
 
 #include "DungeonFixture.hpp"
 #include "action/ApplicationFacade.hpp"
+#include "action/model/SqlProxy.hpp"
 #include "action/model/vo/SqlVO.hpp"
 #include "action/view/components/gameview/Accel.hpp"
 #include "action/view/components/gameview/Engine.hpp"
@@ -465,7 +466,7 @@ TEST_F(GameViewTest, WithNoPrisonerEveryShowBringsTheSelectDialogAndTheHealthSta
     EXPECT_FALSE(dungeon().dragging());
 }
 
-TEST_F(GameViewTest, ASelectDialogLeftOpenGoesOnceAPrisonerIsChosen) {
+TEST_F(GameViewTest, ASelectDialogLeftOpenGoesAtOnceWhenAPrisonerIsChosen) {
     startToMenu();
     enterDungeon(-1);
     ASSERT_EQ(dungeon().dialogManager()->currentView(), DialogManager::VIEW_SELECT);
@@ -473,12 +474,85 @@ TEST_F(GameViewTest, ASelectDialogLeftOpenGoesOnceAPrisonerIsChosen) {
     switchTo("ViewMenu");
     run().advance(SLIDE_MS);
     enterDungeon(1);
-    run().advance(1000);
     ASSERT_NE(dungeon().actor(), nullptr);
+    // Gone by the end of the slide-in: the panel answers the first tap.
+    EXPECT_FALSE(dungeon().dialogManager()->visible());
+    tapSelector(*panel().selectorLeft);
+    EXPECT_TRUE(panel().selectorLeft->selected());
+    tapSelector(*panel().selectorLeft);
+    run().advance(1000);
     EXPECT_FALSE(dungeon().dialogManager()->visible());
     run().down(400, 600);
     frames(3);
     EXPECT_TRUE(dungeon().dragging());
+}
+
+TEST_F(GameViewTest, GoingToTheBackgroundEndsATreatmentAsAReleaseWouldAndKeepsThePrisoner) {
+    startToMenu();
+    enterDungeon(0);
+    tapSelector(*panel().selectorLeft);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    frames(10);
+    ASSERT_TRUE(dungeon().effectsRunning());
+    const AbstractActor* prisoner = dungeon().actor();
+    clearSounds();
+
+    run().deactivate();
+    EXPECT_FALSE(dungeon().down());
+    EXPECT_FALSE(dungeon().effectsRunning());
+    EXPECT_FALSE(dungeon().screamLoopOn());
+    EXPECT_FALSE(dungeon().allowTalkAngry());
+    EXPECT_EQ(sounds(), std::vector<std::string>{"EffectsFireSoundStop"});
+    // Seconds in the background (a frame a second) step the health no further down.
+    const double before = health();
+    run().advance(5000);
+    EXPECT_GE(health(), before);
+    EXPECT_EQ(dungeon().actor(), prisoner);
+    EXPECT_FALSE(dungeon().blockMouseDown());
+}
+
+TEST_F(GameViewTest, GoingToTheBackgroundLetsGoOfADraggedPrisonerAtOnce) {
+    startToMenu();
+    enterDungeon(0);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    frames(3);
+    ASSERT_TRUE(dungeon().dragging());
+    run().deactivate();
+    EXPECT_FALSE(dungeon().dragging());
+    EXPECT_FALSE(dungeon().down());
+}
+
+TEST_F(GameViewTest, AnExitRequestInTheDungeonSavesWhatALeaveWouldStore) {
+    startToMenu();
+    enterDungeon(0, 40);
+    // Undressed by the lever, then fire held for 30 frames from the 50.33 it resets to.
+    const LowerBarLeverage& lever = *panel().leverage;
+    const platform::Point knob = lever.lever()->localToGlobal({0, -lever.pictureHeight() * 0.4});
+    run().down(knob.x, knob.y);
+    run().move(knob.x + 3, knob.y);
+    run().up(knob.x + 3, knob.y);
+    ASSERT_EQ(dungeon().currentClothes(), 1);
+    tapSelector(*panel().selectorLeft);
+    const platform::Point p = torso();
+    run().down(p.x, p.y);
+    frames(30);
+    const double live = dungeon().currentHealth();
+    ASSERT_NEAR(live, 50.33 - 30 * 0.33, 1e-9);
+
+    const std::size_t mark = logSize();
+    run().exitRequest();
+    const std::vector<std::string> expected = {"Sent GameViewStore", "Sent SetClothes",
+                                               "Sent SetHealth", "Sent SqlProxySaveAllData"};
+    const auto lines = logFrom(mark);
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4), expected);
+    const SqlVO& saved =
+        ApplicationFacade::getInstance().findModel<SqlProxy>(SqlProxy::NAME)->sqlVO();
+    EXPECT_EQ(saved.prisoner, 0);
+    EXPECT_EQ(saved.clothes, 1);
+    EXPECT_DOUBLE_EQ(saved.health, live);
 }
 
 TEST_F(GameViewTest, AClickWakesTheTorso) {

@@ -129,25 +129,27 @@ INSTANTIATE_TEST_SUITE_P(
             {-100, -200, -200, -200, -200, -200, -236, -268, -296}},
         // Pulled down from the top it follows at half the travel (the first step still one
         // to one: the test looks at where the page was), then springs back 40 % of the gap
-        // a frame, coming to rest a rounding pixel short.
+        // a frame; the last pixel, whose 40 % would round away, is taken whole, so the page
+        // rests on its edge.
         ScrollCase{"RubberBandAtTheTopSpringsBack",
                    2000,
                    true,
                    {"down 400 300", "move 400 320", "move 400 400", "move 400 500", "hold 60",
                     "up 400 500", "frames 10", "hold 150"},
-                   {20, 50, 100, 100, 100, 60, 36, 22, 13, 8, 5, 3, 2, 1, 1, 1}},
+                   {20, 50, 100, 100, 100, 60, 36, 22, 13, 8, 5, 3, 2, 1, 0, 0}},
         ScrollCase{"RubberBandAtTheBottomSpringsBack",
                    2000,
                    true,
                    {"down 400 1200", "move 400 400", "move 400 200", "move 400 100", "hold 60",
                     "up 400 100", "frames 6", "hold 150"},
-                   {-800, -1000, -960, -960, -960, -904, -870, -850, -838, -831, -827, -821}},
-        // A flick: released at speed it glides past the bottom edge and is pulled back.
+                   {-800, -1000, -960, -960, -960, -904, -870, -850, -838, -831, -827, -820}},
+        // A flick: released at speed it glides past the bottom edge and is pulled back to
+        // it (-820: the page's foot on the window's).
         ScrollCase{"FlickGlidesAndIsPulledBackAtTheBottom",
                    2000,
                    true,
                    {"down 400 1000", "move 400 200", "up 400 200", "frames 8", "hold 150"},
-                   {-800, -800, -1082, -1225, -1281, -1289, -1270, -1239, -1202, -1164, -821}},
+                   {-800, -800, -1082, -1225, -1281, -1289, -1270, -1239, -1202, -1164, -820}},
         ScrollCase{"ShortPageCannotMove",
                    500,
                    false,
@@ -160,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
             1250,
             true,
             {"down 400 700", "move 400 500", "hold 60", "up 400 500", "frames 4", "hold 150"},
-            {-200, -200, -200, -148, -117, -98, -87, -71}}),
+            {-200, -200, -200, -148, -117, -98, -87, -70}}),
     [](const ::testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
 
 TEST_F(ScrollerTest, ResetBringsThePageBackToTheTopAndStopsIt) {

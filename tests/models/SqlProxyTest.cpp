@@ -401,6 +401,52 @@ INSTANTIATE_TEST_SUITE_P(
                                        {}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+/// A stored prisoner number, and the prisoner it loads as.
+struct StoredPrisonerNumber {
+    const char* label;
+    const char* stored;  ///< the `current` column's value, as SQL
+    double loaded;
+};
+
+void PrintTo(const StoredPrisonerNumber& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class StoredPrisonerNumberTest : public SqlProxyTest,
+                                 public ::testing::WithParamInterface<StoredPrisonerNumber> {};
+
+TEST_P(StoredPrisonerNumberTest, OnlyTheFivePrisonersAndNoneLoadAsTheyAreAndTheRestOfTheRowStays) {
+    const StoredPrisonerNumber& c = GetParam();
+    makeDatabase(file, BOTH_TABLES + "INSERT INTO settings VALUES (0, 1, 1, 1);" +
+                           "INSERT INTO prisoner VALUES (0, " + c.stored + ", 30, 1, 5);");
+
+    auto p = loaded();
+
+    const SqlVO& vo = p->sqlVO();
+    EXPECT_EQ((std::vector<double>{vo.prisoner, vo.health, vo.clothes, vo.time}),
+              (std::vector<double>{c.loaded, 30, 1, 5}));
+    const auto said = lines(errors);
+    const bool repaired = c.loaded == -1 && std::string(c.stored) != "-1";
+    ASSERT_EQ(said.size(), repaired ? 1u : 0u) << errors.str();
+    if (repaired) {
+        EXPECT_NE(said[0].find("prisoner.current"), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find(file.string()), std::string::npos) << said[0];
+    }
+    p->saveAllData();
+    EXPECT_EQ(prisonerRow(file), (std::vector<double>{0, c.loaded, 30, 1, 5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, StoredPrisonerNumberTest,
+                         ::testing::Values(StoredPrisonerNumber{"TheBoss", "0", 0},
+                                           StoredPrisonerNumber{"TheMother", "4", 4},
+                                           StoredPrisonerNumber{"None", "-1", -1},
+                                           StoredPrisonerNumber{"OnePastTheLast", "5", -1},
+                                           StoredPrisonerNumber{"FarOut", "1000000", -1},
+                                           StoredPrisonerNumber{"BelowNone", "-2", -1},
+                                           StoredPrisonerNumber{"NotWhole", "2.5", -1},
+                                           StoredPrisonerNumber{"Infinite", "9e999", -1}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(SqlProxyTest, ASaveThatFindsTheFileLockedChangesNothingAndSaysSo) {
     auto p = loaded();
     p->updateSettings({{"sounds", 0.0}, {"screams", 0.0}, {"music", 0.0}});

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <ctime>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 namespace tantrum {
@@ -323,7 +324,21 @@ bool SqlConnection::readRow(const SqlTable& table) {
                table.name + "." + table.columns[i] + "; it loads as in a new file (" +
                std::to_string(static_cast<int>(fresh.*table.fields[i])) + ").");
     }
+    if (&table == &PRISONER_TABLE)
+        keepPrisonerKnown();
     return true;
+}
+
+void SqlConnection::keepPrisonerKnown() {
+    const double current = stored_.prisoner;
+    if (current == SqlVO::UNSET || SqlVO::namesPrisoner(current))
+        return;
+    // The game has no such prisoner: playing on would give a dungeon with nobody in it.
+    stored_.prisoner = SqlVO::UNSET;
+    std::ostringstream value;
+    value << current;
+    report("The saved game state " + file_.string() + " holds " + value.str() +
+           " for prisoner.current, which names no prisoner; it loads as none (-1).");
 }
 
 void SqlConnection::insertRow(const SqlTable& table, const SqlVO& values) {

@@ -54,6 +54,7 @@ class SqlConnection {
     bool setAside(const SQLite::Exception& why);
     void readInPlace(const SQLite::Exception& why);
     bool readRow(const SqlTable& table);
+    void keepPrisonerKnown();
     void insertRow(const SqlTable& table, const SqlVO& values);
     void writeRow(const SqlTable& table, const SqlVO& values);
     bool hasTable(const SqlTable& table);

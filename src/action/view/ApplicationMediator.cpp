@@ -182,6 +182,10 @@ void ApplicationMediator::onExitPressed() {
     if (exiting_)
         return;
     exiting_ = true;
+    // The dungeon keeps its clothes and health to itself until it is left: an exit from
+    // it (the system's request) has it store them first, as a leave would.
+    if (currentView_ == ViewEvent::VIEW_GAME)
+        publish(GameView::STORE);
     publish(SqlProxy::SAVE_ALL_DATA);
     exitTimer_ = later(EXIT_DELAY_MS, &ApplicationMediator::doExitNow);
 }

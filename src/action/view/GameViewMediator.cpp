@@ -25,6 +25,15 @@ void GameViewMediator::beforeShow() {
     screen().update(stored.prisoner, stored.clothes, stored.health, stored.time);
 }
 
+std::vector<std::string> GameViewMediator::moreInterests() const {
+    return {GameView::STORE};
+}
+
+void GameViewMediator::handleMore(const Notification& note) {
+    if (note.name == GameView::STORE)
+        screen().storeVisit();
+}
+
 void GameViewMediator::onScreenEvent(platform::Event& e) {
     if (e.name() == BtnsEvent::SETTINGS_BTN_CLICK)
         storePrisoner(platform::asRecord(e.value()));

@@ -12,7 +12,8 @@ class GameView;
 /// "CharacterViewSetPrisoner", "SetClothes", "SetHealth" and "SetTime", in this order,
 /// each only for a field the record carries with a set value (a number, not NaN; a
 /// screen never shown leaves its fields out or NaN). "SwitchView", "PlaySound",
-/// "PlayScream" and "StopScream" are forwarded.
+/// "PlayScream" and "StopScream" are forwarded. On "GameViewStore" (the game exits with the
+/// dungeon on show) the screen raises what a leave stores, which goes the same way.
 class GameViewMediator : public ScreenMediator<GameView> {
   public:
     static constexpr const char* NAME = "GameViewMediator";
@@ -22,6 +23,8 @@ class GameViewMediator : public ScreenMediator<GameView> {
   protected:
     void beforeShow() override;
     void onScreenEvent(platform::Event& e) override;
+    std::vector<std::string> moreInterests() const override;
+    void handleMore(const Notification& note) override;
 
   private:
     void storePrisoner(const platform::Record& fields);

@@ -10,9 +10,19 @@ namespace tantrum {
 
 namespace {
 
+constexpr double HALF_PIXEL = 0.5;
+
 /// To the nearest whole pixel, halves towards positive infinity.
 double roundPixel(double v) {
-    return std::floor(v + 0.5);
+    return std::floor(v + HALF_PIXEL);
+}
+
+/// The spring's pull on a page `gap` px past its edge: a share of the gap a frame, or the
+/// whole gap once that share would round to less than a pixel, so the page does not come
+/// to rest a rounding pixel off its edge.
+double springStep(double gap) {
+    const double step = gap * AbstractScroller::BOUNCE;
+    return std::abs(step) < HALF_PIXEL ? gap : step;
 }
 
 }  // namespace
@@ -167,9 +177,9 @@ double AbstractScroller::correctionX() const {
     const double tx = target_->x(), tw = target_->width(), mw = masker_.w;
     const double slack = allowX_ ? WIDE_SLACK : 0;
     if (tx > 0 || tw <= mw)
-        return -tx * BOUNCE;
+        return springStep(-tx);
     if (tx + tw - slack < mw)
-        return (mw - tw + slack - tx) * BOUNCE;
+        return springStep(mw - tw + slack - tx);
     return 0;
 }
 
@@ -178,9 +188,9 @@ double AbstractScroller::correctionY() const {
     const double mh = masker_.h, my = masker_.y;
     const double slack = allowX_ ? WIDE_SLACK : 0;
     if (ty > my || th <= mh)
-        return (my - ty) * BOUNCE;
+        return springStep(my - ty);
     if (ty + th - slack < mh + my)
-        return (mh + my - th + slack - ty) * BOUNCE;
+        return springStep(mh + my - th + slack - ty);
     return 0;
 }
 

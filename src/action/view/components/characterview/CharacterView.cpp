@@ -1,21 +1,12 @@
 #include "action/view/components/characterview/CharacterView.hpp"
 
 #include "action/events/SoundEvent.hpp"
+#include "action/model/vo/SqlVO.hpp"
 #include "action/view/components/abstract/SingleInstance.hpp"
 #include "action/view/components/characterview/CharacterContent.hpp"
 #include "action/view/components/characterview/tablebox/CharacterContentTableBox.hpp"
 
 namespace tantrum {
-
-namespace {
-
-/// Whether a stored value names one of the five tables.
-bool isPrisoner(double value) {
-    return value >= 0 && value < CharacterContentTableBox::TABLE_COUNT &&
-           value == static_cast<int>(value);
-}
-
-}  // namespace
 
 std::shared_ptr<CharacterView> CharacterView::getInstance() {
     return singleInstance<CharacterView>();
@@ -36,7 +27,7 @@ void CharacterView::update(double prisoner) {
     if (!content_)
         return;
     // Anything but a table's identifier (-1, or a damaged stored value) means none.
-    if (!isPrisoner(prisoner)) {
+    if (!SqlVO::namesPrisoner(prisoner)) {
         content_->characterUnselect();
         return;
     }

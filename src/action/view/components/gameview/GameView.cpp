@@ -27,6 +27,7 @@
 #include "action/view/components/navigation/LowerBarMenu.hpp"
 #include "action/view/components/navigation/LowerBarSelectorBtn.hpp"
 #include "action/view/components/navigation/TopBar.hpp"
+#include "platform/app/Application.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Bitmap.hpp"
@@ -193,8 +194,9 @@ void GameView::showStarted() {
         dialogManager_->show(DialogManager::VIEW_SELECT);
     } else if (dialogManager_->visible() &&
                dialogManager_->currentView() == DialogManager::VIEW_SELECT) {
-        // A prisoner was chosen since the request was shown: it is answered.
-        dialogManager_->hide();
+        // A prisoner was chosen since the request was shown: it is answered, and goes before
+        // the screen slides in over the new prisoner.
+        dialogManager_->hideNow();
     }
     buildPrisoner();
     if (actor_) {
@@ -240,6 +242,8 @@ void GameView::addListeners() {
         addListener(platform::ev::POINTER_DOWN, [this](platform::Event&) { down_ = true; }));
     listening_.push_back(screenStage()->addListener(platform::ev::POINTER_UP,
                                                     [this](platform::Event&) { onRelease(); }));
+    listening_.push_back(screenStage()->runtime().app.addListener(
+        platform::ev::DEACTIVATE, [this](platform::Event&) { onDeactivate(); }));
     listening_.push_back(
         addListener(GameEvent::HEALTH_UPDATED, [this](platform::Event& e) { onHealthUpdated(e); }));
     listening_.push_back(
@@ -258,9 +262,14 @@ void GameView::hideStarted() {
     stopEmmitersNow(true);
     down_ = false;
     endDrag();
+    allowTalkAngry_ = false;
+    storeVisit();
+    raise(SoundEvent::STOP_SCREAM);
+}
+
+void GameView::storeVisit() {
     raise(BtnsEvent::SETTINGS_BTN_CLICK,
           platform::Record{{"health", prisonerHealth_}, {"clothes", prisonerClothes_}});
-    raise(SoundEvent::STOP_SCREAM);
 }
 
 // The frame loop
@@ -318,10 +327,24 @@ void GameView::doHealthUpdate() {
 }
 
 void GameView::onRelease() {
+    const bool angry = allowTalkAngry_ && inTortureArea(pointer());
+    endPress();
+    if (angry)
+        talkAngry();
+}
+
+void GameView::endPress() {
     down_ = false;
     doEmmitersStop();
-    if (allowTalkAngry_ && inTortureArea(pointer()))
-        talkAngry();
+    // Only the release that ends a treatment may speak its angry line.
+    allowTalkAngry_ = false;
+}
+
+void GameView::onDeactivate() {
+    // Going to the background lets go as a silent release would, and the drag goes at once
+    // rather than on a frame that comes only once a second there.
+    endPress();
+    endDrag();
 }
 
 // Dragging

@@ -44,6 +44,7 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     static constexpr const char* PREPARE = names::GAME_VIEW_PREPARE;
     static constexpr const char* SHOW = names::GAME_VIEW_SHOW;
     static constexpr const char* HIDE = names::GAME_VIEW_HIDE;
+    static constexpr const char* STORE = names::GAME_VIEW_STORE;
     static constexpr const char* SET_CLOTHES = names::SET_CLOTHES;
     static constexpr const char* SET_HEALTH = names::SET_HEALTH;
     static constexpr const char* SET_TIME = names::SET_TIME;
@@ -78,6 +79,9 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
 
     /// Takes the stored prisoner, clothes, health and time, just before a show.
     void update(double prisoner, double clothes, double health, double time);
+    /// Raises what a leave stores: "SettingsBtnClick" with the clothes and health as play
+    /// has left them (NaN, so nothing, before the first show).
+    void storeVisit();
     /// Centres the background on the stage.
     void resize() override;
 
@@ -166,6 +170,8 @@ class GameView : public TitledView, public PrisonerScreen, public LowerBarScreen
     void onHealthUpdated(platform::Event& e);
     void onLeverUpdated(platform::Event& e);
     void onRelease();
+    void endPress();
+    void onDeactivate();
     void unconsciousPrisoner();
     void unblockMouseDown();
     void killPrisoner();

@@ -1,10 +1,11 @@
 #pragma once
 // The stored prisoner state the dungeon is handed before a show.
 
-#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
+
+#include "action/model/vo/SqlVO.hpp"
 
 namespace tantrum {
 
@@ -12,7 +13,7 @@ namespace tantrum {
 /// nothing was given), and the prisoner they name, read once on arrival.
 struct StoredPrisoner {
     /// How many prisoners there are (indices 0 boss ... 4 mother).
-    static constexpr std::size_t COUNT = 5;
+    static constexpr auto COUNT = static_cast<std::size_t>(SqlVO::PRISONER_COUNT);
     static constexpr double NOT_GIVEN = std::numeric_limits<double>::quiet_NaN();
 
     double prisoner = NOT_GIVEN;
@@ -26,8 +27,7 @@ struct StoredPrisoner {
     /// The record of the values handed over.
     static StoredPrisoner parse(double prisoner, double clothes, double health, double time) {
         StoredPrisoner s{prisoner, clothes, health, time, std::nullopt};
-        if (prisoner >= 0 && prisoner < static_cast<double>(COUNT) &&
-            prisoner == std::floor(prisoner))
+        if (SqlVO::namesPrisoner(prisoner))
             s.index = static_cast<std::size_t>(prisoner);
         return s;
     }

@@ -120,6 +120,13 @@ void DialogManager::hide() {
     fastHideTimer_->start();
 }
 
+void DialogManager::hideNow() {
+    blocked_ = true;
+    fastHideTimer_->stop();
+    fade_.cancel();
+    fastHide();
+}
+
 void DialogManager::fastHide() {
     setVisible(false);
     releasePicture();

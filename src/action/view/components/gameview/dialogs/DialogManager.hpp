@@ -46,6 +46,8 @@ class DialogManager : public BuiltOnStage {
     void show(const std::string& view);
     /// Starts hiding: the lost view fades out, the others vanish FAST_HIDE_MS later.
     void hide();
+    /// Puts the layer away at once, whatever it shows, cancelling a hide under way.
+    void hideNow();
     /// The last view shown (empty before the first).
     const std::string& currentView() const { return currentView_; }
     /// Whether OK presses are ignored now.
