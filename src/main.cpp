@@ -1,5 +1,6 @@
-// The command line: reads the flags, picks the window or the headless runner and the
-// scene to boot, and turns errors into exit statuses.
+// The command line: reads the flags, picks the window or the headless runner (in a web
+// page, the web runner; the page turns its address into the flags) and the scene to boot,
+// and turns errors into exit statuses.
 
 #include <CLI/CLI.hpp>
 
@@ -19,6 +20,10 @@
 #include "platform/app/Runners.hpp"
 #include "platform/app/Storage.hpp"
 #include "platform/check/PlatformCheckScene.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebRunner.hpp"
+#endif
 
 namespace {
 
@@ -202,8 +207,14 @@ int runScene(const CommandLine& cl) {
     // runtime they hold on to still exists.
     const platform::Teardown teardown = tantrum::ApplicationFacade::resetInstances;
     try {
+#ifdef __EMSCRIPTEN__
+        // A page: the browser's main loop plays on after main() has returned.
+        platform::runWeb(cl.options, boot, teardown);
+        return 0;
+#else
         return cl.headless ? platform::runHeadless(cl.options, boot, teardown)
                            : platform::runWindow(cl.options, boot, teardown);
+#endif
     } catch (const platform::ScriptError& e) {
         std::cerr << e.what() << "\n";
         return EXIT_USAGE;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/Database.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -142,6 +144,33 @@ TEST_F(LifeCycleTest, DeactivationStopsTheMusicAndSlowsFramesActivationRestoresB
     EXPECT_EQ(logFrom(mark), (Lines{"Sent StopMusic", "Sent PlayMusic"}));
     EXPECT_EQ(game.stage().frameRate(), 30);
     EXPECT_EQ(game.audio().played(), (Lines{"musicSound", "musicSound"}));
+}
+
+TEST_F(LifeCycleTest, ADeactivationThatMayEndTheRunSavesAsTheExitDoes) {
+    auto& game = startToMenu();
+    ApplicationFacade::getInstance().publish(
+        "SettingsViewSetSettings",
+        platform::Record{{"sounds", 0.0}, {"screams", 1.0}, {"music", 1.0}});
+    std::size_t mark = logSize();
+
+    game.app().deactivate(true);  // a hidden web page, which the browser may discard
+    EXPECT_EQ(logFrom(mark), (Lines{"Sent StopMusic", "Sent SqlProxySaveAllData"}));
+    SQLite::Database db(database().string());
+    EXPECT_EQ(db.execAndGet("SELECT sounds FROM settings WHERE id = 0").getInt(), 0);
+
+    // Back and away again as on the desktop: no save.
+    game.activate();
+    mark = logSize();
+    game.deactivate();
+    EXPECT_EQ(logFrom(mark), Lines{"Sent StopMusic"});
+}
+
+TEST_F(LifeCycleTest, ADeactivationDuringTheExitSavesNoSecondTime) {
+    auto& game = startToMenu();
+    ApplicationFacade::getInstance().publish("ExitBtnClick");
+    std::size_t mark = logSize();
+    game.app().deactivate(true);
+    EXPECT_EQ(logFrom(mark), Lines{"Sent StopMusic"});
 }
 
 TEST_F(LifeCycleTest, ActivationBeforeTheMenuControllerExistsPlaysNoMusic) {

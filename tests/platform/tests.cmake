@@ -3,3 +3,10 @@
 target_link_libraries(test_platform PRIVATE SDL2::SDL2 SDL2_mixer::SDL2_mixer)
 # The PNG decoder tests write their files of every kind with libpng.
 target_link_libraries(test_platform PRIVATE PNG::PNG)
+# The web backend's decisions that need no browser (stage size, motion readings, when the
+# save is copied to the browser's storage) are tested here on the desktop, from the web
+# build's own sources; the rest of src/platform/web/ is the browser suite's (tests/web/).
+target_sources(test_platform PRIVATE
+    "${CMAKE_SOURCE_DIR}/src/platform/web/WebStage.cpp"
+    "${CMAKE_SOURCE_DIR}/src/platform/web/MotionReading.cpp"
+    "${CMAKE_SOURCE_DIR}/src/platform/web/SyncQueue.cpp")

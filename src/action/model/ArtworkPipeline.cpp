@@ -9,6 +9,7 @@
 #include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/model/vo/BitmapVO.hpp"
 #include "platform/Errors.hpp"
+#include "platform/app/WorkerThreads.hpp"
 #include "platform/display/BitmapData.hpp"
 
 namespace tantrum {
@@ -19,7 +20,8 @@ ArtworkPipeline::ArtworkPipeline(const AssetFiles& files, double ratio, int stag
       ratio_(ratio),
       stageWidth_(stageWidth),
       promises_(BITMAP_IDENTITIES.size()),
-      order_(workOrder(files)),
+      sizes_(fileSizes(files)),
+      order_(workOrder(sizes_)),
       claimed_(BITMAP_IDENTITIES.size()) {
     for (auto& promise : promises_)
         futures_.push_back(promise.get_future());
@@ -46,8 +48,35 @@ std::shared_ptr<platform::BitmapData> ArtworkPipeline::take(std::size_t index) {
     return futures_.at(index).get();
 }
 
+bool ArtworkPipeline::prepareSome(std::chrono::milliseconds budget) {
+    using Ms = std::chrono::duration<double, std::milli>;
+    const auto start = std::chrono::steady_clock::now();
+    for (bool first = true; next_ < order_.size(); first = false) {
+        const std::size_t index = order_[next_];
+        const double spent = Ms(std::chrono::steady_clock::now() - start).count();
+        if (!first && spent + msPerByte_ * double(sizes_[index]) > Ms(budget).count())
+            break;
+        ++next_;
+        if (!claim(index))
+            continue;
+        const auto begun = std::chrono::steady_clock::now();
+        run(index);
+        slicedMs_ += Ms(std::chrono::steady_clock::now() - begun).count();
+        slicedBytes_ += double(sizes_[index]);
+        msPerByte_ = slicedBytes_ > 0 ? slicedMs_ / slicedBytes_ : 0;
+    }
+    return !allStarted();
+}
+
+bool ArtworkPipeline::ready(std::size_t first, std::size_t end) const {
+    for (std::size_t i = first; i < end && i < futures_.size(); ++i)
+        if (futures_[i].wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+    return true;
+}
+
 unsigned ArtworkPipeline::defaultWorkers() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, MAX_WORKERS);
+    return std::min(platform::workerThreads(), MAX_WORKERS);
 }
 
 std::shared_ptr<platform::BitmapData> ArtworkPipeline::prepare(const std::filesystem::path& file,
@@ -66,14 +95,19 @@ std::shared_ptr<platform::BitmapData> ArtworkPipeline::prepare(const std::filesy
     }
 }
 
-std::vector<std::size_t> ArtworkPipeline::workOrder(const AssetFiles& files) {
-    std::vector<std::size_t> order(BITMAP_IDENTITIES.size());
-    std::vector<std::uintmax_t> sizes(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+std::vector<std::uintmax_t> ArtworkPipeline::fileSizes(const AssetFiles& files) {
+    std::vector<std::uintmax_t> sizes(BITMAP_IDENTITIES.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
         std::error_code ec;
         sizes[i] = std::filesystem::file_size(files.bitmap(BITMAP_IDENTITIES[i]), ec);
     }
+    return sizes;
+}
+
+std::vector<std::size_t> ArtworkPipeline::workOrder(const std::vector<std::uintmax_t>& sizes) {
+    std::vector<std::size_t> order(sizes.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     std::stable_sort(order.begin() + SPLASH_BITMAP_COUNT, order.end(),
                      [&sizes](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
     return order;

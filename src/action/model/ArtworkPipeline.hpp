@@ -3,7 +3,9 @@
 // threads, handed out in catalogue order.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -23,7 +25,8 @@ namespace tantrum {
 /// soon as the pipeline exists, with the splash bitmaps, then the others largest file
 /// first so that no big sheet is left for last; `take` hands each result out once, in
 /// any order, on the caller's thread, and prepares the bitmap itself when no worker has
-/// started it yet (always so without workers).
+/// started it yet. Without workers, prepareSome prepares in the same order on the caller's
+/// thread, a slice at a time between frames.
 class ArtworkPipeline {
   public:
     /// At most this many workers, however many cores there are.
@@ -40,7 +43,19 @@ class ArtworkPipeline {
     /// what preparing it threw: platform::AssetError naming the file when the PNG is
     /// missing or undecodable, or cannot be scaled to this stage. Each index once.
     std::shared_ptr<platform::BitmapData> take(std::size_t index);
-    /// One worker per core, at least one and at most MAX_WORKERS.
+    /// For a pipeline without workers: prepares on the caller's thread, in the workers'
+    /// order, the bitmaps nobody has started, within about `budget`. It always prepares
+    /// one while any is left, and starts another only while the time spent plus what that
+    /// one is expected to take (its file size at the rate seen so far) stays within the
+    /// budget. Failures wait in take() as a worker's would. True while some bitmap is left
+    /// unstarted.
+    bool prepareSome(std::chrono::milliseconds budget);
+    /// True when the bitmaps from `first` up to (not including) `end` are prepared, so
+    /// take() hands them out without waiting.
+    bool ready(std::size_t first, std::size_t end) const;
+    /// True once every bitmap has been started (by a worker, take() or prepareSome).
+    bool allStarted() const { return next_.load() >= order_.size(); }
+    /// One worker per core, at most MAX_WORKERS; none where the platform has no threads.
     static unsigned defaultWorkers();
     /// Decodes, scales and (when `crop`) cuts one file; what every worker runs.
     static std::shared_ptr<platform::BitmapData> prepare(const std::filesystem::path& file,
@@ -50,14 +65,18 @@ class ArtworkPipeline {
     void work();
     bool claim(std::size_t index);
     void run(std::size_t index);
-    static std::vector<std::size_t> workOrder(const AssetFiles& files);
+    static std::vector<std::uintmax_t> fileSizes(const AssetFiles& files);
+    static std::vector<std::size_t> workOrder(const std::vector<std::uintmax_t>& sizes);
 
     AssetFiles files_;
     double ratio_;
     int stageWidth_;
     std::vector<std::promise<std::shared_ptr<platform::BitmapData>>> promises_;
     std::vector<std::future<std::shared_ptr<platform::BitmapData>>> futures_;
+    std::vector<std::uintmax_t> sizes_;       ///< file size of each catalogue entry
     std::vector<std::size_t> order_;          ///< catalogue indices in the order workers take them
+    double msPerByte_ = 0;                    ///< prepareSome's rate so far
+    double slicedMs_ = 0, slicedBytes_ = 0;   ///< what prepareSome has done so far
     std::vector<std::atomic<bool>> claimed_;  ///< started by a worker or by take()
     std::atomic<std::size_t> next_{0};
     std::atomic<bool> stopping_{false};

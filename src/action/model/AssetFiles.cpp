@@ -6,7 +6,7 @@
 #include "action/model/vo/BitmapCatalogue.hpp"
 #include "action/model/vo/SoundCatalogue.hpp"
 #include "platform/Errors.hpp"
-#include "platform/audio/WavInfo.hpp"
+#include "platform/audio/RecordingFile.hpp"
 
 namespace tantrum {
 
@@ -40,7 +40,7 @@ std::filesystem::path AssetFiles::atlas(std::string_view identity) const {
 }
 
 std::filesystem::path AssetFiles::sound(std::string_view recording) const {
-    return fileIn(dir_ / "sounds", recording, ".wav");
+    return platform::recordingFile(dir_ / "sounds", recording);
 }
 
 std::vector<std::filesystem::path> AssetFiles::required() const {
@@ -77,7 +77,7 @@ void AssetFiles::check() const {
 void AssetFiles::checkRecordings() const {
     for (const auto& recording : allRecordingNames()) {
         const auto file = sound(recording);
-        if (platform::WavInfo::read(file).lengthMs() <= 0)
+        if (!platform::recordingHoldsSamples(file))
             throw platform::AssetError(file, "holds no samples");
     }
 }

@@ -8,7 +8,7 @@
 namespace tantrum {
 
 /// The asset directory's layout: bitmaps/<identity>.png, atlases/<identity>.json and
-/// sounds/<recording>.wav.
+/// sounds/<recording>.wav (the platform may ship another format: platform::recordingFile).
 class AssetFiles {
   public:
     explicit AssetFiles(std::filesystem::path assetDir) : dir_(std::move(assetDir)) {}
@@ -17,7 +17,7 @@ class AssetFiles {
     std::filesystem::path bitmap(std::string_view identity) const;
     /// The atlas JSON file of a bitmap identity.
     std::filesystem::path atlas(std::string_view identity) const;
-    /// The WAV file of a recording name.
+    /// The file of a recording name (sounds/<recording>.wav on the desktop).
     std::filesystem::path sound(std::string_view recording) const;
 
     /// Every file the game needs: the 80 bitmaps, the 15 atlases and the 230 recordings.
@@ -25,11 +25,10 @@ class AssetFiles {
     /// The required files that are missing or cannot be opened for reading, in order.
     std::vector<std::filesystem::path> missing() const;
     /// Throws platform::AssetError naming the first missing or unreadable file, then the
-    /// first recording that is no WAV or holds no samples (a loop of nothing would restart
-    /// for ever).
+    /// first recording that holds no samples (a loop of nothing would restart for ever).
     void check() const;
-    /// Throws platform::AssetError naming the first recording that is no WAV recording or
-    /// holds no samples (only its header, or a header whose data the file lacks).
+    /// Throws platform::AssetError naming the first recording that holds no samples: a WAV
+    /// that is no WAV recording, or whose header announces no data or data the file lacks.
     void checkRecordings() const;
 
   private:

@@ -1,5 +1,6 @@
 #include "action/model/BitmapProxy.hpp"
 
+#include <chrono>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "action/model/ArtworkPipeline.hpp"
 #include "action/model/SqlProxy.hpp"
 #include "platform/app/Runtime.hpp"
+#include "platform/app/WorkerThreads.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/time/Clock.hpp"
@@ -27,25 +29,44 @@ void BitmapProxy::resizeBitmaps() {
         return;
     started_ = true;
     largeBlocks_.emplace();
+    const unsigned workers = ArtworkPipeline::defaultWorkers();
     pipeline_ = std::make_unique<ArtworkPipeline>(AssetFiles(stage_.runtime().assetDir),
                                                   ScreenParams::ratio(stage_), stage_.stageWidth(),
-                                                  ArtworkPipeline::defaultWorkers());
+                                                  workers);
+    if (workers == 0)
+        slices_ = stage_.runtime().clock.onFrame([this] {
+            if (pipeline_)
+                pipeline_->prepareSome(std::chrono::milliseconds(SLICE_BUDGET_MS));
+        });
     after(START_DELAY_MS, [this] { lunchSequence(); });
 }
 
 void BitmapProxy::lunchSequence() {
+    if (bitmapCounter_ == 0 && putOff(SPLASH_BITMAP_COUNT, &BitmapProxy::lunchSequence))
+        return;
     while (bitmapCounter_ < BITMAP_IDENTITIES.size()) {
         if (bitmapCounter_ == SPLASH_BITMAP_COUNT) {
             publish(CustomEvent::RESIZE_BITMAPS_INPROGRESS);
-            after(SPLASH_PAUSE_MS, [this] {
-                loadBitmap();
-                lunchSequence();
-            });
+            after(SPLASH_PAUSE_MS, [this] { afterSplashPause(); });
             return;
         }
         loadBitmap();
     }
     after(FINISH_DELAY_MS, [this] { finish(); });
+}
+
+void BitmapProxy::afterSplashPause() {
+    if (putOff(BITMAP_IDENTITIES.size(), &BitmapProxy::afterSplashPause))
+        return;
+    loadBitmap();
+    lunchSequence();
+}
+
+bool BitmapProxy::putOff(std::size_t end, void (BitmapProxy::*step)()) {
+    if (platform::mainThreadMayWait() || pipeline_->ready(bitmapCounter_, end))
+        return false;
+    after(SLICE_WAIT_MS, [this, step] { (this->*step)(); });
+    return true;
 }
 
 void BitmapProxy::loadBitmap() {
@@ -74,6 +95,7 @@ std::shared_ptr<const Atlas> BitmapProxy::atlasOf(const std::string& identity) c
 
 void BitmapProxy::finish() {
     vo_.bitmapNamesArray.reset();
+    slices_.cancel();
     pipeline_.reset();
     largeBlocks_.reset();
     publish(CustomEvent::RESIZE_BITMAPS_COMPLETED);

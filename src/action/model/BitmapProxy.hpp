@@ -23,13 +23,22 @@ class ArtworkPipeline;
 /// Prepares the 80 catalogue bitmaps once per run: the three splash bitmaps 100 ms after
 /// resizeBitmaps, then "ResizeBitmapsInProgress", 1000 ms later the 77 others in one step,
 /// and 100 ms after that "ResizeBitmapsCompleted" and "SqlProxyLoadSettings". Entries join
-/// the list only at those times; decoding and scaling run ahead on worker threads.
+/// the list only at those times; decoding and scaling run ahead on worker threads. Where
+/// there are none (a web page without threads) they run on the game's thread in slices of
+/// SLICE_BUDGET_MS, one per frame, from the start on. Where the game's thread may not wait
+/// (a web page), a step whose bitmaps are not ready yet looks again every SLICE_WAIT_MS
+/// instead of waiting for them or preparing them at once; elsewhere nothing waits but take().
 class BitmapProxy : public Proxy {
   public:
     static constexpr const char* NAME = "BitmapProxy";
     static constexpr double START_DELAY_MS = 100;
     static constexpr double SPLASH_PAUSE_MS = 1000;
     static constexpr double FINISH_DELAY_MS = 100;
+    /// Preparation time per frame without worker threads (one bitmap may take longer): the
+    /// splash's frames stay short.
+    static constexpr int SLICE_BUDGET_MS = 50;
+    /// How often a step that may not wait looks again whether its bitmaps are ready.
+    static constexpr double SLICE_WAIT_MS = 10;
 
     /// Prepares for `stage` (its height sets the ratio, its width the cut), on its clock,
     /// from the runtime's asset directory; each sheet's entry carries its atlas from
@@ -48,6 +57,8 @@ class BitmapProxy : public Proxy {
 
   private:
     void lunchSequence();
+    void afterSplashPause();
+    bool putOff(std::size_t end, void (BitmapProxy::*step)());
     void loadBitmap();
     void finish();
     void after(double ms, std::function<void()> step);
@@ -64,6 +75,7 @@ class BitmapProxy : public Proxy {
     std::optional<platform::LargeBlockMapping> largeBlocks_;
     std::unique_ptr<ArtworkPipeline> pipeline_;
     platform::Handle nextStep_;  ///< the one pending step; dropped with this proxy
+    platform::Handle slices_;    ///< the frame handler preparing slices, without workers
 };
 
 }  // namespace tantrum

@@ -37,13 +37,14 @@ double numberOf(const platform::Record& body, const std::string& key) {
 SqlProxy::SqlProxy(const platform::Stage& stage)
     : SqlProxy(
           [&storage = stage.runtime().storage] { return storage.privateDir() / DATABASE_FILE; },
-          std::cerr) {}
+          std::cerr, [&storage = stage.runtime().storage] { storage.persist(); }) {}
 
 SqlProxy::SqlProxy(std::filesystem::path file, std::ostream& errors)
     : SqlProxy([file = std::move(file)] { return file; }, errors) {}
 
-SqlProxy::SqlProxy(std::function<std::filesystem::path()> locate, std::ostream& errors)
-    : Proxy(NAME), locate_(std::move(locate)), errors_(errors) {}
+SqlProxy::SqlProxy(std::function<std::filesystem::path()> locate, std::ostream& errors,
+                   std::function<void()> persist)
+    : Proxy(NAME), locate_(std::move(locate)), errors_(errors), persist_(std::move(persist)) {}
 
 SqlProxy::~SqlProxy() = default;
 
@@ -102,6 +103,8 @@ void SqlProxy::saveAllData() {
     if (!settingsLoaded_ && !prisonerLoaded_)
         return;
     sqlConnection().save(record_, settingsLoaded_, prisonerLoaded_);
+    if (persist_)
+        persist_();
 }
 
 void SqlProxy::announceSettings() {

@@ -30,7 +30,8 @@ class SqlProxy : public Proxy {
     /// The file in the private directory, named after the application's identifier.
     static constexpr const char* DATABASE_FILE = "org.tantrum.game.db";
 
-    /// The file DATABASE_FILE in the stage's private directory; problems go to stderr.
+    /// The file DATABASE_FILE in the stage's private directory; problems go to stderr. Each
+    /// save ends by asking the runtime's storage to persist the directory.
     explicit SqlProxy(const platform::Stage& stage);
     /// The database at `file`; problems are written to `errors`, one line each.
     SqlProxy(std::filesystem::path file, std::ostream& errors);
@@ -51,19 +52,22 @@ class SqlProxy : public Proxy {
     void updateHealth(const platform::Record& body);
     /// {time}: sets the time field.
     void updateTime(const platform::Record& body);
-    /// Writes the record to the file in one transaction. A failure is reported on the
-    /// error stream and leaves the file as it was; it never throws.
+    /// Writes the record to the file in one transaction, then has the storage persist it.
+    /// A failure is reported on the error stream and leaves the file as it was; it never
+    /// throws.
     void saveAllData();
     /// The record.
     const SqlVO& sqlVO() const { return record_; }
 
   private:
-    SqlProxy(std::function<std::filesystem::path()> locate, std::ostream& errors);
+    SqlProxy(std::function<std::filesystem::path()> locate, std::ostream& errors,
+             std::function<void()> persist = {});
     SqlConnection& sqlConnection();
     void announceSettings();
 
     std::function<std::filesystem::path()> locate_;
     std::ostream& errors_;
+    std::function<void()> persist_;  ///< after each save; none for a bare file
     std::unique_ptr<SqlConnection> connection_;
     SqlVO record_;
     bool settingsLoaded_ = false;

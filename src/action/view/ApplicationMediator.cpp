@@ -121,7 +121,7 @@ void ApplicationMediator::setupKeyControl() {
     appEvents_.push_back(
         app.addListener(platform::ev::ACTIVATE, [this](platform::Event&) { onActivate(); }));
     appEvents_.push_back(
-        app.addListener(platform::ev::DEACTIVATE, [this](platform::Event&) { onDeactivate(); }));
+        app.addListener(platform::ev::DEACTIVATE, [this](platform::Event& e) { onDeactivate(e); }));
 }
 
 void ApplicationMediator::showView(const std::string& view) {
@@ -199,9 +199,13 @@ void ApplicationMediator::onActivate() {
     runtime_.stage.setFrameRate(ACTIVE_FRAME_RATE);
 }
 
-void ApplicationMediator::onDeactivate() {
+void ApplicationMediator::onDeactivate(const platform::Event& e) {
     publish(SoundEvent::STOP_MUSIC);
     runtime_.stage.setFrameRate(BACKGROUND_FRAME_RATE);
+    // Where the background may end the run without an exit (a hidden web page), the state
+    // is saved here as it is on the way out.
+    if (platform::asNumber(e.value()) == platform::Application::MAY_END_UNSAVED && !exiting_)
+        publish(SqlProxy::SAVE_ALL_DATA);
 }
 
 platform::Handle ApplicationMediator::later(double ms, void (ApplicationMediator::*fn)()) {

@@ -54,7 +54,7 @@ class ApplicationMediator : public Mediator {
     void onExitPressed();
     void doExitNow();
     void onActivate();
-    void onDeactivate();
+    void onDeactivate(const platform::Event& e);
     /// Runs `fn` after `ms` unless this controller is gone by then.
     platform::Handle later(double ms, void (ApplicationMediator::*fn)());
 

@@ -7,9 +7,9 @@ void Application::activate() {
     dispatch(ev::ACTIVATE);
 }
 
-void Application::deactivate() {
+void Application::deactivate(bool mayEndUnsaved) {
     active_ = false;
-    dispatch(ev::DEACTIVATE);
+    dispatch(ev::DEACTIVATE, mayEndUnsaved ? Value(MAY_END_UNSAVED) : Value());
 }
 
 bool Application::requestExit() {

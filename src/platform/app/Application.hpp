@@ -15,10 +15,15 @@ namespace platform {
 /// game calls exit().
 class Application : public EventDispatcher {
   public:
+    /// The value of a DEACTIVATE after which the app may end without an exit.
+    static constexpr double MAY_END_UNSAVED = 1;
+
     /// The app came to the foreground. Dispatches ACTIVATE.
     void activate();
-    /// The app went to the background. Dispatches DEACTIVATE.
-    void deactivate();
+    /// The app went to the background. Dispatches DEACTIVATE; its value is MAY_END_UNSAVED
+    /// when `mayEndUnsaved`: the system may end the app from there without any exit (a
+    /// hidden web page is discarded so), and the game should save as it does at exit.
+    void deactivate(bool mayEndUnsaved = false);
     /// The system asks to exit: dispatches EXITING; unless a listener prevents it, exits
     /// with status 0. Returns true when the exit went ahead.
     bool requestExit();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <istream>
 #include <map>
 #include <sstream>
@@ -107,9 +108,20 @@ const std::map<std::string, VerbForm>& verbs() {
 std::optional<double> parseNumber(const std::string& word) {
     double v = 0;
     const char* end = word.data() + word.size();
+#ifdef __EMSCRIPTEN__
+    // The web build's C++ library has no floating-point from_chars; same words accepted
+    // but for a leading '+' or a hexadecimal number.
+    char* stop = nullptr;
+    v = std::strtod(word.c_str(), &stop);
+    const bool whole = !word.empty() && stop == end && word.front() != '+' &&
+                       word.find_first_of("xX") == std::string::npos;
+    if (!whole || !std::isfinite(v))
+        return std::nullopt;
+#else
     auto [p, ec] = std::from_chars(word.data(), end, v);
     if (ec != std::errc() || p != end || !std::isfinite(v))
         return std::nullopt;
+#endif
     return v;
 }
 

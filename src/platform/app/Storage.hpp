@@ -19,6 +19,10 @@ class Storage {
     std::filesystem::path privateDir() const;
     /// Opens `url` in the system browser (headless runs only record it).
     virtual void openUrl(const std::string& url);
+    /// Called once the game has written its files: makes them last where the private
+    /// directory is only a copy held in memory (a web page's, kept in the browser's
+    /// storage). Files on a disk last already, so this does nothing by default.
+    virtual void persist() {}
     /// Every URL asked for so far, in order.
     const std::vector<std::string>& openedUrls() const { return urls_; }
     /// The platform's default private directory for an application (SDL's pref path with no

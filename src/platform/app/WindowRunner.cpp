@@ -5,110 +5,33 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
-#include "platform/app/Application.hpp"
-#include "platform/app/DebugLog.hpp"
-#include "platform/app/Random.hpp"
+#include "platform/app/RealTimeServices.hpp"
 #include "platform/app/Storage.hpp"
 #include "platform/app/WindowSize.hpp"
-#include "platform/audio/FakeAudio.hpp"
-#include "platform/audio/MixerAudio.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/input/Accelerometer.hpp"
-#include "platform/input/PointerInput.hpp"
 #include "platform/render/FramePresenter.hpp"
 #include "platform/sdl/PngFile.hpp"
 #include "platform/sdl/Renderer.hpp"
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SdlInput.hpp"
+#include "platform/sdl/SdlSession.hpp"
 #include "platform/sdl/SurfacePicture.hpp"
-#include "platform/time/Clock.hpp"
-#include "platform/tween/Tweens.hpp"
 
 namespace platform {
 
 namespace {
 
-constexpr double FRAME_RATE = 30;
-constexpr int MAX_WAIT_MS = 1000;  // sound ends wake the loop with an event of their own
-constexpr Uint32 SDL_SYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR;
+constexpr int MAX_WAIT_MS = 1000;          // sound ends wake the loop with an event of their own
 constexpr PixelSize MIN_WINDOW{100, 160};  // the stage's picture stays big enough to play
-constexpr int WARM_UP_SIDE = 4;            // the GPU path's warm-up picture
-
-/// The display servers the environment names for SDL's desktop video drivers, as SDL's
-/// driver list ("x11", "wayland" or both); on systems without such servers, the device's
-/// own display: nothing to name.
-std::optional<std::string> namedDrivers() {
-#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
-    std::string drivers;
-    for (auto [variable, driver] : {std::pair{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}})
-        if (const char* v = std::getenv(variable); v && *v)
-            drivers.append(drivers.empty() ? "" : ",").append(driver);
-    return drivers;
-#else
-    return std::nullopt;
-#endif
-}
-
-/// The variables that name the displays, as "DISPLAY=:0" words.
-std::string namedDisplays() {
-    std::string words;
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* v = std::getenv(variable); v && *v)
-            words.append(words.empty() ? "" : " ").append(variable).append("=").append(v);
-    return words;
-}
-
-constexpr const char* HEADLESS_HINT =
-    "; run the game without a window with: tantrum --headless --script FILE";
-
-/// SDL_Init and SDL_Quit around the whole run. SDL looks only for the displays the
-/// environment names (unless SDL_VIDEODRIVER names drivers itself): without one the run
-/// stops with one sentence instead of falling back to a stand-in driver that shows nothing
-/// (offscreen, dummy), which are taken only when SDL_VIDEODRIVER asks for them.
-struct SdlSession {
-    SdlSession() {
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-        const char* asked = std::getenv("SDL_VIDEODRIVER");
-        bool driverAsked = asked && *asked;
-        if (std::optional<std::string> drivers = namedDrivers(); drivers && !driverAsked) {
-            if (drivers->empty())
-                throw std::runtime_error(
-                    std::string("there is no display to open the window on (neither DISPLAY "
-                                "nor WAYLAND_DISPLAY is set)") +
-                    HEADLESS_HINT);
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers->c_str());
-        }
-        if (SDL_Init(SDL_SYSTEMS) != 0) {
-            std::string named = namedDisplays();
-            if (!driverAsked && !named.empty())
-                throw std::runtime_error("the display " + named + " cannot be opened (" +
-                                         SDL_GetError() + ")" + HEADLESS_HINT);
-            throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
-        }
-        const char* driver = SDL_GetCurrentVideoDriver();
-        bool standIn =
-            driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-        if (standIn && !(driverAsked && std::strcmp(asked, driver) == 0)) {
-            SDL_Quit();
-            throw std::runtime_error(std::string("there is no display to open the window on (") +
-                                     "SDL found only its " + driver + " driver)" + HEADLESS_HINT);
-        }
-    }
-    ~SdlSession() { SDL_Quit(); }
-    SdlSession(const SdlSession&) = delete;
-    SdlSession& operator=(const SdlSession&) = delete;
-};
+constexpr int WARM_UP_SIDE = 4;            // the drawing path's warm-up picture
 
 struct SensorDeleter {
     void operator()(SDL_Sensor* s) const { SDL_SensorClose(s); }
@@ -177,7 +100,7 @@ bool softwareAsked() {
 /// The GPU renderer; none where there is no GPU or SDL_RENDER_DRIVER asks for "software":
 /// the window is then drawn by pixman into its own surface (SurfacePicture), which draws
 /// the same picture several times faster than SDL's software renderer.
-SDL_Renderer* openRenderer(SDL_Window* w) {
+SDL_Renderer* openWindowRenderer(SDL_Window* w) {
     if (!softwareAsked())
         if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED))
             return r;
@@ -186,17 +109,6 @@ SDL_Renderer* openRenderer(SDL_Window* w) {
     if (!SDL_GetWindowSurface(w))
         throw std::runtime_error(std::string("the window cannot be drawn on: ") + SDL_GetError());
     return nullptr;
-}
-
-std::unique_ptr<Audio> openAudio(Clock& clock) {
-    try {
-        return std::make_unique<MixerAudio>();
-    } catch (const std::runtime_error& e) {
-        std::cerr << "The game runs without sound: " << e.what() << ".\n";
-        auto silent = std::make_unique<FakeAudio>(&clock);
-        silent->setKeepHistory(false);
-        return silent;
-    }
 }
 
 /// True when `o` puts any pixel on screen: it or a descendant is shown and has content.
@@ -234,57 +146,32 @@ struct WindowRunner::Impl {
     PixelSize stageSize;
     sdl::TexturePtr stageTexture;
     std::unique_ptr<SDL_Sensor, SensorDeleter> sensor;
-    Clock clock{FRAME_RATE};
-    Tweens tweens{clock};
-    Random random;
-    std::unique_ptr<Audio> audio;
-    Application app;
-    Accelerometer accelerometer;
     SystemStorage storage;
-    DebugLog log;
-    std::shared_ptr<Stage> stage;
-    std::unique_ptr<PointerInput> pointer;
-    std::unique_ptr<Runtime> runtime;
     std::unique_ptr<Renderer> renderer;              // the GPU path
     std::unique_ptr<SurfacePicture> surfacePicture;  // the software path
-    std::unique_ptr<FramePresenter> presenter;
+    RealTimeServices services;
+    Clock& clock = services.clock;
+    Application& app = services.app;
+    Stage& stage = *services.stage;
+    FramePresenter& presenter = *services.presenter;
     std::unique_ptr<SdlInput> input;
     WindowFit fit;
     bool pictured = false;  // nothing is presented before the stage's first picture
 
     explicit Impl(const RunOptions& o)
         : window(openWindow(o.identity.title, windowSize(o))),
-          sdlRenderer(openRenderer(window.get())),
+          sdlRenderer(openWindowRenderer(window.get())),
           stageSize(outputSize(window.get(), sdlRenderer.get())),
           stageTexture(openStageTexture(sdlRenderer.get(), stageSize)),
           sensor(openAccelerometer()),
-          random(o.seed.value_or(Random::clockSeed())),
-          audio(openAudio(clock)),
           storage(o.dataDir ? *o.dataDir : privateDir(o.identity)),
-          log(&std::cout, &clock) {
-        clock.setCatchUp(false);
-        clock.useSystemWallClock(true);
-        log.setTimePrefix(o.logTime);
-        log.setQuiet(o.quiet);
-        log.setBodies(o.logBodies);
-
-        stage = std::make_shared<Stage>(stageSize.w, stageSize.h);
-        pointer = std::make_unique<PointerInput>(*stage, clock);
-        runtime.reset(new Runtime{*stage, clock, tweens, random, *audio, app, accelerometer,
-                                  storage, log, *pointer, o.assetDir});
-        if (sdlRenderer)
-            renderer = std::make_unique<Renderer>(sdlRenderer.get());
-        else
-            surfacePicture = std::make_unique<SurfacePicture>();
-        presenter = std::make_unique<FramePresenter>(*stage, [this] { draw(); });
-        stage->setRuntime(runtime.get());
-        stage->setFrameRateHook([this](double fps) { clock.setFrameRate(fps); });
-        stage->setRenderHook([this] { presenter->presentIfChanged(); });
-
-        input = std::make_unique<SdlInput>(*pointer, app, accelerometer);
+          renderer(sdlRenderer ? std::make_unique<Renderer>(sdlRenderer.get()) : nullptr),
+          surfacePicture(sdlRenderer ? nullptr : std::make_unique<SurfacePicture>()),
+          services(o, stageSize, storage, [this] { draw(); }) {
+        input = std::make_unique<SdlInput>(*services.pointer, app, services.accelerometer);
         if (sensor)
             input->setSensor(SDL_SensorGetInstanceID(sensor.get()));
-        input->setRedraw([this] { presenter->present(); });
+        input->setRedraw([this] { presenter.present(); });
         input->setResized([this] { resized(); });
         input->setToggleFullscreen([this] { toggleFullscreen(); });
         setIcon(window.get(), o.identity.icon);
@@ -339,7 +226,7 @@ struct WindowRunner::Impl {
         if (stageTexture)
             SDL_SetTextureScaleMode(stageTexture.get(),
                                     fit.unscaled() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        presenter->present();
+        presenter.present();
     }
 
     /// True when the window covers its display exactly, as a window manager's fullscreen
@@ -369,21 +256,16 @@ struct WindowRunner::Impl {
                       << " fullscreen: " << SDL_GetError() << "\n";
     }
 
-    ~Impl() {
-        stage->removeChildren();
-        stage->setRenderHook(nullptr);
-    }
-
     /// Draws the stage at its own size, then its picture into the window, bands black.
     void draw() {
         // Nothing reaches the screen before the stage's first picture (the splash), rather
         // than an empty frame.
-        if (!pictured && !(pictured = showsAnything(*stage)))
+        if (!pictured && !(pictured = showsAnything(stage)))
             return;
         if (surfacePicture)
-            surfacePicture->present(*stage, *window, fit);
+            surfacePicture->present(stage, *window, fit);
         else
-            drawOnRenderer(*stage);
+            drawOnRenderer(stage);
     }
 
     /// Draws `what` at the stage's size, then its picture into the window, bands black;
@@ -413,7 +295,7 @@ struct WindowRunner::Impl {
             return Ms(std::chrono::steady_clock::now() - origin).count();
         };
         std::uint64_t drawnFrame = clock.frameCount();
-        presenter->present();
+        presenter.present();
         while (!app.exitStatus()) {
             double wait = clock.nextDueTime() - elapsed();
             int timeout = wait <= 0 ? 0 : std::min(MAX_WAIT_MS, static_cast<int>(std::ceil(wait)));
@@ -422,11 +304,11 @@ struct WindowRunner::Impl {
             clock.advanceTo(std::max(clock.now(), elapsed()));
             for (; got && !app.exitStatus(); got = SDL_PollEvent(&e) != 0)
                 input->handle(e);
-            audio->pump();
+            services.audio->pump();
             // A frame whose picture is the last one's is not drawn again.
             if (clock.frameCount() != drawnFrame && !app.exitStatus()) {
                 drawnFrame = clock.frameCount();
-                presenter->presentIfChanged();
+                presenter.presentIfChanged();
             }
         }
         return *app.exitStatus();
@@ -438,7 +320,7 @@ WindowRunner::WindowRunner(const RunOptions& options) : impl_(std::make_unique<I
 WindowRunner::~WindowRunner() = default;
 
 int WindowRunner::run(const Boot& boot) {
-    boot(*impl_->runtime);
+    boot(*impl_->services.runtime);
     return impl_->loop();
 }
 

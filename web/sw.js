@@ -1,0 +1,51 @@
+// The service worker: keeps the whole site of one build in one cache, so the game starts
+// with the network off after the first visit. The build step writes BUILD (a hash of the
+// site's files) and FILES into this file, so every build is a new worker with a new
+// cache. A new worker waits until no page of the old build is open, then drops the old
+// cache whole: a page never mixes the files of two builds.
+
+const BUILD = '__TANTRUM_BUILD__';
+// common: every page's files; threads / single: the files of one program each.
+const FILES = __TANTRUM_FILES__;
+const PREFIX = 'tantrum-';
+const CACHE = PREFIX + BUILD;
+const PAGE = 'index.html';
+
+// The program a page of this origin runs: with threads where it is cross-origin isolated
+// (the worker is when the page is, as both come with the same headers).
+function programFiles() {
+  return self.crossOriginIsolated ? FILES.threads : FILES.single;
+}
+
+self.addEventListener('install', (event) => {
+  // 'no-cache' asks the server again, which answers 304 for what the page has already
+  // fetched, so the first visit downloads each file once.
+  const files = FILES.common.concat(programFiles());
+  event.waitUntil(caches.open(CACHE).then((cache) =>
+    cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })))));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names
+      .filter((name) => name.startsWith(PREFIX) && name !== CACHE)
+      .map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
+});
+
+// The page's files come from this build's cache; the page itself whatever its query
+// (?seed=N and the log flags). A file not kept yet (the other program, fetched by a page
+// that is isolated otherwise than this worker) is fetched and kept.
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  const key = request.mode === 'navigate' ? new URL(PAGE, self.registration.scope).href : request;
+  event.respondWith(caches.open(CACHE).then((cache) =>
+    cache.match(key, { ignoreSearch: request.mode === 'navigate' }).then((hit) => {
+      if (hit) return hit;
+      return fetch(request).then((response) => {
+        if (response.ok && request.mode !== 'navigate') cache.put(request, response.clone());
+        return response;
+      });
+    })));
+});
