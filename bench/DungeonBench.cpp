@@ -49,4 +49,12 @@ void BM_DungeonRenderSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_DungeonRenderSoftware)->Unit(benchmark::kMillisecond);
 
+void BM_DungeonWindowSoftware(benchmark::State& state) {
+    if (DungeonScene::assetsMissing(state))
+        return;
+    DungeonScene scene;
+    bench::renderWindowSoftware(state, scene);
+}
+BENCHMARK(BM_DungeonWindowSoftware)->Unit(benchmark::kMillisecond);
+
 }  // namespace

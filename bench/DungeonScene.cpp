@@ -1,5 +1,7 @@
 #include "DungeonScene.hpp"
 
+#include <SDL.h>
+
 #include <string>
 
 #include "action/ApplicationFacade.hpp"
@@ -12,6 +14,7 @@
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/SoftwareCanvas.hpp"
+#include "platform/sdl/SurfacePicture.hpp"
 
 namespace tantrum::bench {
 
@@ -74,6 +77,40 @@ void renderSoftware(benchmark::State& state, DungeonScene& scene) {
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * DungeonScene::STAGE_W *
                             DungeonScene::STAGE_H * 4);
+}
+
+void renderWindowSoftware(benchmark::State& state, DungeonScene& scene,
+                          const std::function<void()>& betweenFrames) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    const platform::PixelSize size{DungeonScene::STAGE_W, DungeonScene::STAGE_H};
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, size.w, size.h, SDL_WINDOW_HIDDEN);
+    if (window) {
+        const platform::WindowFit fit = platform::fitToWindow(size, size);
+        platform::SurfacePicture picture;
+        const platform::Stage& stage = scene.runner().stage();
+        picture.present(stage, *window, fit);
+        for (auto _ : state) {
+            if (betweenFrames) {
+                state.PauseTiming();
+                betweenFrames();
+                state.ResumeTiming();
+            }
+            if (!picture.present(stage, *window, fit)) {
+                state.SkipWithError(SDL_GetError());
+                break;
+            }
+        }
+        state.SetBytesProcessed(std::int64_t(state.iterations()) * size.w * size.h * 4);
+        SDL_DestroyWindow(window);
+    } else {
+        state.SkipWithError(SDL_GetError());
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace tantrum::bench

@@ -44,5 +44,12 @@ class DungeonScene {
 /// made once before timing), counting the stage's bytes.
 void renderSoftware(benchmark::State& state, DungeonScene& scene);
 
+/// Draws `scene`'s whole stage once per iteration as the window does where there is no GPU:
+/// pixman into a window's own surface (SDL's dummy video driver keeps it in memory, as X
+/// keeps the shared memory of a real one), then the surface shown. `betweenFrames` runs
+/// untimed before each drawing (the next frame of a working tool, say).
+void renderWindowSoftware(benchmark::State& state, DungeonScene& scene,
+                          const std::function<void()>& betweenFrames = {});
+
 }  // namespace bench
 }  // namespace tantrum

@@ -1,7 +1,8 @@
 // The dungeon with each tool working on the boss: one whole frame of its logic (the frame
 // loop, the machine's loop, the tweens and whatever emitter steps fall due), beside
 // BM_WorldStepOnly/<tool>, the bare step of the same scene's own world, and the whole
-// screen drawn by the software renderer, beside BM_CopyFloor.
+// screen drawn by the software renderer, beside BM_CopyFloor, and by the window's software
+// path (BM_DungeonWindowSoftware/<tool>) beside that pixman drawing.
 
 #include <benchmark/benchmark.h>
 
@@ -86,12 +87,21 @@ bool unusable(benchmark::State& state, const ToolScene* scene) {
     return false;
 }
 
-void BM_DungeonFrameWithTool(benchmark::State& state, const Tool& tool) {
+/// The scene of `tool`, or none with `state` skipped when it cannot run.
+std::unique_ptr<ToolScene> usableScene(benchmark::State& state, const Tool& tool) {
     if (unusable(state, nullptr))
+        return nullptr;
+    auto scene = std::make_unique<ToolScene>(tool);
+    if (unusable(state, scene.get()))
+        return nullptr;
+    return scene;
+}
+
+void BM_DungeonFrameWithTool(benchmark::State& state, const Tool& tool) {
+    const std::unique_ptr<ToolScene> usable = usableScene(state, tool);
+    if (!usable)
         return;
-    ToolScene scene(tool);
-    if (unusable(state, &scene))
-        return;
+    ToolScene& scene = *usable;
     int frames = 0;
     for (auto _ : state) {
         scene.runner().advance(FRAME_MS);
@@ -104,11 +114,10 @@ void BM_DungeonFrameWithTool(benchmark::State& state, const Tool& tool) {
 }
 
 void BM_ToolWorldStepOnly(benchmark::State& state, const Tool& tool) {
-    if (unusable(state, nullptr))
+    const std::unique_ptr<ToolScene> usable = usableScene(state, tool);
+    if (!usable)
         return;
-    ToolScene scene(tool);
-    if (unusable(state, &scene))
-        return;
+    ToolScene& scene = *usable;
     Engine& engine = scene.view().engine();
     AbstractActor& prisoner = *scene.view().actor();
     const float step = static_cast<float>(engine.step());
@@ -122,12 +131,25 @@ void BM_ToolWorldStepOnly(benchmark::State& state, const Tool& tool) {
 }
 
 void BM_DungeonRenderSoftwareWithTool(benchmark::State& state, const Tool& tool) {
-    if (unusable(state, nullptr))
+    const std::unique_ptr<ToolScene> usable = usableScene(state, tool);
+    if (!usable)
         return;
-    ToolScene scene(tool);
-    if (unusable(state, &scene))
-        return;
+    ToolScene& scene = *usable;
     bench::renderSoftware(state, scene);
+}
+
+/// The window's drawing without a GPU, a new frame of the working tool before each one.
+void BM_DungeonWindowSoftwareWithTool(benchmark::State& state, const Tool& tool) {
+    const std::unique_ptr<ToolScene> usable = usableScene(state, tool);
+    if (!usable)
+        return;
+    ToolScene& scene = *usable;
+    int frames = 0;
+    bench::renderWindowSoftware(state, scene, [&] {
+        scene.runner().advance(FRAME_MS);
+        if (++frames % HEALTH_RESET_FRAMES == 0)
+            scene.resetHealth();
+    });
 }
 
 /// One benchmark of each kind per tool, named after the tool.
@@ -144,6 +166,10 @@ const bool REGISTERED = [] {
         benchmark::RegisterBenchmark(
             ("BM_DungeonRenderSoftware/" + std::string(tool.name)).c_str(),
             [&tool](benchmark::State& state) { BM_DungeonRenderSoftwareWithTool(state, tool); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            ("BM_DungeonWindowSoftware/" + std::string(tool.name)).c_str(),
+            [&tool](benchmark::State& state) { BM_DungeonWindowSoftwareWithTool(state, tool); })
             ->Unit(benchmark::kMillisecond);
     }
     return true;

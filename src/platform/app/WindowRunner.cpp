@@ -15,6 +15,7 @@
 #include "platform/app/Storage.hpp"
 #include "platform/app/WindowSize.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/display/Bitmap.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/FramePresenter.hpp"
 #include "platform/sdl/PngFile.hpp"
@@ -22,6 +23,7 @@
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SdlInput.hpp"
 #include "platform/sdl/SdlSession.hpp"
+#include "platform/sdl/SurfacePicture.hpp"
 
 namespace platform {
 
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int MAX_WAIT_MS = 1000;          // sound ends wake the loop with an event of their own
 constexpr PixelSize MIN_WINDOW{100, 160};  // the stage's picture stays big enough to play
+constexpr int WARM_UP_SIDE = 4;            // the drawing path's warm-up picture
 
 struct SensorDeleter {
     void operator()(SDL_Sensor* s) const { SDL_SensorClose(s); }
@@ -43,7 +46,8 @@ PixelSize windowSize(const RunOptions& o) {
     return defaultWindowSize({usable.w, usable.h});
 }
 
-/// The window, hidden until its stage is set up: resizable, and its picture fits any size.
+/// The window, hidden until its stage is set up and nothing presented in it before the
+/// stage's first picture: resizable, and its picture fits any size.
 SDL_Window* openWindow(const std::string& title, PixelSize size) {
     SDL_Window* w = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
@@ -68,18 +72,54 @@ void setIcon(SDL_Window* w, const std::filesystem::path& file) {
 }
 
 /// The texture the stage is drawn into at its own size, scaled into the window from there;
-/// none where the renderer cannot draw into textures (the stage is then drawn straight).
+/// none where the renderer cannot draw into textures (the stage is then drawn straight) and
+/// on the software path.
 SDL_Texture* openStageTexture(SDL_Renderer* r, PixelSize stage) {
-    if (!SDL_RenderTargetSupported(r))
+    if (!r || !SDL_RenderTargetSupported(r))
         return nullptr;
     return SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stage.w,
                              stage.h);
 }
 
-PixelSize outputSize(SDL_Renderer* r) {
+/// The window's drawable size in pixels: the renderer's output, or the window's own
+/// surface on the software path.
+PixelSize outputSize(SDL_Window* w, SDL_Renderer* r) {
     PixelSize s;
-    SDL_GetRendererOutputSize(r, &s.w, &s.h);
+    if (r)
+        SDL_GetRendererOutputSize(r, &s.w, &s.h);
+    else
+        SDL_GetWindowSizeInPixels(w, &s.w, &s.h);
     return s;
+}
+
+bool softwareAsked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+/// The GPU renderer; none where there is no GPU or SDL_RENDER_DRIVER asks for "software":
+/// the window is then drawn by pixman into its own surface (SurfacePicture), which draws
+/// the same picture several times faster than SDL's software renderer.
+SDL_Renderer* openWindowRenderer(SDL_Window* w) {
+    if (!softwareAsked())
+        if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED))
+            return r;
+    // The window's surface is its own pixels in memory, not a texture of some GPU renderer.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    if (!SDL_GetWindowSurface(w))
+        throw std::runtime_error(std::string("the window cannot be drawn on: ") + SDL_GetError());
+    return nullptr;
+}
+
+/// True when `o` puts any pixel on screen: it or a descendant is shown and has content.
+bool showsAnything(const DisplayObject& o) {
+    if (!o.visible() || o.alpha() <= 0)
+        return false;
+    if (const Rect own = o.contentBounds(); own.w > 0 && own.h > 0)
+        return true;
+    const auto* holder = dynamic_cast<const DisplayObjectContainer*>(&o);
+    return holder && std::any_of(holder->children().begin(), holder->children().end(),
+                                 [](const auto& child) { return showsAnything(*child); });
 }
 
 /// The first accelerometer among SDL's sensors, if any.
@@ -107,7 +147,8 @@ struct WindowRunner::Impl {
     sdl::TexturePtr stageTexture;
     std::unique_ptr<SDL_Sensor, SensorDeleter> sensor;
     SystemStorage storage;
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Renderer> renderer;              // the GPU path
+    std::unique_ptr<SurfacePicture> surfacePicture;  // the software path
     RealTimeServices services;
     Clock& clock = services.clock;
     Application& app = services.app;
@@ -115,15 +156,17 @@ struct WindowRunner::Impl {
     FramePresenter& presenter = *services.presenter;
     std::unique_ptr<SdlInput> input;
     WindowFit fit;
+    bool pictured = false;  // nothing is presented before the stage's first picture
 
     explicit Impl(const RunOptions& o)
         : window(openWindow(o.identity.title, windowSize(o))),
-          sdlRenderer(openRenderer(window.get())),
-          stageSize(outputSize(sdlRenderer.get())),
+          sdlRenderer(openWindowRenderer(window.get())),
+          stageSize(outputSize(window.get(), sdlRenderer.get())),
           stageTexture(openStageTexture(sdlRenderer.get(), stageSize)),
           sensor(openAccelerometer()),
           storage(o.dataDir ? *o.dataDir : privateDir(o.identity)),
-          renderer(std::make_unique<Renderer>(sdlRenderer.get())),
+          renderer(sdlRenderer ? std::make_unique<Renderer>(sdlRenderer.get()) : nullptr),
+          surfacePicture(sdlRenderer ? nullptr : std::make_unique<SurfacePicture>()),
           services(o, stageSize, storage, [this] { draw(); }) {
         input = std::make_unique<SdlInput>(*services.pointer, app, services.accelerometer);
         if (sensor)
@@ -136,6 +179,29 @@ struct WindowRunner::Impl {
             toggleFullscreen();
         resized();
         SDL_ShowWindow(window.get());
+        warmUp();
+    }
+
+    /// Draws a small picture through the whole drawing path but the present, while the game
+    /// waits for its first picture (the window is mapped; SDL draws nothing into a hidden
+    /// one): the GPU driver builds its buffers and shaders, the software path touches the
+    /// window's surface, now rather than on the splash's frame (tens of milliseconds in a
+    /// software GL). Nothing reaches the screen; the splash's frame covers what was drawn.
+    void warmUp() {
+        Stage sample(stageSize.w, stageSize.h);
+        auto pixels = std::make_shared<BitmapData>(WARM_UP_SIDE, WARM_UP_SIDE);
+        pixels->fillRect({0, 0, WARM_UP_SIDE, WARM_UP_SIDE}, 0xFF000000);
+        auto picture = std::make_shared<Bitmap>(pixels, true);
+        picture->setScale(2);
+        sample.addChild(picture);
+        if (surfacePicture) {
+            if (SDL_Surface* s = SDL_GetWindowSurface(window.get()))
+                surfacePicture->draw(sample, *s, fit);
+        } else {
+            drawOnRenderer(sample, false);
+            SDL_RenderFlush(sdlRenderer.get());
+        }
+        sample.removeChildren();
     }
 
     /// The private directory of a window run: SDL's pref path, with what an earlier version
@@ -149,11 +215,11 @@ struct WindowRunner::Impl {
 
     /// Fits the stage's picture to the window's new size; pointer positions follow.
     void resized() {
-        PixelSize out = outputSize(sdlRenderer.get());
+        PixelSize out = outputSize(window.get(), sdlRenderer.get());
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window.get(), &ww, &wh);
-        fit = stageTexture ? fitToWindow(stageSize, out)
-                           : WindowFit{stageSize, 0, 0, stageSize.w, stageSize.h};
+        fit = stageTexture || surfacePicture ? fitToWindow(stageSize, out)
+                                             : WindowFit{stageSize, 0, 0, stageSize.w, stageSize.h};
         input->setPixelScale(ww > 0 ? double(out.w) / ww : 1.0, wh > 0 ? double(out.h) / wh : 1.0);
         input->setDrawableSize(out.w, out.h);
         input->setFit(fit);
@@ -192,20 +258,35 @@ struct WindowRunner::Impl {
 
     /// Draws the stage at its own size, then its picture into the window, bands black.
     void draw() {
+        // Nothing reaches the screen before the stage's first picture (the splash), rather
+        // than an empty frame.
+        if (!pictured && !(pictured = showsAnything(stage)))
+            return;
+        if (surfacePicture)
+            surfacePicture->present(stage, *window, fit);
+        else
+            drawOnRenderer(stage);
+    }
+
+    /// Draws `what` at the stage's size, then its picture into the window, bands black;
+    /// presents it when `show`.
+    void drawOnRenderer(const Stage& what, bool show = true) {
         SDL_Renderer* r = sdlRenderer.get();
         if (!stageTexture) {
-            renderer->draw(stage);
-            SDL_RenderPresent(r);
+            renderer->draw(what);
+            if (show)
+                SDL_RenderPresent(r);
             return;
         }
         SDL_SetRenderTarget(r, stageTexture.get());
-        renderer->draw(stage);
+        renderer->draw(what);
         SDL_SetRenderTarget(r, nullptr);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         SDL_Rect place{fit.x, fit.y, fit.w, fit.h};
         SDL_RenderCopy(r, stageTexture.get(), nullptr, &place);
-        SDL_RenderPresent(r);
+        if (show)
+            SDL_RenderPresent(r);
     }
 
     int loop() {
