@@ -21,22 +21,14 @@ bool readable(const std::filesystem::path& file) {
     return in.good();
 }
 
-/// `dir/name + extension`, without building a temporary path for the extension.
-std::filesystem::path fileIn(const std::filesystem::path& dir, std::string_view name,
-                             const char* extension) {
-    std::string file(name);
-    file += extension;
-    return dir / file;
-}
-
 }  // namespace
 
 std::filesystem::path AssetFiles::bitmap(std::string_view identity) const {
-    return fileIn(dir_ / "bitmaps", identity, ".png");
+    return platform::fileNamed(dir_ / "bitmaps", identity, ".png");
 }
 
 std::filesystem::path AssetFiles::atlas(std::string_view identity) const {
-    return fileIn(dir_ / "atlases", identity, ".json");
+    return platform::fileNamed(dir_ / "atlases", identity, ".json");
 }
 
 std::filesystem::path AssetFiles::sound(std::string_view recording) const {

@@ -18,23 +18,23 @@ constexpr const char* COMPRESSED_EXTENSION = ".ogg";
 constexpr const char* COMPRESSED_EXTENSION = nullptr;
 #endif
 
-std::filesystem::path named(const std::filesystem::path& dir, std::string_view name,
-                            const char* extension) {
+}  // namespace
+
+std::filesystem::path fileNamed(const std::filesystem::path& dir, std::string_view name,
+                                const char* extension) {
     std::string file(name);
     file += extension;
     return dir / file;
 }
 
-}  // namespace
-
 std::filesystem::path recordingFile(const std::filesystem::path& dir, std::string_view name) {
     if (COMPRESSED_EXTENSION) {
-        std::filesystem::path compressed = named(dir, name, COMPRESSED_EXTENSION);
+        std::filesystem::path compressed = fileNamed(dir, name, COMPRESSED_EXTENSION);
         std::error_code ec;
         if (std::filesystem::is_regular_file(compressed, ec))
             return compressed;
     }
-    return named(dir, name, WAV_EXTENSION);
+    return fileNamed(dir, name, WAV_EXTENSION);
 }
 
 bool recordingHoldsSamples(const std::filesystem::path& file) {

@@ -7,6 +7,10 @@
 
 namespace platform {
 
+/// `dir/name + extension`, without building a temporary path for the extension.
+std::filesystem::path fileNamed(const std::filesystem::path& dir, std::string_view name,
+                                const char* extension);
+
 /// The file of recording `name` in `dir`: dir/name.wav, or, where the platform ships its
 /// recordings compressed (the web build's Ogg Vorbis, to keep the download small),
 /// dir/name.ogg when that file is there.

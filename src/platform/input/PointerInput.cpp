@@ -33,8 +33,7 @@ PointerInput::PointerInput(Stage& stage, Clock& clock)
 PointerInput::~PointerInput() = default;
 
 void PointerInput::down(Point point) {
-    const std::optional<Point> limited =
-        limitPointer(point, stage_.stageWidth(), stage_.stageHeight());
+    const std::optional<Point> limited = onStage(point);
     if (!limited)
         return;
     const Point stagePoint = *limited;
@@ -49,8 +48,7 @@ void PointerInput::down(Point point) {
 }
 
 void PointerInput::move(Point point) {
-    const std::optional<Point> limited =
-        limitPointer(point, stage_.stageWidth(), stage_.stageHeight());
+    const std::optional<Point> limited = onStage(point);
     if (!limited)
         return;
     const Point stagePoint = *limited;
@@ -65,8 +63,7 @@ void PointerInput::move(Point point) {
 void PointerInput::up(Point point) {
     // A release is never dropped, or the pointer would stay pressed: one without a real
     // position happens where the pointer was last.
-    const Point stagePoint =
-        limitPointer(point, stage_.stageWidth(), stage_.stageHeight()).value_or(position_);
+    const Point stagePoint = onStage(point).value_or(position_);
     position_ = stagePoint;
     bool wasPressed = std::exchange(pressed_, false);
     auto downTarget = downTarget_.lock();
@@ -87,6 +84,10 @@ void PointerInput::up(Point point) {
         if (DisplayObject* holder = commonHolder(*downTarget, *target))
             send(*holder, ev::CLICK);
     }
+}
+
+std::optional<Point> PointerInput::onStage(Point point) const {
+    return limitPointer(point, stage_.stageWidth(), stage_.stageHeight());
 }
 
 void PointerInput::updateHover(const std::shared_ptr<DisplayObject>& target) {

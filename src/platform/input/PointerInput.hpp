@@ -2,6 +2,7 @@
 // Turns pointer positions in stage pixels into display-tree events.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Value.hpp"
@@ -48,6 +49,8 @@ class PointerInput {
     Point position() const { return position_; }
 
   private:
+    /// `point` limited to where a pointer can be on this stage; nothing when it is no place.
+    std::optional<Point> onStage(Point point) const;
     void updateHover(const std::shared_ptr<DisplayObject>& target);
     void send(DisplayObject& target, const char* name, Value value = {}, bool bubbles = true);
     Stage& stage_;
