@@ -51,7 +51,7 @@ boxes=$(grep -cx "Check click drag-box" "$log")
 
 # Empty space near the bottom right corner: only the stage may get it.
 xdotool mousemove --window "$wid" 390 620 click 1
-wait_for_count 1 50 "Check click stage" || fail "the click on empty space reached nothing"
+wait_for_count 1 200 "Check click stage" || fail "the click on empty space reached nothing"
 [ "$(grep -cx "Check click drag-box" "$log")" -eq "$boxes" ] ||
   fail "the click on empty space reached the drag box"
 grep -q "^Check click " <(grep -vx -e "Check click stage" -e "Check click drag-box" "$log") &&

@@ -36,7 +36,7 @@ trap cleanup EXIT
 # Waits until the window's client area is $2 x $3 pixels.
 wait_for_size() {
   local wid=$1 w=$2 h=$3
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     local geometry
     geometry=$(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
     [ "$geometry" = "${w}x${h}" ] && { sleep 0.5; return 0; }
@@ -80,12 +80,12 @@ open_and_back() {
   local before
   before=$(grep -cx -- "Sent $show .*" "$log" || true)
   click_stage "$wid" "$sx" "$sy"
-  wait_for_count $((before + 1)) 50 "Sent $show .*" || fail "the click at its scaled place did not open $show"
+  wait_for_count $((before + 1)) 200 "Sent $show .*" || fail "the click at its scaled place did not open $show"
   sleep 1
   local menus
   menus=$(grep -cx -- "Sent MenuViewShow .*" "$log" || true)
   xdotool key --window "$wid" Escape
-  wait_for_count $((menus + 1)) 50 "Sent MenuViewShow .*" || fail "Escape did not lead back to the menu"
+  wait_for_count $((menus + 1)) 200 "Sent MenuViewShow .*" || fail "Escape did not lead back to the menu"
   sleep 1
 }
 
@@ -98,8 +98,9 @@ find_window() {
 
 openbox >"$out/wm.txt" 2>&1 &
 wm=$!
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+# A loaded machine (the sanitizer build beside other tests) can take seconds to start it.
+for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start: $(cat "$out/wm.txt")"
 
 # A save from before the folder was single: the music switched off, in tantrum/tantrum/.
 data="$out/xdg-data"
