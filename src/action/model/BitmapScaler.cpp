@@ -60,8 +60,8 @@ std::shared_ptr<platform::BitmapData> BitmapScaler::run(platform::BitmapData& de
     platform::BitmapData* source = &decoded;
     std::shared_ptr<platform::BitmapData> current;
     for (const ScaleStep& step : steps) {
-        auto next = newBuffer(step.width, step.height);
-        next->draw(*source, platform::Matrix::scaling(step.scale, step.scale), SMOOTHING);
+        auto next = drawn(step.width, step.height, *source,
+                          platform::Matrix::scaling(step.scale, step.scale), SMOOTHING);
         source->release();
         current = std::move(next);
         source = current.get();
@@ -88,15 +88,22 @@ bool BitmapScaler::keepsSize(int w, int h, double ratio) {
 std::shared_ptr<platform::BitmapData> BitmapScaler::crop(platform::BitmapData& scaled,
                                                          int stageWidth) const {
     const double offset = scaled.width() / 2.0 - stageWidth / 2.0;
-    auto cut = newBuffer(stageWidth, scaled.height());
-    cut->draw(scaled, platform::Matrix::translation(-offset, 0), !SMOOTHING);
+    auto cut = drawn(stageWidth, scaled.height(), scaled, platform::Matrix::translation(-offset, 0),
+                     !SMOOTHING);
     scaled.release();
     return cut;
 }
 
-std::shared_ptr<platform::BitmapData> BitmapScaler::newBuffer(int w, int h) const {
+std::shared_ptr<platform::BitmapData> BitmapScaler::drawn(int w, int h,
+                                                          const platform::BitmapData& source,
+                                                          const platform::Matrix& m,
+                                                          bool smoothing) const {
     try {
-        return factory_ ? factory_(w, h) : std::make_shared<platform::BitmapData>(w, h);
+        if (!factory_)
+            return platform::BitmapData::drawn(w, h, source, m, smoothing);
+        auto buffer = factory_(w, h);
+        buffer->draw(source, m, smoothing);
+        return buffer;
     } catch (const platform::BitmapSizeError& e) {
         throw platform::BitmapSizeError(std::string(e.what()) + " Invalid width and height: " +
                                         std::to_string(w) + "x" + std::to_string(h) + ".");

@@ -8,7 +8,8 @@
 
 namespace platform {
 class BitmapData;
-}
+struct Matrix;
+}  // namespace platform
 
 namespace tantrum {
 
@@ -55,7 +56,10 @@ class BitmapScaler {
     std::shared_ptr<platform::BitmapData> crop(platform::BitmapData& scaled, int stageWidth) const;
 
   private:
-    std::shared_ptr<platform::BitmapData> newBuffer(int w, int h) const;
+    /// A new w x h buffer (from the factory, if one was given) with `source` drawn into it
+    /// through `m`; a size out of range throws as scale() says.
+    std::shared_ptr<platform::BitmapData> drawn(int w, int h, const platform::BitmapData& source,
+                                                const platform::Matrix& m, bool smoothing) const;
     /// Draws `steps` one after the other from `source`, releasing each buffer drawn from.
     std::shared_ptr<platform::BitmapData> run(platform::BitmapData& source,
                                               const std::vector<ScaleStep>& steps) const;

@@ -15,6 +15,7 @@
 #include "platform/display/PixelCast.hpp"
 #include "platform/display/PixelColor.hpp"
 #include "platform/display/PngDecoder.hpp"
+#include "platform/display/SmoothScale.hpp"
 #include "platform/sdl/PngFile.hpp"
 
 namespace platform {
@@ -43,6 +44,13 @@ PixelRect clipTo(PixelRect r, int w, int h) {
 
 pixman_image_t* asImage(void* p) {
     return static_cast<pixman_image_t*>(p);
+}
+
+void checkSize(int w, int h) {
+    if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE)
+        throw BitmapSizeError("Bitmap size " + std::to_string(w) + "x" + std::to_string(h) +
+                              " is out of range (1 to " + std::to_string(MAX_SIDE) +
+                              " pixels a side)");
 }
 
 std::uint64_t nextId() {
@@ -77,15 +85,17 @@ std::unique_ptr<BitmapData> duplicate(const BitmapData& data) {
 }  // namespace
 
 BitmapData::BitmapData(int w, int h, std::uint32_t argb) : w_(w), h_(h), id_(nextId()) {
-    if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE)
-        throw BitmapSizeError("Bitmap size " + std::to_string(w) + "x" + std::to_string(h) +
-                              " is out of range (1 to " + std::to_string(MAX_SIDE) +
-                              " pixels a side)");
+    checkSize(w, h);
     // calloc hands large buffers out as fresh zero pages: transparent without a clearing pass.
     adopt(static_cast<std::uint32_t*>(std::calloc(std::size_t(w) * std::size_t(h), 4)));
     clear_ = true;
     if (argb >> 24 != 0)
         fillRect({0, 0, double(w), double(h)}, argb);
+}
+
+BitmapData::BitmapData(Uncleared, int w, int h) : w_(w), h_(h), id_(nextId()) {
+    checkSize(w, h);
+    adopt(static_cast<std::uint32_t*>(std::malloc(std::size_t(w) * std::size_t(h) * 4)));
 }
 
 BitmapData::BitmapData(Adopted, int w, int h, std::uint32_t* pixels) : w_(w), h_(h), id_(nextId()) {
@@ -206,6 +216,34 @@ pixman_repeat_t edgeRule(const Matrix& m, bool smoothing) {
 
 }  // namespace
 
+bool BitmapData::drawExactly(const BitmapData& src, const ::pixman_transform& fixed) {
+    const auto& t = fixed.matrix;
+    if (t[0][1] != 0 || t[1][0] != 0 || t[2][0] != 0 || t[2][1] != 0 || t[2][2] != pixman_fixed_1)
+        return false;
+    // The first pixel's sample point, found as pixman finds it.
+    pixman_vector_t first = {{pixman_fixed_1 / 2, pixman_fixed_1 / 2, pixman_fixed_1}};
+    if (!pixman_transform_point_3d(&fixed, &first))
+        return false;
+    const smooth_scale::Sampling sampling{first.vector[0] - pixman_fixed_1 / 2,
+                                          first.vector[1] - pixman_fixed_1 / 2, t[0][0], t[1][1]};
+    return smooth_scale::draw({src.bits_, src.w_, src.h_, src.stride()}, {bits_, w_, h_, stride()},
+                              sampling);
+}
+
+std::shared_ptr<BitmapData> BitmapData::drawn(int w, int h, const BitmapData& src, const Matrix& m,
+                                              bool smoothing) {
+    std::shared_ptr<BitmapData> result(new BitmapData(Uncleared{}, w, h));
+    const Rect area = m.mapRect({0, 0, double(src.w_), double(src.h_)});
+    const bool coversAll = !src.released() && isFinite(m) && area.x <= 0 && area.y <= 0 &&
+                           area.right() >= w && area.bottom() >= h;
+    if (!coversAll)
+        std::memset(result->bits_, 0, result->byteSize());
+    // Either way every pixel is transparent or about to be written: the draw copies.
+    result->clear_ = true;
+    result->draw(src, m, smoothing);
+    return result;
+}
+
 void BitmapData::draw(const BitmapData& src, const Matrix& m, bool smoothing) {
     if (released() || src.released())
         return;
@@ -231,6 +269,10 @@ void BitmapData::draw(const BitmapData& src, const Matrix& m, bool smoothing) {
     pixman_transform_t fixed;
     if (!pixman_transform_from_pixman_f_transform(&fixed, &ft))
         return;  // too large for pixman's fixed point: nothing of it can land here
+    if (smoothing && clear_ && l == 0 && t == 0 && r == w_ && b == h_ && drawExactly(src, fixed)) {
+        touch();
+        return;
+    }
     ImageView view(src);
     pixman_image_set_transform(view.image, &fixed);
     pixman_image_set_filter(view.image, smoothing ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,

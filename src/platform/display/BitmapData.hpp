@@ -8,6 +8,8 @@
 
 #include "platform/display/Geometry.hpp"
 
+struct pixman_transform;
+
 namespace platform {
 
 /// Width x height pixels, premultiplied ARGB32 (alpha in the top byte). Colours given to
@@ -44,6 +46,11 @@ class BitmapData {
     /// Draws `src` over this buffer (source-over) through matrix `m` (src pixels to these
     /// pixels), bilinear when `smoothing`, else nearest. Outside src counts as transparent.
     void draw(const BitmapData& src, const Matrix& m, bool smoothing);
+    /// A new w x h buffer holding `src` drawn through `m` over transparent, as a new buffer
+    /// and draw() would give it; a buffer the drawing covers wholly is not cleared first.
+    /// Throws BitmapSizeError as the constructor does.
+    static std::shared_ptr<BitmapData> drawn(int w, int h, const BitmapData& src, const Matrix& m,
+                                             bool smoothing);
 
     /// Frees the pixels at once; the object stays but is 0 x 0-like (no pixels, no drawing).
     void release();
@@ -58,12 +65,18 @@ class BitmapData {
     int stride() const;
 
   private:
+    struct Uncleared {};
+    /// A buffer whose pixels are left as the allocator gives them, for drawn().
+    BitmapData(Uncleared, int w, int h);
     struct Adopted {};
     /// Wraps w x h pixels from std::malloc, rows w x 4 bytes apart; frees them on release.
     BitmapData(Adopted, int w, int h, std::uint32_t* pixels);
     /// Makes the pixman image on `pixels` (freed with it); frees them and throws on failure.
     void adopt(std::uint32_t* pixels);
     void touch() { ++version_, clear_ = false; }
+    /// Draws `src` through a pixman transform by an exact copy of pixman's bilinear filter
+    /// where one applies (see SmoothScale.hpp); false when it does not.
+    bool drawExactly(const BitmapData& src, const ::pixman_transform& fixed);
     int w_, h_;
     void* image_ = nullptr;  // pixman_image_t*
     std::uint32_t* bits_ = nullptr;
