@@ -126,17 +126,21 @@ bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prev, 
     }
 }
 
-/// x / 255 rounded down, exact for x up to 255 * 255.
-std::uint32_t div255(std::uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
+/// c x a / 255 rounded down. Every step stays below 65536, so that the compiler can work on
+/// 16-bit lanes, twice as many at once as on 32-bit ones.
+std::uint16_t premultiplied(std::uint16_t c, std::uint16_t a) {
+    const auto x = std::uint16_t(c * a);
+    return std::uint16_t(std::uint16_t(x + 1 + (x >> 8)) >> 8);
 }
 
-/// Straight RGBA bytes as premultiplied ARGB32 words. Without branches (div255(c * 255) is
-/// c, div255(c * 0) is 0), so that the compiler can work on several pixels at once.
+/// Straight RGBA bytes as premultiplied ARGB32 words. Without branches (c x 255 / 255 is
+/// c, c x 0 is 0), so that the compiler can work on several pixels at once.
 void premultiplyRgba(const std::uint8_t* __restrict in, std::uint32_t* __restrict out, int count) {
     for (int x = 0; x < count; ++x) {
-        const std::uint32_t r = in[4 * x], g = in[4 * x + 1], b = in[4 * x + 2], a = in[4 * x + 3];
-        out[x] = a << 24 | div255(r * a) << 16 | div255(g * a) << 8 | div255(b * a);
+        const std::uint16_t a = in[4 * x + 3];
+        const std::uint32_t r = premultiplied(in[4 * x], a), g = premultiplied(in[4 * x + 1], a),
+                            b = premultiplied(in[4 * x + 2], a);
+        out[x] = std::uint32_t(a) << 24 | r << 16 | g << 8 | b;
     }
 }
 
