@@ -83,6 +83,29 @@ TEST(SmoothScaleTest, DoublingAndHalvingGivePixmansPixelsExactly) {
     }
 }
 
+TEST(SmoothScaleTest, DrawingAndHalvingInStripsGivesTheTwoDrawingsPixels) {
+    // First drawings of the reductions (scales 1 to 2, and 0.5 to 1 below half size), with
+    // heights around and across the strips the drawing is made in.
+    const ScaleCase cases[] = {{40, 30, 1.5},  {37, 23, 1.5},  {1, 3, 1.5},     {3, 1, 1.9},
+                               {64, 21, 1.25}, {41, 29, 0.75}, {50, 45, 0.625}, {9, 70, 1.0}};
+    unsigned seed = 100;
+    for (const ScaleCase& c : cases) {
+        auto src = noise(c.w, c.h, seed++);
+        const int w = int(c.w * c.scale), h = int(c.h * c.scale);
+        if (w < 2 || h < 2)
+            continue;
+        const auto whole = BitmapData::drawn(w, h, *src, Matrix::scaling(c.scale, c.scale), true);
+        const auto twice = BitmapData::drawn(w / 2, h / 2, *whole, Matrix::scaling(0.5, 0.5), true);
+        const auto once = BitmapData::drawnAndHalved(w, h, *src, c.scale);
+        ASSERT_EQ(once->width(), w / 2);
+        ASSERT_EQ(once->height(), h / 2);
+        for (int y = 0; y < h / 2; ++y)
+            for (int x = 0; x < w / 2; ++x)
+                ASSERT_EQ(once->getPixel(x, y), twice->getPixel(x, y))
+                    << c.w << "x" << c.h << " at " << c.scale << ", pixel " << x << "," << y;
+    }
+}
+
 TEST(SmoothScaleTest, ADrawnBufferIsTransparentWhereTheDrawingDoesNotReach) {
     // A released opaque buffer of the same size leaves its bytes for the allocator to hand
     // out again: the parts the drawing misses must still come out transparent.

@@ -59,9 +59,17 @@ std::shared_ptr<platform::BitmapData> BitmapScaler::run(platform::BitmapData& de
                                                         const std::vector<ScaleStep>& steps) const {
     platform::BitmapData* source = &decoded;
     std::shared_ptr<platform::BitmapData> current;
-    for (const ScaleStep& step : steps) {
-        auto next = drawn(step.width, step.height, *source,
-                          platform::Matrix::scaling(step.scale, step.scale), SMOOTHING);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const ScaleStep& step = steps[i];
+        std::shared_ptr<platform::BitmapData> next;
+        if (halvesNext(steps, i)) {
+            next =
+                platform::BitmapData::drawnAndHalved(step.width, step.height, *source, step.scale);
+            ++i;
+        } else {
+            next = drawn(step.width, step.height, *source,
+                         platform::Matrix::scaling(step.scale, step.scale), SMOOTHING);
+        }
         source->release();
         current = std::move(next);
         source = current.get();
@@ -92,6 +100,17 @@ std::shared_ptr<platform::BitmapData> BitmapScaler::crop(platform::BitmapData& s
                      !SMOOTHING);
     scaled.release();
     return cut;
+}
+
+bool BitmapScaler::halvesNext(const std::vector<ScaleStep>& steps, std::size_t i) const {
+    // A first drawing at another scale, followed by a halving: the two at once never hold
+    // the larger buffer. Buffers from a given factory, or sizes out of range (whose error
+    // names the step), go one step at a time.
+    if (factory_ || i + 1 >= steps.size() || steps[i].scale == IDEAL_RESIZE_PERCENT ||
+        steps[i + 1].scale != IDEAL_RESIZE_PERCENT)
+        return false;
+    return platform::BitmapData::fits(steps[i].width, steps[i].height) &&
+           platform::BitmapData::fits(steps[i + 1].width, steps[i + 1].height);
 }
 
 std::shared_ptr<platform::BitmapData> BitmapScaler::drawn(int w, int h,

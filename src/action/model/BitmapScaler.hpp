@@ -56,6 +56,8 @@ class BitmapScaler {
     std::shared_ptr<platform::BitmapData> crop(platform::BitmapData& scaled, int stageWidth) const;
 
   private:
+    /// True when drawing `steps[i]` and the halving after it can be done in one go.
+    bool halvesNext(const std::vector<ScaleStep>& steps, std::size_t i) const;
     /// A new w x h buffer (from the factory, if one was given) with `source` drawn into it
     /// through `m`; a size out of range throws as scale() says.
     std::shared_ptr<platform::BitmapData> drawn(int w, int h, const platform::BitmapData& source,

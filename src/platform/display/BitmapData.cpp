@@ -216,17 +216,27 @@ pixman_repeat_t edgeRule(const Matrix& m, bool smoothing) {
 
 }  // namespace
 
-bool BitmapData::drawExactly(const BitmapData& src, const ::pixman_transform& fixed) {
+namespace {
+
+/// The sampling of an axis-aligned scale, found as pixman finds it; false for others.
+bool samplingOf(const pixman_transform_t& fixed, smooth_scale::Sampling& sampling) {
     const auto& t = fixed.matrix;
     if (t[0][1] != 0 || t[1][0] != 0 || t[2][0] != 0 || t[2][1] != 0 || t[2][2] != pixman_fixed_1)
         return false;
-    // The first pixel's sample point, found as pixman finds it.
     pixman_vector_t first = {{pixman_fixed_1 / 2, pixman_fixed_1 / 2, pixman_fixed_1}};
     if (!pixman_transform_point_3d(&fixed, &first))
         return false;
-    const smooth_scale::Sampling sampling{first.vector[0] - pixman_fixed_1 / 2,
-                                          first.vector[1] - pixman_fixed_1 / 2, t[0][0], t[1][1]};
-    return smooth_scale::draw({src.bits_, src.w_, src.h_, src.stride()}, {bits_, w_, h_, stride()},
+    sampling = {first.vector[0] - pixman_fixed_1 / 2, first.vector[1] - pixman_fixed_1 / 2, t[0][0],
+                t[1][1]};
+    return true;
+}
+
+}  // namespace
+
+bool BitmapData::drawExactly(const BitmapData& src, const ::pixman_transform& fixed) {
+    smooth_scale::Sampling sampling{};
+    return samplingOf(fixed, sampling) &&
+           smooth_scale::draw({src.bits_, src.w_, src.h_, src.stride()}, {bits_, w_, h_, stride()},
                               sampling);
 }
 
@@ -241,6 +251,51 @@ std::shared_ptr<BitmapData> BitmapData::drawn(int w, int h, const BitmapData& sr
     // Either way every pixel is transparent or about to be written: the draw copies.
     result->clear_ = true;
     result->draw(src, m, smoothing);
+    return result;
+}
+
+bool BitmapData::fits(int w, int h) {
+    return w >= 1 && h >= 1 && w <= MAX_SIDE && h <= MAX_SIDE;
+}
+
+std::shared_ptr<BitmapData> BitmapData::drawnAndHalved(int w, int h, const BitmapData& src,
+                                                       double scale) {
+    checkSize(w, h);
+    std::shared_ptr<BitmapData> result(new BitmapData(Uncleared{}, w / 2, h / 2));
+    const Matrix m = Matrix::scaling(scale, scale);
+    const Matrix inv = m.inverted();
+    pixman_f_transform ft = {{{inv.a, inv.c, inv.tx}, {inv.b, inv.d, inv.ty}, {0, 0, 1}}};
+    pixman_transform_t fixed;
+    if (src.released() || !isFinite(m) || !pixman_transform_from_pixman_f_transform(&fixed, &ft)) {
+        auto whole = drawn(w, h, src, m, true);
+        return drawn(w / 2, h / 2, *whole, Matrix::scaling(0.5, 0.5), true);
+    }
+    smooth_scale::Sampling sampling{};
+    if (samplingOf(fixed, sampling) &&
+        smooth_scale::drawAndHalve({src.bits_, src.w_, src.h_, src.stride()}, w, h,
+                                   {result->bits_, result->w_, result->h_, result->stride()},
+                                   sampling)) {
+        result->touch();
+        return result;
+    }
+    ImageView view(src);
+    pixman_image_set_transform(view.image, &fixed);
+    pixman_image_set_filter(view.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(view.image, edgeRule(m, true));
+    // A strip of the drawing small enough to stay in the cache, drawn as the whole drawing
+    // would draw those rows (pixman finds each row's sample points from the transform).
+    constexpr int STRIP_ROWS = 16;
+    BitmapData strip(Uncleared{}, w, STRIP_ROWS);
+    const int usedRows = h / 2 * 2;
+    for (int top = 0; top < usedRows; top += STRIP_ROWS) {
+        const int rows = std::min(STRIP_ROWS, usedRows - top);
+        pixman_image_composite32(PIXMAN_OP_SRC, view.image, nullptr, asImage(strip.image_), 0, top,
+                                 0, 0, 0, 0, w, rows);
+        std::uint32_t* out = result->bits_ + std::size_t(top / 2) * std::size_t(result->w_);
+        smooth_scale::halve({strip.bits_, w, rows, strip.stride()},
+                            {out, result->w_, rows / 2, result->stride()});
+    }
+    result->touch();
     return result;
 }
 

@@ -51,6 +51,13 @@ class BitmapData {
     /// Throws BitmapSizeError as the constructor does.
     static std::shared_ptr<BitmapData> drawn(int w, int h, const BitmapData& src, const Matrix& m,
                                              bool smoothing);
+    /// The same as drawn(w, h, src, scaling(scale), smoothed) halved by a smoothed drawing
+    /// into w / 2 x h / 2, without holding the w x h drawing: it is drawn a strip at a time.
+    /// Throws BitmapSizeError when either size is out of range (see fits()).
+    static std::shared_ptr<BitmapData> drawnAndHalved(int w, int h, const BitmapData& src,
+                                                      double scale);
+    /// True when a w x h buffer may be made.
+    static bool fits(int w, int h);
 
     /// Frees the pixels at once; the object stays but is 0 x 0-like (no pixels, no drawing).
     void release();

@@ -1,8 +1,13 @@
 #include "platform/display/SmoothScale.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::smooth_scale {
 
@@ -85,6 +90,146 @@ void doubleInto(const Pixels& src, const Pixels& dst) {
         doubleRow(src, dst, j, mixed, even, odd);
 }
 
+/// Where each destination column samples a source row: two neighbouring pixels, from the
+/// byte offset of the left one, and their weights, four times each (one per channel). A
+/// sample beyond an edge takes the edge pixel at full weight.
+struct Columns {
+    std::vector<std::size_t> pair;
+    std::vector<std::uint16_t> weights;  // the left pixel's four, then the right one's
+};
+
+/// One axis of the sampling: the two source indices and 7-bit weights of position i.
+struct Tap {
+    int first, second;
+    std::uint16_t firstWeight, secondWeight;
+};
+
+Tap tapAt(std::int32_t start, std::int32_t step, int i, int size) {
+    const std::int32_t v = start + step * i;
+    const int index = v >> 16;
+    const auto weight = std::uint16_t((v >> 9) & 127);
+    return {std::clamp(index, 0, size - 1), std::clamp(index + 1, 0, size - 1),
+            std::uint16_t(128 - weight), weight};
+}
+
+Columns columnsOf(const Pixels& src, int width, const Sampling& s) {
+    constexpr std::uint16_t FULL = 128;
+    Columns c;
+    c.pair.resize(std::size_t(width));
+    c.weights.resize(std::size_t(width) * 2 * CHANNELS);
+    for (std::size_t i = 0; i < c.pair.size(); ++i) {
+        Tap t = tapAt(s.x0, s.stepX, int(i), src.width);
+        if (t.first == t.second)  // beyond an edge: the edge pixel alone
+            t = t.first + 1 < src.width ? Tap{t.first, t.first + 1, FULL, 0}
+                                        : Tap{t.first - 1, t.first, 0, FULL};
+        c.pair[i] = std::size_t(t.first) * CHANNELS;
+        std::fill_n(c.weights.begin() + std::ptrdiff_t(i * 2 * CHANNELS), CHANNELS, t.firstWeight);
+        std::fill_n(c.weights.begin() + std::ptrdiff_t(i * 2 * CHANNELS + CHANNELS), CHANNELS,
+                    t.secondWeight);
+    }
+    return c;
+}
+
+/// One source row sampled at every destination column, each channel weighted but not yet
+/// shifted (at most 255 x 128, so 16 bits hold it).
+void sampleRow(const std::uint8_t* __restrict row, const Columns& c,
+               std::uint16_t* __restrict out) {
+    const std::size_t n = c.pair.size();
+    const std::uint16_t* weights = c.weights.data();
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const __m128i a = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + c.pair[i])), zero);
+        const __m128i b = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + c.pair[i + 1])), zero);
+        const __m128i wa = _mm_mullo_epi16(
+            a, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + i * 2 * CHANNELS)));
+        const __m128i wb = _mm_mullo_epi16(
+            b, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + (i + 1) * 2 * CHANNELS)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i * CHANNELS),
+                         _mm_add_epi16(_mm_unpacklo_epi64(wa, wb), _mm_unpackhi_epi64(wa, wb)));
+    }
+#else
+    std::size_t i = 0;
+#endif
+    for (; i < n; ++i) {
+        const std::uint8_t* p = row + c.pair[i];
+        const std::uint16_t* w = weights + i * 2 * CHANNELS;
+        for (std::size_t k = 0; k < CHANNELS; ++k)
+            out[i * CHANNELS + k] = std::uint16_t(p[k] * w[k] + p[k + CHANNELS] * w[k + CHANNELS]);
+    }
+}
+
+/// Rows sampled across, kept while the next destination rows still need them.
+class SampledRows {
+  public:
+    SampledRows(const Pixels& src, Columns columns) : src_(src), columns_(std::move(columns)) {
+        for (auto& row : rows_)
+            row.resize(columns_.pair.size() * CHANNELS);
+    }
+    const std::uint16_t* row(int y) {
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (held_[i] == y)
+                return rows_[i].data();
+        // Replace the one not asked for last.
+        const std::size_t i = last_ == 0 ? 1 : 0;
+        sampleRow(rowBytes(src_, y), columns_, rows_[i].data());
+        held_[i] = y, last_ = i;
+        return rows_[i].data();
+    }
+
+  private:
+    const Pixels& src_;
+    Columns columns_;
+    std::array<std::vector<std::uint16_t>, 2> rows_;
+    int held_[2] = {-1, -1};
+    std::size_t last_ = 1;
+};
+
+bool isEnlarging(const Pixels& src, const Sampling& s) {
+    // Sampled in pairs of neighbours: a picture one pixel wide has none.
+    return src.width >= 2 && s.stepX > 0 && s.stepX <= ONE && s.stepY > 0 && s.stepY <= ONE;
+}
+
+/// Row j of an enlargement, `width` pixels: two source rows sampled across, mixed.
+void enlargeRow(SampledRows& sampled, const Sampling& s, int j, int srcHeight, int width,
+                std::uint32_t* row) {
+    const Tap t = tapAt(s.y0, s.stepY, j, srcHeight);
+    const std::uint16_t* __restrict top = sampled.row(t.first);
+    const std::uint16_t* __restrict bottom = sampled.row(t.second);
+    const unsigned wt = t.firstWeight, wb = t.secondWeight;
+    auto* __restrict out = reinterpret_cast<std::uint8_t*>(row);
+    const std::size_t n = std::size_t(width) * CHANNELS;
+    std::size_t e = 0;
+#if defined(__SSE2__)
+    // Top and bottom values interleaved, so that one multiply-add weighs and sums a pair
+    // (both below 32768, as it takes them signed).
+    const __m128i weights = _mm_set1_epi32(int(wt | wb << 16));
+    const auto mixed = [&](std::size_t at) {
+        const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + at));
+        const __m128i down = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + at));
+        const __m128i lo =
+            _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(up, down), weights), 14);
+        const __m128i hi =
+            _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(up, down), weights), 14);
+        return _mm_packs_epi32(lo, hi);
+    };
+    for (; e + 16 <= n; e += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + e),
+                         _mm_packus_epi16(mixed(e), mixed(e + 8)));
+#endif
+    for (; e < n; ++e)
+        out[e] = std::uint8_t((top[e] * wt + bottom[e] * wb) >> 14);
+}
+
+void enlargeInto(const Pixels& src, const Pixels& dst, const Sampling& s) {
+    SampledRows sampled(src, columnsOf(src, dst.width, s));
+    for (int j = 0; j < dst.height; ++j)
+        enlargeRow(sampled, s, j, src.height, dst.width, rowPixels(dst, j));
+}
+
 /// Destination row r of a halving: each pixel the four source pixels of rows 2r and
 /// 2r + 1 under it, summed per channel and shifted down by 2.
 void halveRow(const Pixels& src, const Pixels& dst, int r, std::vector<std::uint16_t>& sums) {
@@ -102,13 +247,13 @@ void halveRow(const Pixels& src, const Pixels& dst, int r, std::vector<std::uint
                 (column[2 * x * CHANNELS + c] + column[(2 * x + 1) * CHANNELS + c]) >> 2);
 }
 
-void halveInto(const Pixels& src, const Pixels& dst) {
+}  // namespace
+
+void halve(const Pixels& src, const Pixels& dst) {
     std::vector<std::uint16_t> sums(std::size_t(dst.width) * 2 * CHANNELS);
     for (int r = 0; r < dst.height; ++r)
         halveRow(src, dst, r, sums);
 }
-
-}  // namespace
 
 bool draw(const Pixels& src, const Pixels& dst, const Sampling& sampling) {
     if (src.width < 1 || src.height < 1 || dst.width < 1 || dst.height < 1)
@@ -118,10 +263,34 @@ bool draw(const Pixels& src, const Pixels& dst, const Sampling& sampling) {
         return true;
     }
     if (isHalving(src, dst, sampling)) {
-        halveInto(src, dst);
+        halve(src, dst);
+        return true;
+    }
+    if (isEnlarging(src, sampling)) {
+        enlargeInto(src, dst, sampling);
         return true;
     }
     return false;
+}
+
+bool drawAndHalve(const Pixels& src, int width, int height, const Pixels& dst,
+                  const Sampling& sampling) {
+    if (src.width < 1 || src.height < 1 || !isEnlarging(src, sampling) || dst.width < 1 ||
+        dst.height < 1 || 2 * dst.width > width || 2 * dst.height > height)
+        return false;
+    // A strip of the drawing small enough to stay in the cache.
+    constexpr int STRIP_ROWS = 16;
+    SampledRows sampled(src, columnsOf(src, width, sampling));
+    std::vector<std::uint32_t> strip(std::size_t(width) * STRIP_ROWS);
+    const Pixels stripPixels{strip.data(), width, STRIP_ROWS, width * 4};
+    for (int top = 0; top < 2 * dst.height; top += STRIP_ROWS) {
+        const int rows = std::min(STRIP_ROWS, 2 * dst.height - top);
+        for (int j = 0; j < rows; ++j)
+            enlargeRow(sampled, sampling, top + j, src.height, width, rowPixels(stripPixels, j));
+        halve({strip.data(), width, rows, stripPixels.stride},
+              {rowPixels(dst, top / 2), dst.width, rows / 2, dst.stride});
+    }
+    return true;
 }
 
 }  // namespace platform::smooth_scale

@@ -1,6 +1,6 @@
 #pragma once
-// Smoothed scaled copies for the two scales that artwork preparation draws most, doubling
-// and halving, giving exactly the pixels of pixman's bilinear filter with padded edges (its
+// Smoothed scaled copies for the draws of artwork preparation (enlargements, doubling and
+// halving), giving exactly the pixels of pixman's bilinear filter with padded edges (its
 // 7-bit weights, its rounding down) at a fraction of its cost. Other draws are left to
 // pixman.
 
@@ -21,8 +21,19 @@ struct Sampling {
     std::int32_t x0, y0, stepX, stepY;
 };
 
-/// Fills every pixel of `dst` from `src` through `sampling` when the sampling is an exact
-/// doubling or halving that this copy knows; false, leaving `dst` untouched, otherwise.
+/// Fills every pixel of `dst` from `src` through `sampling` when the sampling enlarges
+/// (steps of a pixel or less) or halves exactly; false, leaving `dst` untouched, otherwise.
 bool draw(const Pixels& src, const Pixels& dst, const Sampling& sampling);
+
+/// Fills `dst` with the drawing of `src` through `sampling` into width x height pixels,
+/// halved as halve() does, when the sampling enlarges (steps of a pixel or less); false,
+/// leaving `dst` untouched, otherwise. The drawing is never held whole.
+bool drawAndHalve(const Pixels& src, int width, int height, const Pixels& dst,
+                  const Sampling& sampling);
+
+/// Halves `src` into `dst` as a smoothed draw at scale 0.5 does: each pixel of `dst` is
+/// the four under it, summed per channel and shifted down by 2. `dst` must be at most
+/// half as wide and half as high.
+void halve(const Pixels& src, const Pixels& dst);
 
 }  // namespace platform::smooth_scale
