@@ -233,10 +233,8 @@ bool samplingOf(const pixman_transform_t& fixed, smooth_scale::Sampling& samplin
 
 }  // namespace
 
-bool BitmapData::drawExactly(const BitmapData& src, const ::pixman_transform& fixed) {
-    smooth_scale::Sampling sampling{};
-    return samplingOf(fixed, sampling) &&
-           smooth_scale::draw({src.bits_, src.w_, src.h_, src.stride()}, {bits_, w_, h_, stride()},
+bool BitmapData::drawExactly(const BitmapData& src, const smooth_scale::Sampling& sampling) {
+    return smooth_scale::draw({src.bits_, src.w_, src.h_, src.stride()}, {bits_, w_, h_, stride()},
                               sampling);
 }
 
@@ -324,7 +322,9 @@ void BitmapData::draw(const BitmapData& src, const Matrix& m, bool smoothing) {
     pixman_transform_t fixed;
     if (!pixman_transform_from_pixman_f_transform(&fixed, &ft))
         return;  // too large for pixman's fixed point: nothing of it can land here
-    if (smoothing && clear_ && l == 0 && t == 0 && r == w_ && b == h_ && drawExactly(src, fixed)) {
+    smooth_scale::Sampling sampling{};
+    if (smoothing && clear_ && l == 0 && t == 0 && r == w_ && b == h_ &&
+        samplingOf(fixed, sampling) && drawExactly(src, sampling)) {
         touch();
         return;
     }

@@ -8,9 +8,11 @@
 
 #include "platform/display/Geometry.hpp"
 
-struct pixman_transform;
-
 namespace platform {
+
+namespace smooth_scale {
+struct Sampling;
+}
 
 /// Width x height pixels, premultiplied ARGB32 (alpha in the top byte). Colours given to
 /// and returned by the pixel functions are straight (not premultiplied) ARGB, as in
@@ -81,9 +83,9 @@ class BitmapData {
     /// Makes the pixman image on `pixels` (freed with it); frees them and throws on failure.
     void adopt(std::uint32_t* pixels);
     void touch() { ++version_, clear_ = false; }
-    /// Draws `src` through a pixman transform by an exact copy of pixman's bilinear filter
-    /// where one applies (see SmoothScale.hpp); false when it does not.
-    bool drawExactly(const BitmapData& src, const ::pixman_transform& fixed);
+    /// Draws `src` by an exact copy of pixman's bilinear filter where one applies (see
+    /// SmoothScale.hpp); false when none does.
+    bool drawExactly(const BitmapData& src, const smooth_scale::Sampling& sampling);
     int w_, h_;
     void* image_ = nullptr;  // pixman_image_t*
     std::uint32_t* bits_ = nullptr;
