@@ -19,11 +19,15 @@ void StartupCommand::run(const Notification& note) {
     if (!stage)
         throw std::logic_error("the game starts from an entry object on the stage");
     auto& hub = ApplicationFacade::getInstance();
+    // The artwork starts to be prepared before the other services take their time to
+    // start, so that the splash's pixels are ready the sooner.
+    const auto* main = dynamic_cast<const Main*>(entry);
+    auto bitmaps = std::make_shared<BitmapProxy>(*stage, main ? main->atlases() : nullptr);
+    bitmaps->prepareAhead();
     hub.registerModel(std::make_shared<SoundProxy>(*stage));
     hub.registerModel(std::make_shared<SqlProxy>(*stage));
     hub.registerModel(std::make_shared<ResizeProxy>(*stage));
-    const auto* main = dynamic_cast<const Main*>(entry);
-    hub.registerModel(std::make_shared<BitmapProxy>(*stage, main ? main->atlases() : nullptr));
+    hub.registerModel(std::move(bitmaps));
     hub.registerController(std::make_shared<ApplicationMediator>(entry));
 }
 

@@ -36,12 +36,18 @@ ArtworkPipeline::ArtworkPipeline(const AssetFiles& files, double ratio, int stag
 }
 
 ArtworkPipeline::~ArtworkPipeline() {
-    stopping_ = true;
+    {
+        const std::lock_guard lock(releaseMutex_);
+        stopping_ = true;
+        releasedCondition_.notify_all();
+    }
     for (auto& worker : workers_)
         worker.join();
 }
 
 std::shared_ptr<platform::BitmapData> ArtworkPipeline::take(std::size_t index) {
+    if (index >= SPLASH_BITMAP_COUNT)
+        release();  // the rest is wanted now
     // A bitmap no worker has started yet is prepared here rather than waited for.
     if (claim(index))
         run(index);
@@ -118,9 +124,22 @@ void ArtworkPipeline::work() {
         const std::size_t next = next_++;
         if (next >= order_.size())
             return;
+        if (next >= SPLASH_BITMAP_COUNT)
+            awaitRelease();
         if (claim(order_[next]))
             run(order_[next]);
     }
+}
+
+void ArtworkPipeline::release() {
+    const std::lock_guard lock(releaseMutex_);
+    released_ = true;
+    releasedCondition_.notify_all();
+}
+
+void ArtworkPipeline::awaitRelease() {
+    std::unique_lock lock(releaseMutex_);
+    releasedCondition_.wait(lock, [this] { return released_ || stopping_; });
 }
 
 bool ArtworkPipeline::claim(std::size_t index) {

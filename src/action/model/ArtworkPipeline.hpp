@@ -4,15 +4,18 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "action/model/AssetFiles.hpp"
+#include "action/model/vo/BitmapCatalogue.hpp"
 
 namespace platform {
 class BitmapData;
@@ -22,11 +25,11 @@ namespace tantrum {
 
 /// Prepares every catalogue bitmap for one stage: decoded from its PNG, scaled by the
 /// stage ratio and, for the wide backgrounds, cut to the stage width. Workers start as
-/// soon as the pipeline exists, with the splash bitmaps, then the others largest file
-/// first so that no big sheet is left for last; `take` hands each result out once, in
-/// any order, on the caller's thread, and prepares the bitmap itself when no worker has
-/// started it yet. Without workers, prepareSome prepares in the same order on the caller's
-/// thread, a slice at a time between frames.
+/// soon as the pipeline exists, with the splash bitmaps, then, once released, the others
+/// largest file first so that no big sheet is left for last; `take` hands each result out
+/// once, in any order, on the caller's thread, and prepares the bitmap itself when no
+/// worker has started it yet. Without workers, prepareSome prepares in the same order on
+/// the caller's thread, a slice at a time between frames.
 class ArtworkPipeline {
   public:
     /// At most this many workers, however many cores there are.
@@ -53,6 +56,10 @@ class ArtworkPipeline {
     /// True when the bitmaps from `first` up to (not including) `end` are prepared, so
     /// take() hands them out without waiting.
     bool ready(std::size_t first, std::size_t end) const;
+    /// Lets the workers go on past the splash's bitmaps, which until then they prepare
+    /// alone, leaving the rest of the machine to the start-up and the splash's first
+    /// picture. take() of any other bitmap releases them too.
+    void release();
     /// True once every bitmap has been started (by a worker, take() or prepareSome).
     bool allStarted() const { return next_.load() >= order_.size(); }
     /// One worker per core, at most MAX_WORKERS; none where the platform has no threads.
@@ -63,6 +70,8 @@ class ArtworkPipeline {
 
   private:
     void work();
+    /// Waits until release() (or the end of the pipeline).
+    void awaitRelease();
     bool claim(std::size_t index);
     void run(std::size_t index);
     static std::vector<std::uintmax_t> fileSizes(const AssetFiles& files);
@@ -80,6 +89,9 @@ class ArtworkPipeline {
     std::vector<std::atomic<bool>> claimed_;  ///< started by a worker or by take()
     std::atomic<std::size_t> next_{0};
     std::atomic<bool> stopping_{false};
+    std::mutex releaseMutex_;
+    std::condition_variable releasedCondition_;
+    bool released_ = false;  ///< the workers may go past the splash's bitmaps
     std::vector<std::thread> workers_;
 };
 

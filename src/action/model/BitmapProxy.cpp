@@ -28,6 +28,13 @@ void BitmapProxy::resizeBitmaps() {
     if (started_)
         return;
     started_ = true;
+    prepareAhead();
+    after(START_DELAY_MS, [this] { lunchSequence(); });
+}
+
+void BitmapProxy::prepareAhead() {
+    if (pipeline_)
+        return;
     largeBlocks_.emplace();
     const unsigned workers = ArtworkPipeline::defaultWorkers();
     pipeline_ = std::make_unique<ArtworkPipeline>(AssetFiles(stage_.runtime().assetDir),
@@ -38,10 +45,10 @@ void BitmapProxy::resizeBitmaps() {
             if (pipeline_)
                 pipeline_->prepareSome(std::chrono::milliseconds(SLICE_BUDGET_MS));
         });
-    after(START_DELAY_MS, [this] { lunchSequence(); });
 }
 
 void BitmapProxy::lunchSequence() {
+    pipeline_->release();  // the splash is on screen: the rest may take the machine
     if (bitmapCounter_ == 0 && putOff(SPLASH_BITMAP_COUNT, &BitmapProxy::lunchSequence))
         return;
     while (bitmapCounter_ < BITMAP_IDENTITIES.size()) {
@@ -69,20 +76,57 @@ bool BitmapProxy::putOff(std::size_t end, void (BitmapProxy::*step)()) {
     return true;
 }
 
+std::vector<std::shared_ptr<platform::Bitmap>> BitmapProxy::splashAhead() {
+    if (bitmapCounter_ > 0 || !pipeline_)
+        return {};
+    if (!splashTaken_) {
+        if (!pipeline_->ready(0, SPLASH_BITMAP_COUNT))
+            return {};
+        splashTaken_ = true;
+        for (std::size_t i = 0; i < SPLASH_BITMAP_COUNT; ++i) {
+            try {
+                splashPixels_[i] = pipeline_->take(i);
+            } catch (...) {
+                splashErrors_[i] = std::current_exception();
+            }
+        }
+    }
+    std::vector<std::shared_ptr<platform::Bitmap>> pictures;
+    for (std::size_t i = 0; i < SPLASH_BITMAP_COUNT; ++i) {
+        if (!splashPixels_[i])
+            return {};
+        pictures.push_back(pictureOf(vo_.bitmapNamesArray->at(i), splashPixels_[i]));
+    }
+    return pictures;
+}
+
+std::shared_ptr<platform::BitmapData> BitmapProxy::takePixels(std::size_t index) {
+    if (!splashTaken_ || index >= SPLASH_BITMAP_COUNT)
+        return pipeline_->take(index);
+    if (splashErrors_[index])
+        std::rethrow_exception(splashErrors_[index]);
+    return std::move(splashPixels_[index]);
+}
+
+std::shared_ptr<platform::Bitmap> BitmapProxy::pictureOf(
+    const std::string& identity, std::shared_ptr<platform::BitmapData> pixels) {
+    // Cut backgrounds are shown as they are; the others snap to whole pixels.
+    const bool cropped = BitmapVO::isCropped(identity);
+    return std::make_shared<platform::Bitmap>(std::move(pixels), false, !cropped);
+}
+
 void BitmapProxy::loadBitmap() {
     const std::string& identity = vo_.bitmapNamesArray->at(bitmapCounter_);
     std::shared_ptr<platform::BitmapData> pixels;
     try {
-        pixels = pipeline_->take(bitmapCounter_);
+        pixels = takePixels(bitmapCounter_);
     } catch (const std::bad_alloc&) {
         throw std::runtime_error(
             "the artwork for a stage of " + std::to_string(stage_.stageWidth()) + " x " +
             std::to_string(stage_.stageHeight()) + " pixels does not fit in memory");
     }
-    const bool cropped = BitmapVO::isCropped(identity);
-    // Cut backgrounds are shown as they are; the others snap to whole pixels.
-    auto bitmap = std::make_shared<platform::Bitmap>(std::move(pixels), false, !cropped);
-    vo_.bitmapDataArray->push_back({identity, std::move(bitmap), atlasOf(identity)});
+    vo_.bitmapDataArray->push_back(
+        {identity, pictureOf(identity, std::move(pixels)), atlasOf(identity)});
     ++bitmapCounter_;
 }
 

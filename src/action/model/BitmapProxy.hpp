@@ -2,10 +2,13 @@
 // The model service that prepares the artwork for the stage, on a timed sequence that
 // lets the splash screen show first.
 
+#include <array>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "action/model/Proxy.hpp"
 #include "action/model/vo/BitmapVO.hpp"
@@ -13,8 +16,10 @@
 #include "platform/app/LargeBlockMapping.hpp"
 
 namespace platform {
+class Bitmap;
+class BitmapData;
 class Stage;
-}
+}  // namespace platform
 
 namespace tantrum {
 
@@ -52,14 +57,27 @@ class BitmapProxy : public Proxy {
     /// saying the stage's artwork does not fit when memory runs out), and the sequence
     /// ends there without its completion notifications.
     void resizeBitmaps();
+    /// Starts decoding and scaling ahead, before resizeBitmaps, which then goes on from
+    /// there; later calls do nothing. The list and the notifications keep their times.
+    void prepareAhead();
     /// The record: its bitmapDataArray is the list to hand to screens.
     const BitmapVO& bitmapVO() const { return vo_; }
+    /// The splash's three pictures (background, content, footer), to show before the
+    /// sequence reaches them, once their pixels are prepared: the sequence then uses the
+    /// same pixels. Empty while they are not ready, once the sequence has taken them, and
+    /// when one could not be prepared (the sequence reports it when it reaches it).
+    std::vector<std::shared_ptr<platform::Bitmap>> splashAhead();
 
   private:
     void lunchSequence();
     void afterSplashPause();
     bool putOff(std::size_t end, void (BitmapProxy::*step)());
     void loadBitmap();
+    /// The pixels of entry `index`: those taken ahead for the splash, or the pipeline's.
+    std::shared_ptr<platform::BitmapData> takePixels(std::size_t index);
+    /// A picture of `pixels` as the list shows entry `identity`.
+    static std::shared_ptr<platform::Bitmap> pictureOf(
+        const std::string& identity, std::shared_ptr<platform::BitmapData> pixels);
     void finish();
     void after(double ms, std::function<void()> step);
 
@@ -76,6 +94,10 @@ class BitmapProxy : public Proxy {
     std::unique_ptr<ArtworkPipeline> pipeline_;
     platform::Handle nextStep_;  ///< the one pending step; dropped with this proxy
     platform::Handle slices_;    ///< the frame handler preparing slices, without workers
+    /// The splash's pixels once taken ahead, and what taking one threw.
+    std::array<std::shared_ptr<platform::BitmapData>, SPLASH_BITMAP_COUNT> splashPixels_;
+    std::array<std::exception_ptr, SPLASH_BITMAP_COUNT> splashErrors_;
+    bool splashTaken_ = false;
 };
 
 }  // namespace tantrum

@@ -7,6 +7,7 @@
 #include "action/events/CustomEvent.hpp"
 #include "action/events/SoundEvent.hpp"
 #include "action/events/ViewEvent.hpp"
+#include "action/model/BitmapProxy.hpp"
 #include "action/model/SqlProxy.hpp"
 #include "action/view/CharacterViewMediator.hpp"
 #include "action/view/CreditsViewMediator.hpp"
@@ -25,6 +26,8 @@
 #include "action/view/components/tools/TransitionTypes.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/app/Runtime.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum {
@@ -94,10 +97,11 @@ std::vector<std::string> ApplicationMediator::interests() const {
 }
 
 void ApplicationMediator::handle(const Notification& note) {
-    if (note.name == CustomEvent::RESIZE_BITMAPS_INPROGRESS)
+    if (note.name == CustomEvent::RESIZE_BITMAPS_INPROGRESS) {
+        dropSplashAhead();
         publish(ViewEvent::SWITCH_VIEW,
                 platform::Record{{"view", std::string(ViewEvent::VIEW_SPLASH)}});
-    else if (note.name == CustomEvent::RESIZE_BITMAPS_COMPLETED)
+    } else if (note.name == CustomEvent::RESIZE_BITMAPS_COMPLETED)
         prepareInstances();
     else if (note.name == ViewEvent::SWITCH_VIEW)
         showView(platform::textField(platform::asRecord(note.body), "view"));
@@ -108,6 +112,35 @@ void ApplicationMediator::handle(const Notification& note) {
 void ApplicationMediator::onAttached() {
     publish(CustomEvent::RESIZE_BITMAPS);
     setupKeyControl();
+    aheadCheck_ = later(SPLASH_AHEAD_CHECK_MS, &ApplicationMediator::showSplashAhead);
+}
+
+void ApplicationMediator::showSplashAhead() {
+    auto* bitmaps = ApplicationFacade::getInstance().findModel<BitmapProxy>(BitmapProxy::NAME);
+    const auto pictures =
+        bitmaps ? bitmaps->splashAhead() : std::vector<std::shared_ptr<platform::Bitmap>>{};
+    if (pictures.size() != SPLASH_BITMAP_COUNT) {
+        if (!currentView_.empty())
+            return;  // the splash screen shows already
+        aheadCheck_ = later(SPLASH_AHEAD_CHECK_MS, &ApplicationMediator::showSplashAhead);
+        return;
+    }
+    // The splash's own pictures at the splash's own places, under every screen, until the
+    // splash screen itself shows them.
+    splashAhead_ = std::make_shared<platform::Sprite>();
+    for (const auto& picture : pictures)
+        splashAhead_->addChild(picture);
+    SplashView::place(pictures[0].get(), pictures[1].get(), pictures[2].get(),
+                      runtime_.stage.stageWidth(), runtime_.stage.stageHeight());
+    container_->addChildAt(splashAhead_, 0);
+    runtime_.stage.renderNow();  // on screen now, not at the next frame
+}
+
+void ApplicationMediator::dropSplashAhead() {
+    aheadCheck_.cancel();
+    if (splashAhead_)
+        container_->removeChild(splashAhead_.get());
+    splashAhead_.reset();
 }
 
 void ApplicationMediator::setupKeyControl() {

@@ -13,18 +13,20 @@
 namespace platform {
 class DisplayObjectContainer;
 class Event;
+class Sprite;
 struct Runtime;
 }  // namespace platform
 
 namespace tantrum {
 
-/// Shows the splash once the first artwork is ready, registers the other screen
-/// controllers when all of it is, and slides the main menu in a second later. Every
-/// switch hides the other screens and shows the target with one direction from the
-/// screen order, then sets the music volume for it. The back key leads to the main menu
-/// and, from there, to the exit dialog; it is ignored until all artwork is prepared, so
-/// no screen is ever built from an incomplete list. Exit saves, then ends the run 100 ms
-/// later.
+/// Shows the splash's pictures as soon as their pixels are prepared, under every screen,
+/// so that the window's first picture is the splash; the splash screen takes their place
+/// when it shows. Shows the splash screen once the first artwork is ready, registers the other
+/// screen controllers when all of it is, and slides the main menu in a second later. Every switch
+/// hides the other screens and shows the target with one direction from the screen order, then sets
+/// the music volume for it. The back key leads to the main menu and, from there, to the exit
+/// dialog; it is ignored until all artwork is prepared, so no screen is ever built from an
+/// incomplete list. Exit saves, then ends the run 100 ms later.
 class ApplicationMediator : public Mediator {
   public:
     static constexpr const char* NAME = "ApplicationMediator";
@@ -32,6 +34,8 @@ class ApplicationMediator : public Mediator {
     static constexpr double EXIT_DELAY_MS = 100;
     static constexpr double ACTIVE_FRAME_RATE = 30;
     static constexpr double BACKGROUND_FRAME_RATE = 1;
+    /// How often start-up looks whether the splash's pixels are prepared.
+    static constexpr double SPLASH_AHEAD_CHECK_MS = 4;
 
     /// `container` is the entry object, on the stage, that every screen lives in.
     explicit ApplicationMediator(platform::DisplayObjectContainer* container);
@@ -45,6 +49,11 @@ class ApplicationMediator : public Mediator {
 
   private:
     void setupKeyControl();
+    /// Puts the splash's pictures on the stage once they are prepared (looking again every
+    /// SPLASH_AHEAD_CHECK_MS until then).
+    void showSplashAhead();
+    /// Takes them off again, for the splash screen itself.
+    void dropSplashAhead();
     void showView(const std::string& view);
     void hideAllViewsBut(const std::string& view, const std::string& transition);
     void prepareInstances();
@@ -66,6 +75,8 @@ class ApplicationMediator : public Mediator {
     bool exiting_ = false;  ///< saved, the run ends shortly
     platform::Handle exitTimer_;
     std::vector<platform::Handle> appEvents_;
+    platform::Handle aheadCheck_;                    ///< looks for the splash's pixels
+    std::shared_ptr<platform::Sprite> splashAhead_;  ///< the splash's pictures, before it
 };
 
 }  // namespace tantrum

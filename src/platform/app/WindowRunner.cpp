@@ -179,7 +179,6 @@ struct WindowRunner::Impl {
             toggleFullscreen();
         resized();
         SDL_ShowWindow(window.get());
-        warmUp();
     }
 
     /// Draws a small picture through the whole drawing path but the present, while the game
@@ -320,7 +319,9 @@ WindowRunner::WindowRunner(const RunOptions& options) : impl_(std::make_unique<I
 WindowRunner::~WindowRunner() = default;
 
 int WindowRunner::run(const Boot& boot) {
+    // The game starts first, so that its artwork is being prepared meanwhile.
     boot(*impl_->services.runtime);
+    impl_->warmUp();
     return impl_->loop();
 }
 

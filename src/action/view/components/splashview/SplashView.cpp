@@ -27,15 +27,19 @@ void SplashView::construct() {
 }
 
 void SplashView::resize() {
-    const double w = stageW(), h = stageH();
-    if (content_)
-        content_->setPosition(std::trunc(w / 2 - content_->width() / 2),
-                              std::trunc(h / 2 - content_->height() / 2 - CONTENT_LIFT * h));
-    if (footer_)
-        footer_->setPosition(std::trunc(w / 2 - footer_->width() / 2),
-                             std::trunc(h - footer_->height() - FOOTER_GAP * h));
-    if (back_)
-        fitStageHeight(*back_);
+    place(back_.get(), content_.get(), footer_.get(), stageW(), stageH());
+}
+
+void SplashView::place(platform::Bitmap* back, platform::Bitmap* content, platform::Bitmap* footer,
+                       double w, double h) {
+    if (content)
+        content->setPosition(std::trunc(w / 2 - content->width() / 2),
+                             std::trunc(h / 2 - content->height() / 2 - CONTENT_LIFT * h));
+    if (footer)
+        footer->setPosition(std::trunc(w / 2 - footer->width() / 2),
+                            std::trunc(h - footer->height() - FOOTER_GAP * h));
+    if (back)
+        back->setHeight(h);  // stretched to the stage height, as fitStageHeight does
 }
 
 }  // namespace tantrum

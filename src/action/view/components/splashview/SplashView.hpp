@@ -34,6 +34,9 @@ class SplashView : public AbstractView {
     /// Content centred a little above the middle, footer centred near the bottom, the
     /// background stretched to the stage height.
     void resize() override;
+    /// The same places for any three pictures on a stage of `w` x `h` (any may be null).
+    static void place(platform::Bitmap* back, platform::Bitmap* content, platform::Bitmap* footer,
+                      double w, double h);
 
     const std::shared_ptr<platform::Bitmap>& back() const { return back_; }
     const std::shared_ptr<platform::Bitmap>& content() const { return content_; }
