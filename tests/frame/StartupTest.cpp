@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameFixture.hpp"
@@ -25,6 +27,7 @@
 #include "platform/app/DebugLog.hpp"
 #include "platform/audio/FakeAudio.hpp"
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace tantrum::testing {
@@ -66,6 +69,37 @@ TEST_F(StartupTest, SplashIsPlacedAtOnceFromItsOwnArtworkAndTakesNoInput) {
     auto& hub = ApplicationFacade::getInstance();
     EXPECT_TRUE(hub.hasController("SplashViewMediator"));
     EXPECT_FALSE(hub.hasController("MenuViewMediator"));
+}
+
+/// Every pixel of a shot, row by row.
+std::vector<std::uint32_t> shotPixels(platform::HeadlessRunner& game, const std::string& name) {
+    const auto file = std::filesystem::path(TANTRUM_TEST_OUTPUT_DIR) / "startup" / name;
+    std::filesystem::create_directories(file.parent_path());
+    game.shot(file);
+    const auto picture = platform::BitmapData::loadPng(file);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x)
+            pixels.push_back(picture->getPixel(x, y));
+    return pixels;
+}
+
+TEST_F(StartupTest, TheSplashsPicturesShowBeforeTheSplashScreenAndLookTheSame) {
+    auto& game = start();
+    const auto blank = shotPixels(game, "at-start.png");
+    // The artwork's workers are real threads: each step of the virtual clock leaves them
+    // real time to prepare the splash's pixels in.
+    for (int ms = 0; ms < 96; ms += 4) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        game.advance(4);
+    }
+    const auto ahead = shotPixels(game, "ahead-of-the-splash.png");
+    EXPECT_EQ(currentView(), "") << "the splash screen is not shown yet";
+    EXPECT_NE(ahead, blank);
+    game.advance(500);
+    EXPECT_EQ(currentView(), "ViewSplash");
+    EXPECT_TRUE(ahead == shotPixels(game, "splash.png"))
+        << "the pictures ahead differ from the splash screen's";
 }
 
 TEST_F(StartupTest, PreparedScreensAreBuiltInvisibleThenLeaveWithTheSlideToTheMenu) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ModelFixtures.hpp"
 #include "action/ApplicationFacade.hpp"
 #include "action/events/CustomEvent.hpp"
@@ -104,6 +107,55 @@ TEST_F(BitmapProxyTest, EveryEntryIsScaledAndTheBackgroundsAreCutToTheStage) {
     }
     // The first fixture colour survives the scaling (a uniform fill).
     EXPECT_EQ(list[1].bitmap->data()->getPixel(8, 5), 0xFF132537u);
+}
+
+/// The splash's pictures ahead, waited for up to ten seconds (the workers are real threads).
+std::vector<std::shared_ptr<platform::Bitmap>> splashAheadWithin(BitmapProxy& proxy) {
+    for (int i = 0; i < 10000; ++i) {
+        if (auto pictures = proxy.splashAhead(); !pictures.empty())
+            return pictures;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return {};
+}
+
+TEST_F(BitmapProxyTest, TheSplashsPicturesComeAheadOnTheSamePixelsTheListGetsAtItsTime) {
+    start();
+    EXPECT_TRUE(proxy->splashAhead().empty()) << "nothing is prepared before the start";
+    proxy->resizeBitmaps();
+
+    const auto ahead = splashAheadWithin(*proxy);
+    ASSERT_EQ(ahead.size(), SPLASH_BITMAP_COUNT);
+    EXPECT_EQ(listSize(), 0u) << "the list keeps its time";
+    EXPECT_TRUE(recorder->notes.empty());
+
+    runner->advance(100);
+    ASSERT_EQ(listSize(), SPLASH_BITMAP_COUNT);
+    const auto& list = *proxy->bitmapVO().bitmapDataArray;
+    for (std::size_t i = 0; i < SPLASH_BITMAP_COUNT; ++i) {
+        EXPECT_EQ(list[i].bitmap->data(), ahead[i]->data()) << list[i].name;
+        EXPECT_EQ(list[i].bitmap->pixelSnapping(), ahead[i]->pixelSnapping()) << list[i].name;
+    }
+    EXPECT_TRUE(proxy->splashAhead().empty()) << "the list has them now";
+}
+
+TEST_F(BitmapProxyTest, ASplashBitmapThatCannotBePreparedShowsNothingAheadAndFailsAtItsTime) {
+    const auto file = AssetFiles(assets.path()).bitmap(BITMAP_IDENTITIES[1]);
+    std::filesystem::remove(file);
+    start();
+    proxy->resizeBitmaps();
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(proxy->splashAhead().empty());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    runner->advance(99);
+    try {
+        runner->advance(1);
+        FAIL() << "no error for " << file;
+    } catch (const platform::AssetError& e) {
+        EXPECT_EQ(e.file(), file);
+    }
+    EXPECT_EQ(listSize(), 1u);
 }
 
 TEST_F(BitmapProxyTest, ASecondStartPreparesNothingMore) {

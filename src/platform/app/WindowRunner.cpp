@@ -271,7 +271,9 @@ struct WindowRunner::Impl {
     /// presents it when `show`.
     void drawOnRenderer(const Stage& what, bool show = true) {
         SDL_Renderer* r = sdlRenderer.get();
-        if (!stageTexture) {
+        // A window of the stage's own size takes the stage straight, without the texture.
+        if (!stageTexture || (fit.unscaled() && fit.x == 0 && fit.y == 0 &&
+                              outputSize(window.get(), r) == fit.stage)) {
             renderer->draw(what);
             if (show)
                 SDL_RenderPresent(r);

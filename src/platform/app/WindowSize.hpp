@@ -9,6 +9,8 @@ namespace platform {
 struct PixelSize {
     int w = 0;
     int h = 0;
+
+    bool operator==(const PixelSize&) const = default;
 };
 
 /// The largest portrait 5:8 size that fits `usable` (the display's usable area less
