@@ -50,6 +50,15 @@ TEST_F(ArtworkWorkersTest, TakingABitmapPastTheSplashReleasesTheWorkers) {
     EXPECT_TRUE(readyWithin(pipeline, 0, BITMAP_IDENTITIES.size() - 1));
 }
 
+TEST_F(ArtworkWorkersTest, ABitmapTakenCountsAsReady) {
+    // As where the game's thread may not wait: the splash's bitmaps taken ahead, then the
+    // timed sequence asks whether they are ready.
+    ArtworkPipeline pipeline(files, 0.5, 400, 2);
+    for (std::size_t i = 0; i < SPLASH_BITMAP_COUNT; ++i)
+        ASSERT_TRUE(pipeline.take(i));
+    EXPECT_TRUE(pipeline.ready(0, SPLASH_BITMAP_COUNT));
+}
+
 TEST_F(ArtworkWorkersTest, APipelineEndsWhileItsWorkersAreHeld) {
     auto pipeline = std::make_unique<ArtworkPipeline>(files, 0.5, 400, 4);
     ASSERT_TRUE(readyWithin(*pipeline, 0, SPLASH_BITMAP_COUNT));

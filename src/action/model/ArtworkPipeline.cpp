@@ -75,8 +75,10 @@ bool ArtworkPipeline::prepareSome(std::chrono::milliseconds budget) {
 }
 
 bool ArtworkPipeline::ready(std::size_t first, std::size_t end) const {
+    // A bitmap already taken (its future spent) counts as ready.
     for (std::size_t i = first; i < end && i < futures_.size(); ++i)
-        if (futures_[i].wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (futures_[i].valid() &&
+            futures_[i].wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
     return true;
 }

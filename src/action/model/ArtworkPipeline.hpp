@@ -54,7 +54,7 @@ class ArtworkPipeline {
     /// unstarted.
     bool prepareSome(std::chrono::milliseconds budget);
     /// True when the bitmaps from `first` up to (not including) `end` are prepared, so
-    /// take() hands them out without waiting.
+    /// take() hands them out without waiting, or already taken.
     bool ready(std::size_t first, std::size_t end) const;
     /// Lets the workers go on past the splash's bitmaps, which until then they prepare
     /// alone, leaving the rest of the machine to the start-up and the splash's first
