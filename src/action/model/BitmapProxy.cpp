@@ -80,7 +80,9 @@ std::vector<std::shared_ptr<platform::Bitmap>> BitmapProxy::splashAhead() {
     if (bitmapCounter_ > 0 || !pipeline_)
         return {};
     if (!splashTaken_) {
-        if (!pipeline_->ready(0, SPLASH_BITMAP_COUNT))
+        // Where the game's thread may wait, it waits for them: a headless run shows them
+        // at the same time every run.
+        if (!platform::mainThreadMayWait() && !pipeline_->ready(0, SPLASH_BITMAP_COUNT))
             return {};
         splashTaken_ = true;
         for (std::size_t i = 0; i < SPLASH_BITMAP_COUNT; ++i) {

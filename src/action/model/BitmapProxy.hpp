@@ -64,8 +64,10 @@ class BitmapProxy : public Proxy {
     const BitmapVO& bitmapVO() const { return vo_; }
     /// The splash's three pictures (background, content, footer), to show before the
     /// sequence reaches them, once their pixels are prepared: the sequence then uses the
-    /// same pixels. Empty while they are not ready, once the sequence has taken them, and
-    /// when one could not be prepared (the sequence reports it when it reaches it).
+    /// same pixels; where the game's thread may wait, this waits for them. Empty while they
+    /// are not ready (elsewhere), before resizeBitmaps or prepareAhead, once the sequence has
+    /// taken them, and when one could not be prepared (the sequence reports it when it
+    /// reaches it).
     std::vector<std::shared_ptr<platform::Bitmap>> splashAhead();
 
   private:
