@@ -94,7 +94,7 @@ void doubleInto(const Pixels& src, const Pixels& dst) {
 /// byte offset of the left one, and their weights, four times each (one per channel). A
 /// sample beyond an edge takes the edge pixel at full weight.
 struct Columns {
-    std::vector<std::size_t> pair;
+    std::vector<std::uint32_t> pair;     // byte offsets: a row is at most 16384 pixels
     std::vector<std::uint16_t> weights;  // the left pixel's four, then the right one's
 };
 
@@ -122,7 +122,7 @@ Columns columnsOf(const Pixels& src, int width, const Sampling& s) {
         if (t.first == t.second)  // beyond an edge: the edge pixel alone
             t = t.first + 1 < src.width ? Tap{t.first, t.first + 1, FULL, 0}
                                         : Tap{t.first - 1, t.first, 0, FULL};
-        c.pair[i] = std::size_t(t.first) * CHANNELS;
+        c.pair[i] = std::uint32_t(t.first) * CHANNELS;
         std::fill_n(c.weights.begin() + std::ptrdiff_t(i * 2 * CHANNELS), CHANNELS, t.firstWeight);
         std::fill_n(c.weights.begin() + std::ptrdiff_t(i * 2 * CHANNELS + CHANNELS), CHANNELS,
                     t.secondWeight);
