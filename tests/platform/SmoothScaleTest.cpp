@@ -61,10 +61,10 @@ struct ScaleCase {
 
 TEST(SmoothScaleTest, DoublingAndHalvingGivePixmansPixelsExactly) {
     // Odd and even sides, one-pixel lines, and the truncated sizes the artwork's steps make.
-    const ScaleCase cases[] = {{1, 1, 2},     {1, 6, 2},     {7, 1, 2},     {5, 3, 2},
-                               {33, 17, 2},   {64, 48, 2},   {2, 2, 0.5},   {3, 9, 0.5},
-                               {9, 3, 0.5},   {33, 17, 0.5}, {64, 48, 0.5}, {40, 30, 1.5},
-                               {41, 29, 0.75}};
+    const ScaleCase cases[] = {{1, 1, 2},      {1, 6, 2},     {7, 1, 2},     {5, 3, 2},
+                               {33, 17, 2},    {64, 48, 2},   {2, 2, 0.5},   {3, 9, 0.5},
+                               {9, 3, 0.5},    {33, 17, 0.5}, {64, 48, 0.5}, {40, 30, 1.5},
+                               {41, 29, 0.75}, {7, 5, 1.5},   {31, 9, 1.9}};
     unsigned seed = 1;
     for (const ScaleCase& c : cases) {
         auto src = noise(c.w, c.h, seed++);

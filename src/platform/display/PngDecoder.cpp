@@ -135,6 +135,9 @@ std::uint16_t premultiplied(std::uint16_t c, std::uint16_t a) {
 
 /// Straight RGBA bytes as premultiplied ARGB32 words. Without branches (c x 255 / 255 is
 /// c, c x 0 is 0), so that the compiler can work on several pixels at once.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void premultiplyRgba(const std::uint8_t* __restrict in, std::uint32_t* __restrict out, int count) {
     for (int x = 0; x < count; ++x) {
         const std::uint16_t a = in[4 * x + 3];

@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TANTRUM_AVX2 1
+#endif
 
 namespace platform::smooth_scale {
 
@@ -130,15 +134,49 @@ Columns columnsOf(const Pixels& src, int width, const Sampling& s) {
     return c;
 }
 
+#if defined(TANTRUM_AVX2)
+/// sampleRow's columns four at a time on 256-bit vectors; the columns done.
+__attribute__((target("avx2"))) std::size_t sampleRowAvx2(const std::uint8_t* row, const Columns& c,
+                                                          std::uint16_t* out) {
+    const std::size_t n = c.pair.size();
+    const std::uint16_t* weights = c.weights.data();
+    const auto pairAt = [&](std::size_t i) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + c.pair[i]));
+    };
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        // Two columns' pairs of neighbours in each half, weighed per channel.
+        const __m256i a = _mm256_cvtepu8_epi16(_mm_unpacklo_epi64(pairAt(i), pairAt(i + 1)));
+        const __m256i b = _mm256_cvtepu8_epi16(_mm_unpacklo_epi64(pairAt(i + 2), pairAt(i + 3)));
+        const __m256i wa = _mm256_mullo_epi16(
+            a, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + i * 2 * CHANNELS)));
+        const __m256i wb = _mm256_mullo_epi16(
+            b,
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + (i + 2) * 2 * CHANNELS)));
+        // Left plus right neighbour: columns i, i + 2 | i + 1, i + 3, put back in order.
+        const __m256i sums =
+            _mm256_add_epi16(_mm256_unpacklo_epi64(wa, wb), _mm256_unpackhi_epi64(wa, wb));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * CHANNELS),
+                            _mm256_permute4x64_epi64(sums, 0xD8));
+    }
+    return i;
+}
+#endif
+
 /// One source row sampled at every destination column, each channel weighted but not yet
 /// shifted (at most 255 x 128, so 16 bits hold it).
 void sampleRow(const std::uint8_t* __restrict row, const Columns& c,
                std::uint16_t* __restrict out) {
     const std::size_t n = c.pair.size();
     const std::uint16_t* weights = c.weights.data();
+    std::size_t i = 0;
+#if defined(TANTRUM_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        i = sampleRowAvx2(row, c, out);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    std::size_t i = 0;
     for (; i + 2 <= n; i += 2) {
         const __m128i a = _mm_unpacklo_epi8(
             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + c.pair[i])), zero);
@@ -151,8 +189,6 @@ void sampleRow(const std::uint8_t* __restrict row, const Columns& c,
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i * CHANNELS),
                          _mm_add_epi16(_mm_unpacklo_epi64(wa, wb), _mm_unpackhi_epi64(wa, wb)));
     }
-#else
-    std::size_t i = 0;
 #endif
     for (; i < n; ++i) {
         const std::uint8_t* p = row + c.pair[i];
@@ -194,6 +230,32 @@ bool isEnlarging(const Pixels& src, const Sampling& s) {
 }
 
 /// Row j of an enlargement, `width` pixels: two source rows sampled across, mixed.
+#if defined(TANTRUM_AVX2)
+__attribute__((target("avx2"))) std::size_t mixAvx2(const std::uint16_t* top,
+                                                    const std::uint16_t* bottom, unsigned wt,
+                                                    unsigned wb, std::uint8_t* out, std::size_t n) {
+    const __m256i weights = _mm256_set1_epi32(int(wt | wb << 16));
+    std::size_t e = 0;
+    for (; e + 32 <= n; e += 32) {
+        __m256i halves[2];
+        for (std::size_t h = 0; h < 2; ++h) {
+            const auto* t = reinterpret_cast<const __m256i*>(top + e + 16 * h);
+            const auto* b = reinterpret_cast<const __m256i*>(bottom + e + 16 * h);
+            const __m256i up = _mm256_loadu_si256(t), down = _mm256_loadu_si256(b);
+            const __m256i lo =
+                _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(up, down), weights), 14);
+            const __m256i hi =
+                _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(up, down), weights), 14);
+            halves[h] = _mm256_packs_epi32(lo, hi);
+        }
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(out + e),
+            _mm256_permute4x64_epi64(_mm256_packus_epi16(halves[0], halves[1]), 0xD8));
+    }
+    return e;
+}
+#endif
+
 void enlargeRow(SampledRows& sampled, const Sampling& s, int j, int srcHeight, int width,
                 std::uint32_t* row) {
     const Tap t = tapAt(s.y0, s.stepY, j, srcHeight);
@@ -203,6 +265,11 @@ void enlargeRow(SampledRows& sampled, const Sampling& s, int j, int srcHeight, i
     auto* __restrict out = reinterpret_cast<std::uint8_t*>(row);
     const std::size_t n = std::size_t(width) * CHANNELS;
     std::size_t e = 0;
+#if defined(TANTRUM_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        e = mixAvx2(top, bottom, wt, wb, out, n);
+#endif
 #if defined(__SSE2__)
     // Top and bottom values interleaved, so that one multiply-add weighs and sums a pair
     // (both below 32768, as it takes them signed).
@@ -232,6 +299,9 @@ void enlargeInto(const Pixels& src, const Pixels& dst, const Sampling& s) {
 
 /// Destination row r of a halving: each pixel the four source pixels of rows 2r and
 /// 2r + 1 under it, summed per channel and shifted down by 2.
+#if defined(TANTRUM_AVX2)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void halveRow(const Pixels& src, const Pixels& dst, int r, std::vector<std::uint16_t>& sums) {
     const std::size_t n = std::size_t(dst.width) * 2 * CHANNELS;
     const std::uint8_t* __restrict top = rowBytes(src, 2 * r);
