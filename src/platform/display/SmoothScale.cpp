@@ -201,27 +201,37 @@ void sampleRow(const std::uint8_t* __restrict row, const Columns& c,
 /// Rows sampled across, kept while the next destination rows still need them.
 class SampledRows {
   public:
+    /// Rows the two destination rows of a halved enlargement may need at once.
+    static constexpr std::size_t HELD = 4;
+
     SampledRows(const Pixels& src, Columns columns) : src_(src), columns_(std::move(columns)) {
         for (auto& row : rows_)
             row.resize(columns_.pair.size() * CHANNELS);
     }
+    /// Source row y sampled across; the rows asked for last stay valid (up to HELD - 1).
     const std::uint16_t* row(int y) {
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            if (held_[i] == y)
+        ++clock_;
+        std::size_t oldest = 0;
+        for (std::size_t i = 0; i < HELD; ++i) {
+            if (held_[i] == y) {
+                used_[i] = clock_;
                 return rows_[i].data();
-        // Replace the one not asked for last.
-        const std::size_t i = last_ == 0 ? 1 : 0;
-        sampleRow(rowBytes(src_, y), columns_, rows_[i].data());
-        held_[i] = y, last_ = i;
-        return rows_[i].data();
+            }
+            if (used_[i] < used_[oldest])
+                oldest = i;
+        }
+        sampleRow(rowBytes(src_, y), columns_, rows_[oldest].data());
+        held_[oldest] = y, used_[oldest] = clock_;
+        return rows_[oldest].data();
     }
 
   private:
     const Pixels& src_;
     Columns columns_;
-    std::array<std::vector<std::uint16_t>, 2> rows_;
-    int held_[2] = {-1, -1};
-    std::size_t last_ = 1;
+    std::array<std::vector<std::uint16_t>, HELD> rows_;
+    std::array<int, HELD> held_ = {-1, -1, -1, -1};
+    std::array<std::uint64_t, HELD> used_ = {};
+    std::uint64_t clock_ = 0;
 };
 
 bool isEnlarging(const Pixels& src, const Sampling& s) {
@@ -297,6 +307,70 @@ void enlargeInto(const Pixels& src, const Pixels& dst, const Sampling& s) {
         enlargeRow(sampled, s, j, src.height, dst.width, rowPixels(dst, j));
 }
 
+#if defined(TANTRUM_AVX2)
+/// Destination rows 2r and 2r + 1 of an enlargement, pixels 4x to 4x + 7, mixed and halved
+/// into destination pixels x to x + 3 of row r of the halving; as enlargeRow and halveRow
+/// one after the other would, without the rows between.
+__attribute__((target("avx2"))) std::size_t enlargeAndHalveAvx2(
+    const std::array<const std::uint16_t*, 4>& rows, const std::array<unsigned, 4>& weights,
+    std::uint8_t* out, std::size_t w) {
+    const __m256i upper = _mm256_set1_epi32(int(weights[0] | weights[1] << 16));
+    const __m256i lower = _mm256_set1_epi32(int(weights[2] | weights[3] << 16));
+    std::size_t x = 0;
+    for (; x + 4 <= w; x += 4) {
+        const std::size_t at = x * 2 * CHANNELS;
+        __m256i sums[2];
+        for (std::size_t h = 0; h < 2; ++h) {
+            __m256i mixed[2];
+            for (std::size_t k = 0; k < 2; ++k) {
+                const __m256i pair = k == 0 ? upper : lower;
+                const __m256i up =
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[2 * k] + at + 16 * h));
+                const __m256i down = _mm256_loadu_si256(
+                    reinterpret_cast<const __m256i*>(rows[2 * k + 1] + at + 16 * h));
+                const __m256i lo =
+                    _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(up, down), pair), 14);
+                const __m256i hi =
+                    _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(up, down), pair), 14);
+                mixed[k] = _mm256_packs_epi32(lo, hi);
+            }
+            sums[h] = _mm256_add_epi16(mixed[0], mixed[1]);  // the two rows, pixel by pixel
+        }
+        // Each 128-bit half holds two neighbours: their sums are the destination pixels.
+        const __m256i four = _mm256_add_epi16(_mm256_unpacklo_epi64(sums[0], sums[1]),
+                                              _mm256_unpackhi_epi64(sums[0], sums[1]));
+        const __m256i ordered = _mm256_permute4x64_epi64(_mm256_srli_epi16(four, 2), 0xD8);
+        const __m256i bytes = _mm256_packus_epi16(ordered, ordered);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x * CHANNELS),
+                         _mm256_castsi256_si128(_mm256_permute4x64_epi64(bytes, 0x08)));
+    }
+    return x;
+}
+
+/// Row r of a halved enlargement, from enlarged rows 2r and 2r + 1.
+void enlargeAndHalveRow(SampledRows& sampled, const Sampling& s, int r, int srcHeight,
+                        const Pixels& dst) {
+    const Tap upper = tapAt(s.y0, s.stepY, 2 * r, srcHeight);
+    const Tap lower = tapAt(s.y0, s.stepY, 2 * r + 1, srcHeight);
+    const std::array<const std::uint16_t*, 4> rows = {
+        sampled.row(upper.first), sampled.row(upper.second), sampled.row(lower.first),
+        sampled.row(lower.second)};
+    const std::array<unsigned, 4> weights = {upper.firstWeight, upper.secondWeight,
+                                             lower.firstWeight, lower.secondWeight};
+    auto* out = reinterpret_cast<std::uint8_t*>(rowPixels(dst, r));
+    const std::size_t w = std::size_t(dst.width);
+    const auto mixed = [&](std::size_t k, std::size_t e) {
+        return (rows[2 * k][e] * weights[2 * k] + rows[2 * k + 1][e] * weights[2 * k + 1]) >> 14;
+    };
+    for (std::size_t x = enlargeAndHalveAvx2(rows, weights, out, w); x < w; ++x)
+        for (std::size_t c = 0; c < CHANNELS; ++c) {
+            const std::size_t left = 2 * x * CHANNELS + c, right = left + CHANNELS;
+            out[x * CHANNELS + c] = std::uint8_t(
+                (mixed(0, left) + mixed(0, right) + mixed(1, left) + mixed(1, right)) >> 2);
+        }
+}
+#endif
+
 /// Destination row r of a halving: each pixel the four source pixels of rows 2r and
 /// 2r + 1 under it, summed per channel and shifted down by 2.
 #if defined(TANTRUM_AVX2)
@@ -348,6 +422,15 @@ bool drawAndHalve(const Pixels& src, int width, int height, const Pixels& dst,
     if (src.width < 1 || src.height < 1 || !isEnlarging(src, sampling) || dst.width < 1 ||
         dst.height < 1 || 2 * dst.width > width || 2 * dst.height > height)
         return false;
+#if defined(TANTRUM_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        SampledRows sampled(src, columnsOf(src, width, sampling));
+        for (int r = 0; r < dst.height; ++r)
+            enlargeAndHalveRow(sampled, sampling, r, src.height, dst);
+        return true;
+    }
+#endif
     // A strip of the drawing small enough to stay in the cache.
     constexpr int STRIP_ROWS = 16;
     SampledRows sampled(src, columnsOf(src, width, sampling));
