@@ -10,3 +10,8 @@ target_sources(test_platform PRIVATE
     "${CMAKE_SOURCE_DIR}/src/platform/web/WebStage.cpp"
     "${CMAKE_SOURCE_DIR}/src/platform/web/MotionReading.cpp"
     "${CMAKE_SOURCE_DIR}/src/platform/web/SyncQueue.cpp")
+# The smoothed copies once more on their SSE2 loops alone, as on a processor without AVX2.
+add_test(NAME platform.smooth_scale_without_avx2
+         COMMAND test_platform --gtest_filter=SmoothScaleTest.*)
+set_tests_properties(platform.smooth_scale_without_avx2 PROPERTIES
+                     ENVIRONMENT "TANTRUM_NO_AVX2=1" TIMEOUT 120)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -30,6 +31,15 @@ constexpr std::int32_t ONE = 1 << 16;  // a pixel in 16.16 fixed point
 constexpr std::int32_t HALF = ONE / 2;
 constexpr std::int32_t QUARTER = ONE / 4;
 constexpr int CHANNELS = 4;
+
+#if defined(TANTRUM_AVX2)
+/// True where the processor has AVX2 and TANTRUM_NO_AVX2 is not set (the tests run the
+/// SSE2 loops whole with it), asked once.
+bool hasAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2") && !std::getenv("TANTRUM_NO_AVX2");
+    return yes;
+}
+#endif
 
 const std::uint8_t* rowBytes(const Pixels& p, int y) {
     return reinterpret_cast<const std::uint8_t*>(p.data) + std::ptrdiff_t(y) * p.stride;
@@ -171,8 +181,7 @@ void sampleRow(const std::uint8_t* __restrict row, const Columns& c,
     const std::uint16_t* weights = c.weights.data();
     std::size_t i = 0;
 #if defined(TANTRUM_AVX2)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
+    if (hasAvx2())
         i = sampleRowAvx2(row, c, out);
 #endif
 #if defined(__SSE2__)
@@ -276,8 +285,7 @@ void enlargeRow(SampledRows& sampled, const Sampling& s, int j, int srcHeight, i
     const std::size_t n = std::size_t(width) * CHANNELS;
     std::size_t e = 0;
 #if defined(TANTRUM_AVX2)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
+    if (hasAvx2())
         e = mixAvx2(top, bottom, wt, wb, out, n);
 #endif
 #if defined(__SSE2__)
@@ -423,8 +431,7 @@ bool drawAndHalve(const Pixels& src, int width, int height, const Pixels& dst,
         dst.height < 1 || 2 * dst.width > width || 2 * dst.height > height)
         return false;
 #if defined(TANTRUM_AVX2)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
+    if (hasAvx2()) {
         SampledRows sampled(src, columnsOf(src, width, sampling));
         for (int r = 0; r < dst.height; ++r)
             enlargeAndHalveRow(sampled, sampling, r, src.height, dst);
