@@ -218,6 +218,16 @@ pixman_repeat_t edgeRule(const Matrix& m, bool smoothing) {
 
 namespace {
 
+/// `m`'s inverse in pixman's fixed point (pixman maps destination pixels back to the
+/// source); false when it is not finite or too large for it.
+bool inverseOf(const Matrix& m, pixman_transform_t& fixed) {
+    if (!isFinite(m))
+        return false;
+    const Matrix inv = m.inverted();
+    pixman_f_transform ft = {{{inv.a, inv.c, inv.tx}, {inv.b, inv.d, inv.ty}, {0, 0, 1}}};
+    return pixman_transform_from_pixman_f_transform(&fixed, &ft);
+}
+
 /// The sampling of an axis-aligned scale, found as pixman finds it; false for others.
 bool samplingOf(const pixman_transform_t& fixed, smooth_scale::Sampling& sampling) {
     const auto& t = fixed.matrix;
@@ -259,42 +269,21 @@ bool BitmapData::fits(int w, int h) {
 std::shared_ptr<BitmapData> BitmapData::drawnAndHalved(int w, int h, const BitmapData& src,
                                                        double scale) {
     checkSize(w, h);
-    std::shared_ptr<BitmapData> result(new BitmapData(Uncleared{}, w / 2, h / 2));
     const Matrix m = Matrix::scaling(scale, scale);
-    const Matrix inv = m.inverted();
-    pixman_f_transform ft = {{{inv.a, inv.c, inv.tx}, {inv.b, inv.d, inv.ty}, {0, 0, 1}}};
     pixman_transform_t fixed;
-    if (src.released() || !isFinite(m) || !pixman_transform_from_pixman_f_transform(&fixed, &ft)) {
-        auto whole = drawn(w, h, src, m, true);
-        return drawn(w / 2, h / 2, *whole, Matrix::scaling(0.5, 0.5), true);
-    }
     smooth_scale::Sampling sampling{};
-    if (samplingOf(fixed, sampling) &&
-        smooth_scale::drawAndHalve({src.bits_, src.w_, src.h_, src.stride()}, w, h,
-                                   {result->bits_, result->w_, result->h_, result->stride()},
-                                   sampling)) {
-        result->touch();
-        return result;
+    if (!src.released() && inverseOf(m, fixed) && samplingOf(fixed, sampling)) {
+        std::shared_ptr<BitmapData> result(new BitmapData(Uncleared{}, w / 2, h / 2));
+        if (smooth_scale::drawAndHalve({src.bits_, src.w_, src.h_, src.stride()}, w, h,
+                                       {result->bits_, result->w_, result->h_, result->stride()},
+                                       sampling)) {
+            result->touch();
+            return result;
+        }
     }
-    ImageView view(src);
-    pixman_image_set_transform(view.image, &fixed);
-    pixman_image_set_filter(view.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(view.image, edgeRule(m, true));
-    // A strip of the drawing small enough to stay in the cache, drawn as the whole drawing
-    // would draw those rows (pixman finds each row's sample points from the transform).
-    constexpr int STRIP_ROWS = 16;
-    BitmapData strip(Uncleared{}, w, STRIP_ROWS);
-    const int usedRows = h / 2 * 2;
-    for (int top = 0; top < usedRows; top += STRIP_ROWS) {
-        const int rows = std::min(STRIP_ROWS, usedRows - top);
-        pixman_image_composite32(PIXMAN_OP_SRC, view.image, nullptr, asImage(strip.image_), 0, top,
-                                 0, 0, 0, 0, w, rows);
-        std::uint32_t* out = result->bits_ + std::size_t(top / 2) * std::size_t(result->w_);
-        smooth_scale::halve({strip.bits_, w, rows, strip.stride()},
-                            {out, result->w_, rows / 2, result->stride()});
-    }
-    result->touch();
-    return result;
+    // A first drawing that shrinks (stages under 640 high) is small: the two in turn.
+    auto whole = drawn(w, h, src, m, true);
+    return drawn(w / 2, h / 2, *whole, Matrix::scaling(0.5, 0.5), true);
 }
 
 void BitmapData::draw(const BitmapData& src, const Matrix& m, bool smoothing) {
@@ -316,11 +305,8 @@ void BitmapData::draw(const BitmapData& src, const Matrix& m, bool smoothing) {
     int b = saturatingInt(std::ceil(std::min(area.bottom(), double(h_))));
     if (r <= l || b <= t)
         return;
-    // pixman maps destination pixels back to the source: hand it the inverse.
-    Matrix inv = m.inverted();
-    pixman_f_transform ft = {{{inv.a, inv.c, inv.tx}, {inv.b, inv.d, inv.ty}, {0, 0, 1}}};
     pixman_transform_t fixed;
-    if (!pixman_transform_from_pixman_f_transform(&fixed, &ft))
+    if (!inverseOf(m, fixed))
         return;  // too large for pixman's fixed point: nothing of it can land here
     smooth_scale::Sampling sampling{};
     if (smoothing && clear_ && l == 0 && t == 0 && r == w_ && b == h_ &&
