@@ -157,6 +157,7 @@ struct WindowRunner::Impl {
     std::unique_ptr<SdlInput> input;
     WindowFit fit;
     bool pictured = false;  // nothing is presented before the stage's first picture
+    bool straight = false;  // the drawable is the stage's size: no stage texture needed
 
     explicit Impl(const RunOptions& o)
         : window(openWindow(o.identity.title, windowSize(o))),
@@ -222,6 +223,8 @@ struct WindowRunner::Impl {
         input->setPixelScale(ww > 0 ? double(out.w) / ww : 1.0, wh > 0 ? double(out.h) / wh : 1.0);
         input->setDrawableSize(out.w, out.h);
         input->setFit(fit);
+        // A window of the stage's own size takes the stage straight, without the texture.
+        straight = out == stageSize;
         if (stageTexture)
             SDL_SetTextureScaleMode(stageTexture.get(),
                                     fit.unscaled() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -271,9 +274,7 @@ struct WindowRunner::Impl {
     /// presents it when `show`.
     void drawOnRenderer(const Stage& what, bool show = true) {
         SDL_Renderer* r = sdlRenderer.get();
-        // A window of the stage's own size takes the stage straight, without the texture.
-        if (!stageTexture || (fit.unscaled() && fit.x == 0 && fit.y == 0 &&
-                              outputSize(window.get(), r) == fit.stage)) {
+        if (!stageTexture || straight) {
             renderer->draw(what);
             if (show)
                 SDL_RenderPresent(r);
