@@ -120,8 +120,6 @@ void ApplicationMediator::showSplashAhead() {
     const auto pictures =
         bitmaps ? bitmaps->splashAhead() : std::vector<std::shared_ptr<platform::Bitmap>>{};
     if (pictures.size() != SPLASH_BITMAP_COUNT) {
-        if (!currentView_.empty())
-            return;  // the splash screen shows already
         aheadCheck_ = later(SPLASH_AHEAD_CHECK_MS, &ApplicationMediator::showSplashAhead);
         return;
     }
