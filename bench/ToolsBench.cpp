@@ -12,6 +12,7 @@
 #include "DungeonScene.hpp"
 #include "action/view/components/gameview/Engine.hpp"
 #include "action/view/components/gameview/GameView.hpp"
+#include "action/view/components/gameview/Tools.hpp"
 #include "action/view/components/gameview/actors/AbstractActor.hpp"
 #include "action/view/components/navigation/LowerBar.hpp"
 #include "action/view/components/navigation/LowerBarHealthBar.hpp"
@@ -31,14 +32,15 @@ constexpr int HEALTH_RESET_FRAMES = 100;
 /// Frames between two shaking impulses of a working tool (every 100 ms).
 constexpr int SHAKE_FRAMES = 3;
 
-/// Selector side and menu item of a tool, by the benchmark's argument.
-struct Tool {
+/// The game's four tools by the names their benchmarks carry.
+struct BenchTool {
     const char* name;
-    bool left;
-    std::size_t item;
+    const Tool& tool;
 };
-constexpr Tool TOOLS[] = {
-    {"fire", true, 0}, {"electricity", true, 1}, {"gas", false, 0}, {"socks", false, 1}};
+const BenchTool TOOLS[] = {{"fire", *tools::named(tools::FIRE)},
+                           {"electricity", *tools::named(tools::THUNDER)},
+                           {"gas", *tools::named(tools::TOXIC)},
+                           {"socks", *tools::named(tools::SOCKS)}};
 
 platform::Point centreOf(const platform::DisplayObject& object) {
     const platform::Rect r = object.boundsIn(nullptr);
@@ -50,7 +52,8 @@ platform::Point centreOf(const platform::DisplayObject& object) {
 void choose(DungeonScene& scene, const Tool& tool) {
     platform::HeadlessRunner& runner = scene.runner();
     LowerBar& panel = *scene.view().lowBar();
-    const platform::Point s = centreOf(tool.left ? *panel.selectorLeft : *panel.selectorRight);
+    const bool left = tool.side == ToolSide::Left;
+    const platform::Point s = centreOf(left ? *panel.selectorLeft : *panel.selectorRight);
     if (tool.item == 0) {
         runner.tap(s.x, s.y);
     } else {
@@ -59,7 +62,7 @@ void choose(DungeonScene& scene, const Tool& tool) {
         runner.up(s.x, s.y);
         runner.advance(700);
         const platform::Point i =
-            centreOf(*(tool.left ? panel.menuLeft : panel.menuRight)->item(tool.item));
+            centreOf(*(left ? panel.menuLeft : panel.menuRight)->item(std::size_t(tool.item)));
         runner.tap(i.x, i.y);
     }
     runner.advance(1500);
@@ -154,21 +157,22 @@ void BM_DungeonWindowSoftwareWithTool(benchmark::State& state, const Tool& tool)
 
 /// One benchmark of each kind per tool, named after the tool.
 const bool REGISTERED = [] {
-    for (const Tool& tool : TOOLS) {
+    for (const BenchTool& named : TOOLS) {
+        const Tool& tool = named.tool;
         benchmark::RegisterBenchmark(
-            ("BM_DungeonFrameWithTool/" + std::string(tool.name)).c_str(),
+            ("BM_DungeonFrameWithTool/" + std::string(named.name)).c_str(),
             [&tool](benchmark::State& state) { BM_DungeonFrameWithTool(state, tool); })
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(
-            ("BM_WorldStepOnly/" + std::string(tool.name)).c_str(),
+            ("BM_WorldStepOnly/" + std::string(named.name)).c_str(),
             [&tool](benchmark::State& state) { BM_ToolWorldStepOnly(state, tool); })
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(
-            ("BM_DungeonRenderSoftware/" + std::string(tool.name)).c_str(),
+            ("BM_DungeonRenderSoftware/" + std::string(named.name)).c_str(),
             [&tool](benchmark::State& state) { BM_DungeonRenderSoftwareWithTool(state, tool); })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(
-            ("BM_DungeonWindowSoftware/" + std::string(tool.name)).c_str(),
+            ("BM_DungeonWindowSoftware/" + std::string(named.name)).c_str(),
             [&tool](benchmark::State& state) { BM_DungeonWindowSoftwareWithTool(state, tool); })
             ->Unit(benchmark::kMillisecond);
     }
