@@ -17,12 +17,30 @@ function programFiles() {
   return self.crossOriginIsolated ? FILES.threads : FILES.single;
 }
 
-self.addEventListener('install', (event) => {
+// Chromium fails to keep a streamed body of some megabytes when the disk is not roomy (a
+// "network error" after the whole body arrived), so every body is read whole first. The
+// copy's body is decoded already: it keeps the headers but those of the transfer.
+function keep(cache, request, response) {
+  return response.arrayBuffer().then((body) => {
+    const headers = new Headers(response.headers);
+    headers.delete('Content-Encoding');
+    headers.delete('Content-Length');
+    return cache.put(request, new Response(body, { status: response.status, statusText: response.statusText, headers }));
+  });
+}
+
+function fetchAndKeep(cache, file) {
   // 'no-cache' asks the server again, which answers 304 for what the page has already
   // fetched, so the first visit downloads each file once.
+  return fetch(new Request(file, { cache: 'no-cache' })).then((response) => {
+    if (!response.ok) throw new Error(`${file}: ${response.status}`);
+    return keep(cache, file, response);
+  });
+}
+
+self.addEventListener('install', (event) => {
   const files = FILES.common.concat(programFiles());
-  event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })))));
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(files.map((file) => fetchAndKeep(cache, file)))));
 });
 
 self.addEventListener('activate', (event) => {
@@ -44,7 +62,7 @@ self.addEventListener('fetch', (event) => {
     cache.match(key, { ignoreSearch: request.mode === 'navigate' }).then((hit) => {
       if (hit) return hit;
       return fetch(request).then((response) => {
-        if (response.ok && request.mode !== 'navigate') cache.put(request, response.clone());
+        if (response.ok && request.mode !== 'navigate') keep(cache, request, response.clone());
         return response;
       });
     })));
