@@ -241,3 +241,26 @@ TEST_F(MixerAudioTest, LetFinishLeavesASoundThatDoesNotLoopAlone) {
     once->letFinish();
     ASSERT_TRUE(pumpUntil([&] { return ended; }));
 }
+
+TEST_F(MixerAudioTest, ALoadUnderTheSameNameReplacesTheEarlierRecording) {
+    const auto loadAs = [this](const char* file, double ms) {
+        audio->load("a", audiotest::writeWav(dir / file, ms));
+    };
+    loadAs("first.wav", 300);
+    loadAs("second.wav", 1200);
+    EXPECT_NEAR(audio->lengthMs("a"), 1200, 1);
+    loadAs("third.wav", 200);
+    ASSERT_NE(audio->play("a", 0, 1), nullptr);
+    EXPECT_NEAR(audio->lengthMs("a"), 200, 1);
+}
+
+TEST_F(MixerAudioTest, ARecordingInAnotherFormatIsConvertedToTheMixersAndKeepsItsLength) {
+    // One second of 44.1 kHz stereo: twice the rate and twice the speakers of the mixer.
+    const audiotest::WavFormat stereo{1, 2, 44100, 44100 * 4, 4, 16};
+    const auto file = dir / "stereo.wav";
+    std::ofstream(file, std::ios::binary) << audiotest::wavBytes(stereo, 44100 * 4);
+    audio->load("stereo", file);
+    load("mono", 1000);
+    EXPECT_NEAR(audio->lengthMs("stereo"), 1000, 1);
+    EXPECT_NEAR(audio->lengthMs("mono"), 1000, 1);
+}

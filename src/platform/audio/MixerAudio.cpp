@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -15,8 +16,10 @@
 #include <vector>
 
 #include "platform/Errors.hpp"
+#include "platform/app/BackgroundThread.hpp"
 #include "platform/audio/EndNotice.hpp"
 #include "platform/audio/MixLimiter.hpp"
+#include "platform/audio/WavInfo.hpp"
 
 namespace platform {
 
@@ -41,6 +44,22 @@ struct ChunkDeleter {
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+/// A loaded recording: its chunk and, when its samples are in the mixer's own format, the
+/// buffer the chunk plays from as read from the file (the chunk goes before the buffer).
+struct Recording {
+    std::unique_ptr<Uint8[]> samples;
+    ChunkPtr chunk;
+};
+
+/// A recording being read beside the game's thread: what the reading gave, or why it failed.
+struct PendingRecording {
+    std::string name;
+    std::filesystem::path file;
+    Recording recording;
+    Uint32 sampleBytes = 0;  // of `recording.samples`, when read as they are
+    std::string error;
+};
 
 class MixerChannel;
 
@@ -222,7 +241,10 @@ struct MixerCore {
     int frameBytes = 0;  // bytes of one sample frame in the device format
     int channelCount = 0;
     std::uint64_t nextGeneration = 1;
-    std::map<std::string, ChunkPtr> recordings;
+    Uint16 format = 0;
+    int speakers = 0;
+    std::map<std::string, Recording> recordings;
+    std::vector<std::shared_ptr<PendingRecording>> pending;  // in the order of their loads
 
     struct Live {
         std::weak_ptr<MixerChannel> channel;
@@ -359,9 +381,85 @@ void MixerCore::grow() {
 
 }  // namespace
 
+namespace {
+
+/// Whether the samples of `info` are in the mixer's own format, so they play as read.
+bool inMixerFormat(const MixerCore& core, const WavInfo& info) {
+    const WavInfo::Layout& layout = info.layout();
+    return layout.integer && layout.bits == 16 && core.format == AUDIO_S16LSB &&
+           layout.channels == core.speakers && static_cast<int>(layout.rate) == core.frequency &&
+           info.sampleBytes() <= UINT32_MAX;
+}
+
+/// Reads the samples of `info` from `job.file` as they are.
+void readSamples(PendingRecording& job, const WavInfo& info) {
+    const auto bytes = static_cast<std::size_t>(info.sampleBytes());
+    std::ifstream in(job.file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(info.layout().offset));
+    job.recording.samples =
+        std::make_unique_for_overwrite<Uint8[]>(std::max<std::size_t>(bytes, 1));
+    in.read(reinterpret_cast<char*>(job.recording.samples.get()),
+            static_cast<std::streamsize>(bytes));
+    if (!in || static_cast<std::size_t>(in.gcount()) != bytes)
+        job.error = "ends before its samples do (it changed while it was read)";
+    job.sampleBytes = static_cast<Uint32>(bytes);
+}
+
+/// Decodes `job.file` with SDL_mixer, which converts it to the mixer's format.
+void convertSamples(PendingRecording& job) {
+    job.recording.chunk.reset(Mix_LoadWAV(job.file.string().c_str()));
+    if (!job.recording.chunk)
+        job.error = std::string("cannot be decoded as a sound (") + Mix_GetError() + ")";
+}
+
+}  // namespace
+
 struct MixerAudio::Impl {
     std::shared_ptr<MixerCore> core = std::make_shared<MixerCore>();
+    // Megabytes of recordings are read beside the game's thread, so that loading them
+    // does not hold up the first frames; each is taken in when a sound is first asked for.
+    BackgroundThread reader;
+
+    /// Takes in every recording read so far, in the order of their loads; throws the
+    /// first failure, naming its file.
+    void settle();
+    void install(const std::string& name, Recording recording);
 };
+
+void MixerAudio::Impl::settle() {
+    if (core->pending.empty())
+        return;
+    reader.wait();
+    auto done = std::move(core->pending);
+    core->pending.clear();
+    for (auto& job : done) {
+        if (!job->error.empty())
+            throw AssetError(job->file, job->error);
+        if (!job->recording.chunk)
+            job->recording.chunk.reset(
+                Mix_QuickLoad_RAW(job->recording.samples.get(), job->sampleBytes));
+        if (!job->recording.chunk)
+            throw AssetError(job->file,
+                             std::string("cannot be prepared to play (") + Mix_GetError() + ")");
+        install(job->name, std::move(job->recording));
+    }
+}
+
+void MixerAudio::Impl::install(const std::string& name, Recording recording) {
+    auto old = core->recordings.find(name);
+    if (old != core->recordings.end()) {
+        // Sounds still reading the old buffer stop (without end notices) before it goes.
+        for (auto& [generation, live] : core->live) {
+            if (live.recording != old->second.chunk.get())
+                continue;
+            if (auto channel = live.channel.lock())
+                channel->stop();
+            else if (core->current(live.mixerChannel, generation))
+                Mix_HaltChannel(live.mixerChannel);
+        }
+    }
+    core->recordings[name] = std::move(recording);
+}
 
 MixerAudio::MixerAudio() : impl_(std::make_unique<Impl>()) {
     if (openQueue.load())
@@ -375,21 +473,21 @@ MixerAudio::MixerAudio() : impl_(std::make_unique<Impl>()) {
         throw std::runtime_error("no audio device can be opened: " + why);
     }
     MixerCore& core = *impl_->core;
-    Uint16 format = 0;
-    int speakers = 0;
-    Mix_QuerySpec(&core.frequency, &format, &speakers);
-    core.frameBytes = speakers * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-    core.queue.speakers = speakers;
+    Mix_QuerySpec(&core.frequency, &core.format, &core.speakers);
+    core.frameBytes = core.speakers * static_cast<int>(SDL_AUDIO_BITSIZE(core.format) / 8);
+    core.queue.speakers = core.speakers;
     core.grow();
     core.queue.wakeEvent = SDL_RegisterEvents(1);
     openQueue.store(&core.queue);
     Mix_ChannelFinished(onChannelFinished);
-    core.limiter = std::make_unique<MixLimiter>(speakers, core.frequency);
+    core.limiter = std::make_unique<MixLimiter>(core.speakers, core.frequency);
     Mix_SetPostMix(onPostMix, core.limiter.get());
 }
 
 MixerAudio::~MixerAudio() {
     MixerCore& core = *impl_->core;
+    impl_->reader.wait();  // no recording is being decoded while the mixer closes
+    core.pending.clear();
     Mix_HaltChannel(-1);
     Mix_SetPostMix(nullptr, nullptr);
     Mix_ChannelFinished(nullptr);
@@ -403,47 +501,43 @@ MixerAudio::~MixerAudio() {
 void MixerAudio::load(const std::string& name, const std::filesystem::path& file) {
     if (!std::filesystem::exists(file))
         throw AssetError(file, "is missing");
-    ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
-    if (!chunk)
-        throw AssetError(file,
-                         std::string("cannot be decoded as a sound (") + Mix_GetError() + ")");
-    MixerCore& core = *impl_->core;
-    auto old = core.recordings.find(name);
-    if (old != core.recordings.end()) {
-        // Sounds still reading the old buffer stop (without end notices) before it goes.
-        for (auto& [generation, live] : core.live) {
-            if (live.recording != old->second.get())
-                continue;
-            if (auto channel = live.channel.lock())
-                channel->stop();
-            else if (core.current(live.mixerChannel, generation))
-                Mix_HaltChannel(live.mixerChannel);
-        }
-    }
-    core.recordings[name] = std::move(chunk);
+    // The header is checked now, so a recording that cannot play fails its load.
+    const WavInfo info = WavInfo::read(file);
+    auto job = std::make_shared<PendingRecording>();
+    job->name = name;
+    job->file = file;
+    if (inMixerFormat(*impl_->core, info))
+        impl_->reader.run([job, info] { readSamples(*job, info); });
+    else
+        impl_->reader.run([job] { convertSamples(*job); });
+    impl_->core->pending.push_back(std::move(job));
 }
 
 bool MixerAudio::has(const std::string& name) const {
+    impl_->settle();
     return impl_->core->recordings.count(name) != 0;
 }
 
 double MixerAudio::lengthMs(const std::string& name) const {
+    impl_->settle();
     const MixerCore& core = *impl_->core;
     auto it = core.recordings.find(name);
     if (it == core.recordings.end() || core.frameBytes == 0)
         return 0;
-    double frames = static_cast<double>(it->second->alen / static_cast<Uint32>(core.frameBytes));
+    double frames =
+        static_cast<double>(it->second.chunk->alen / static_cast<Uint32>(core.frameBytes));
     return frames * MS_PER_SECOND / core.frequency;
 }
 
 std::shared_ptr<Channel> MixerAudio::play(const std::string& name, double offsetMs, double volume,
                                           Repeat repeat) {
+    impl_->settle();
     std::shared_ptr<MixerCore>& core = impl_->core;
     auto it = core->recordings.find(name);
     if (it == core->recordings.end())
         return nullptr;
     volume = std::clamp(volume, 0.0, 1.0);
-    Mix_Chunk* recording = it->second.get();
+    Mix_Chunk* recording = it->second.chunk.get();
 
     // The offset in whole sample frames of the device format.
     auto frames = static_cast<Uint32>(std::max(0.0, offsetMs) * core->frequency / MS_PER_SECOND);

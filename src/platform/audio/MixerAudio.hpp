@@ -10,6 +10,9 @@ namespace platform {
 /// Opens the audio device with the mixer at 22 050 Hz mono, the recordings' own format
 /// (SDL converts the mixed stream to the device's format as it plays). Each
 /// recording is one Mix_Chunk; a play from an offset plays a chunk view starting there.
+/// A load checks the file's header at once and reads its samples on a thread beside the
+/// game's; the first play (or question about a recording) takes in what was read, and
+/// throws AssetError for a file that could not be read after all.
 /// Loops use SDL_mixer's own looping of that chunk, so they repeat from the offset with
 /// no gap; a counting effect on the mixer channel finds the seams, where a loop told to
 /// finish falls silent and is then halted by pump(). SDL_mixer reports ends on its own

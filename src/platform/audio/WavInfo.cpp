@@ -33,19 +33,32 @@ std::uint16_t le16(const unsigned char* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
-bool readBytes(std::ifstream& in, unsigned char* to, std::size_t n) {
-    in.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(n));
-    return static_cast<std::size_t>(in.gcount()) == n;
-}
+/// A file read front to back, with its size known once, so that what remains needs no
+/// seeking to the end (a seek drops the stream's buffer).
+class HeaderReader {
+  public:
+    HeaderReader(std::ifstream& in, std::uint64_t size) : in_(in), size_(size) {}
 
-/// Bytes from the read position to the end of the file; the position is kept.
-std::uint64_t remainingBytes(std::ifstream& in) {
-    const auto here = in.tellg();
-    in.seekg(0, std::ios::end);
-    const auto end = in.tellg();
-    in.seekg(here);
-    return end > here ? static_cast<std::uint64_t>(end - here) : 0;
-}
+    bool read(unsigned char* to, std::size_t n) {
+        in_.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(n));
+        const auto got = static_cast<std::size_t>(in_.gcount());
+        pos_ += got;
+        return got == n;
+    }
+    void skip(std::uint64_t n) {
+        if (n == 0)
+            return;
+        in_.seekg(static_cast<std::streamoff>(n), std::ios::cur);
+        pos_ += n;
+    }
+    std::uint64_t remaining() const { return size_ > pos_ ? size_ - pos_ : 0; }
+    std::uint64_t position() const { return pos_; }
+
+  private:
+    std::ifstream& in_;
+    std::uint64_t size_;
+    std::uint64_t pos_ = 0;
+};
 
 /// The fields of a format chunk the reader checks.
 struct Format {
@@ -87,12 +100,12 @@ std::string formatFault(const Format& f) {
 
 /// Reads a format chunk of `size` bytes at the read position and checks it; throws an
 /// AssetError naming `file` when it cannot be played.
-Format readFormat(std::ifstream& in, std::uint32_t size, const std::filesystem::path& file) {
-    if (size < MIN_FMT_BYTES || size > remainingBytes(in))
+Format readFormat(HeaderReader& in, std::uint32_t size, const std::filesystem::path& file) {
+    if (size < MIN_FMT_BYTES || size > in.remaining())
         throw AssetError(file, "has a format chunk of an impossible size");
     std::array<unsigned char, EXTENSIBLE_FMT_BYTES> raw{};
     const std::size_t wanted = std::min<std::size_t>(size, raw.size());
-    if (!readBytes(in, raw.data(), wanted))
+    if (!in.read(raw.data(), wanted))
         throw AssetError(file, "ends inside its format chunk");
     Format f{le16(raw.data()),     le16(raw.data() + 2),  le32(raw.data() + 4),
              le32(raw.data() + 8), le16(raw.data() + 12), le16(raw.data() + 14)};
@@ -104,28 +117,32 @@ Format readFormat(std::ifstream& in, std::uint32_t size, const std::filesystem::
     if (const std::string fault = formatFault(f); !fault.empty())
         throw AssetError(file, fault);
     // Chunks are padded to even sizes; 64-bit, so a size near 4 GiB cannot wrap.
-    in.seekg(static_cast<std::streamoff>(std::uint64_t(size) - wanted + (size & 1u)),
-             std::ios::cur);
+    in.skip(std::uint64_t(size) - wanted + (size & 1u));
     return f;
 }
 
 }  // namespace
 
 WavInfo WavInfo::read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
         throw AssetError(file, std::filesystem::exists(file) ? "cannot be read" : "is missing");
+    std::error_code ec;
+    const std::uintmax_t fileSize = std::filesystem::file_size(file, ec);
+    if (ec)
+        throw AssetError(file, "cannot be read");
+    HeaderReader in(stream, fileSize);
     const AssetError notWav(file, "is not a WAV recording");
 
     std::array<unsigned char, 12> riff{};
-    if (!readBytes(in, riff.data(), riff.size()) || std::memcmp(riff.data(), "RIFF", 4) != 0 ||
+    if (!in.read(riff.data(), riff.size()) || std::memcmp(riff.data(), "RIFF", 4) != 0 ||
         std::memcmp(riff.data() + 8, "WAVE", 4) != 0)
         throw notWav;
 
     Format format;
     bool haveFormat = false;
     std::array<unsigned char, CHUNK_HEADER_BYTES> header{};
-    while (readBytes(in, header.data(), header.size())) {
+    while (in.read(header.data(), header.size())) {
         const std::uint32_t size = le32(header.data() + 4);
         if (std::memcmp(header.data(), "fmt ", 4) == 0) {
             format = readFormat(in, size, file);
@@ -134,15 +151,18 @@ WavInfo WavInfo::read(const std::filesystem::path& file) {
             if (!haveFormat)
                 throw AssetError(file, "has its samples before its format");
             // A header may claim more data than the file holds (streamed recordings).
-            std::uint64_t bytes = std::min<std::uint64_t>(size, remainingBytes(in));
+            std::uint64_t bytes = std::min<std::uint64_t>(size, in.remaining());
             // Only whole sample frames play: a part of one is no sample.
             bytes -= bytes % format.blockAlign;
-            return WavInfo(static_cast<double>(bytes) * 1000.0 / format.bytesPerSecond, bytes);
+            const Layout layout{in.position(), format.tag == FORMAT_PCM, format.bits,
+                                format.channels, format.rate};
+            return WavInfo(static_cast<double>(bytes) * 1000.0 / format.bytesPerSecond, bytes,
+                           layout);
         } else {
             const std::uint64_t skip = std::uint64_t(size) + (size & 1u);
-            if (skip > remainingBytes(in))
+            if (skip > in.remaining())
                 break;
-            in.seekg(static_cast<std::streamoff>(skip), std::ios::cur);
+            in.skip(skip);
         }
     }
     throw notWav;

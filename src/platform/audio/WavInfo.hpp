@@ -1,5 +1,6 @@
 #pragma once
-// The length of a WAV recording, read from its header without decoding the samples.
+// The length and sample layout of a WAV recording, read from its header without decoding
+// the samples.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,11 +21,22 @@ class WavInfo {
     /// ready to play costs without conversion.
     std::uint64_t sampleBytes() const { return sampleBytes_; }
 
+    /// How the samples lie in the file, from `offset` on for sampleBytes().
+    struct Layout {
+        std::uint64_t offset = 0;
+        bool integer = false;  ///< plain PCM (else float samples)
+        std::uint16_t bits = 0;
+        std::uint16_t channels = 0;
+        std::uint32_t rate = 0;
+    };
+    const Layout& layout() const { return layout_; }
+
   private:
-    WavInfo(double lengthMs, std::uint64_t sampleBytes)
-        : lengthMs_(lengthMs), sampleBytes_(sampleBytes) {}
+    WavInfo(double lengthMs, std::uint64_t sampleBytes, Layout layout)
+        : lengthMs_(lengthMs), sampleBytes_(sampleBytes), layout_(layout) {}
     double lengthMs_;
     std::uint64_t sampleBytes_;
+    Layout layout_;
 };
 
 }  // namespace platform
