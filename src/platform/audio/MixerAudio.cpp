@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "platform/app/BackgroundThread.hpp"
 #include "platform/audio/EndNotice.hpp"
 #include "platform/audio/MixLimiter.hpp"
+#include "platform/audio/RecordingFile.hpp"
 #include "platform/audio/WavInfo.hpp"
 
 namespace platform {
@@ -501,13 +503,15 @@ MixerAudio::~MixerAudio() {
 void MixerAudio::load(const std::string& name, const std::filesystem::path& file) {
     if (!std::filesystem::exists(file))
         throw AssetError(file, "is missing");
-    // The header is checked now, so a recording that cannot play fails its load.
-    const WavInfo info = WavInfo::read(file);
     auto job = std::make_shared<PendingRecording>();
     job->name = name;
     job->file = file;
-    if (inMixerFormat(*impl_->core, info))
-        impl_->reader.run([job, info] { readSamples(*job, info); });
+    // A WAV's header is checked now, so a recording that cannot play fails its load; a
+    // compressed one is decoded as a whole.
+    const std::optional<WavInfo> info =
+        isWav(file) ? std::optional<WavInfo>(WavInfo::read(file)) : std::nullopt;
+    if (info && inMixerFormat(*impl_->core, *info))
+        impl_->reader.run([job, wav = *info] { readSamples(*job, wav); });
     else
         impl_->reader.run([job] { convertSamples(*job); });
     impl_->core->pending.push_back(std::move(job));

@@ -37,8 +37,12 @@ std::filesystem::path recordingFile(const std::filesystem::path& dir, std::strin
     return fileNamed(dir, name, WAV_EXTENSION);
 }
 
+bool isWav(const std::filesystem::path& file) {
+    return file.extension() == WAV_EXTENSION;
+}
+
 bool recordingHoldsSamples(const std::filesystem::path& file) {
-    if (file.extension() == WAV_EXTENSION)
+    if (isWav(file))
         return WavInfo::read(file).lengthMs() > 0;
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);

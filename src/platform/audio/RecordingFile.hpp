@@ -16,6 +16,9 @@ std::filesystem::path fileNamed(const std::filesystem::path& dir, std::string_vi
 /// dir/name.ogg when that file is there.
 std::filesystem::path recordingFile(const std::filesystem::path& dir, std::string_view name);
 
+/// True when `file` is named as a WAV recording (else it is a compressed one).
+bool isWav(const std::filesystem::path& file);
+
 /// True when a recording file holds samples: a WAV whose header says it has some, or a
 /// compressed file that is not empty (its decoder checks the rest as it loads). Throws
 /// AssetError naming the file when it is missing or, for a WAV, is none.
