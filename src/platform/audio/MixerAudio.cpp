@@ -398,8 +398,8 @@ void readSamples(PendingRecording& job, const WavInfo& info) {
     const auto bytes = static_cast<std::size_t>(info.sampleBytes());
     std::ifstream in(job.file, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(info.layout().offset));
-    job.recording.samples =
-        std::make_unique_for_overwrite<Uint8[]>(std::max<std::size_t>(bytes, 1));
+    // Left uninitialised: the read fills it (the web's library has no make_unique_for_overwrite).
+    job.recording.samples.reset(new Uint8[std::max<std::size_t>(bytes, 1)]);
     in.read(reinterpret_cast<char*>(job.recording.samples.get()),
             static_cast<std::streamsize>(bytes));
     if (!in || static_cast<std::size_t>(in.gcount()) != bytes)
