@@ -8,8 +8,8 @@
 
 namespace platform {
 
-TextureCache::TextureCache(SDL_Renderer* sdl, bool premultiplied)
-    : sdl_(sdl), premultiplied_(premultiplied) {}
+TextureCache::TextureCache(SDL_Renderer* sdl, bool premultiplied, std::size_t budget)
+    : sdl_(sdl), premultiplied_(premultiplied), budget_(budget) {}
 
 TextureCache::Texture TextureCache::textureFor(const std::shared_ptr<BitmapData>& data) {
     Entry& entry = entries_[data->id()];
@@ -24,12 +24,16 @@ TextureCache::Texture TextureCache::textureFor(const std::shared_ptr<BitmapData>
                                      " pixels: " + SDL_GetError());
         }
         entry.data = data;
+        entry.bytes = static_cast<std::size_t>(data->width()) *
+                      static_cast<std::size_t>(data->height()) * sizeof(std::uint32_t);
+        bytes_ += entry.bytes;
     }
     if (entry.version != data->version()) {
         upload(*data, entry.texture.get());
         entry.version = data->version();
         entry.opaque = isOpaque(*data);
     }
+    entry.lastFrame = frame_;
     return {entry.texture.get(), entry.opaque};
 }
 
@@ -65,11 +69,29 @@ bool TextureCache::isOpaque(const BitmapData& data) {
 void TextureCache::sweep() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto data = it->second.data.lock();
-        if (!data || data->released())
+        if (!data || data->released()) {
+            bytes_ -= it->second.bytes;
             it = entries_.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
+    while (bytes_ > budget_ && dropLeastRecent()) {
+    }
+    ++frame_;
+}
+
+bool TextureCache::dropLeastRecent() {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->second.lastFrame < frame_ &&
+            (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
+            oldest = it;
+    if (oldest == entries_.end())
+        return false;  // this frame drew everything left
+    bytes_ -= oldest->second.bytes;
+    entries_.erase(oldest);
+    return true;
 }
 
 }  // namespace platform
