@@ -62,7 +62,8 @@ self.addEventListener('fetch', (event) => {
     cache.match(key, { ignoreSearch: request.mode === 'navigate' }).then((hit) => {
       if (hit) return hit;
       return fetch(request).then((response) => {
-        if (response.ok && request.mode !== 'navigate') keep(cache, request, response.clone());
+        // Kept on the side: a file that cannot be kept (no room) is still served.
+        if (response.ok && request.mode !== 'navigate') keep(cache, request, response.clone()).catch(() => {});
         return response;
       });
     })));

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -59,8 +60,8 @@ struct PendingRecording {
     std::string name;
     std::filesystem::path file;
     Recording recording;
-    Uint32 sampleBytes = 0;  // of `recording.samples`, when read as they are
-    std::string error;
+    Uint32 sampleBytes = 0;      // of `recording.samples`, when read as they are
+    std::exception_ptr failure;  // an AssetError naming the file, or running out of memory
 };
 
 class MixerChannel;
@@ -403,7 +404,7 @@ void readSamples(PendingRecording& job, const WavInfo& info) {
     in.read(reinterpret_cast<char*>(job.recording.samples.get()),
             static_cast<std::streamsize>(bytes));
     if (!in || static_cast<std::size_t>(in.gcount()) != bytes)
-        job.error = "ends before its samples do (it changed while it was read)";
+        throw AssetError(job.file, "ends before its samples do (it changed while it was read)");
     job.sampleBytes = static_cast<Uint32>(bytes);
 }
 
@@ -411,7 +412,18 @@ void readSamples(PendingRecording& job, const WavInfo& info) {
 void convertSamples(PendingRecording& job) {
     job.recording.chunk.reset(Mix_LoadWAV(job.file.string().c_str()));
     if (!job.recording.chunk)
-        job.error = std::string("cannot be decoded as a sound (") + Mix_GetError() + ")";
+        throw AssetError(job.file,
+                         std::string("cannot be decoded as a sound (") + Mix_GetError() + ")");
+}
+
+/// Runs `read` on `job`, keeping what it throws for the game's thread.
+template <typename Read>
+void readKeepingFailure(PendingRecording& job, Read read) {
+    try {
+        read(job);
+    } catch (...) {
+        job.failure = std::current_exception();
+    }
 }
 
 }  // namespace
@@ -435,8 +447,8 @@ void MixerAudio::Impl::settle() {
     auto done = std::move(core->pending);
     core->pending.clear();
     for (auto& job : done) {
-        if (!job->error.empty())
-            throw AssetError(job->file, job->error);
+        if (job->failure)
+            std::rethrow_exception(job->failure);
         if (!job->recording.chunk)
             job->recording.chunk.reset(
                 Mix_QuickLoad_RAW(job->recording.samples.get(), job->sampleBytes));
@@ -511,9 +523,11 @@ void MixerAudio::load(const std::string& name, const std::filesystem::path& file
     const std::optional<WavInfo> info =
         isWav(file) ? std::optional<WavInfo>(WavInfo::read(file)) : std::nullopt;
     if (info && inMixerFormat(*impl_->core, *info))
-        impl_->reader.run([job, wav = *info] { readSamples(*job, wav); });
+        impl_->reader.run([job, wav = *info] {
+            readKeepingFailure(*job, [&wav](PendingRecording& j) { readSamples(j, wav); });
+        });
     else
-        impl_->reader.run([job] { convertSamples(*job); });
+        impl_->reader.run([job] { readKeepingFailure(*job, convertSamples); });
     impl_->core->pending.push_back(std::move(job));
 }
 
