@@ -47,3 +47,44 @@ TEST(BackgroundThreadTest, GoingAwayRunsTheTasksStillQueued) {
     }
     EXPECT_EQ(ran.load(), 10);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+/// The process's address space in bytes, from /proc/self/statm (pages).
+rlim_t addressSpace() {
+    std::ifstream statm("/proc/self/statm");
+    unsigned long pages = 0;
+    statm >> pages;
+    return static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace
+
+TEST(BackgroundThreadTest, WithNoRoomForAThreadTheTaskRunsAtOnceAndWaitReturns) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(5);  // a hang ends the child, and the test fails
+        // Room for small allocations, none for a thread's stack.
+        const rlimit limit{addressSpace() + (2u << 20), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        bool ran = false;
+        BackgroundThread thread;
+        thread.run([&ran] { ran = true; });
+        thread.wait();
+        _exit(ran ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child hung or crashed";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif

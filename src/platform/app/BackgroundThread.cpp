@@ -1,5 +1,6 @@
 #include "platform/app/BackgroundThread.hpp"
 
+#include <system_error>
 #include <utility>
 
 #include "platform/app/WorkerThreads.hpp"
@@ -19,17 +20,24 @@ BackgroundThread::~BackgroundThread() {
 }
 
 void BackgroundThread::run(std::function<void()> task) {
-    if (!threaded_) {
+    std::unique_lock lock(mutex_);
+    if (!threaded_ || (!thread_.joinable() && !startThread())) {
+        lock.unlock();
         task();
         return;
     }
-    {
-        const std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
-        if (!thread_.joinable())
-            thread_ = std::thread([this] { work(); });
-    }
+    tasks_.push_back(std::move(task));
+    lock.unlock();
     changed_.notify_all();
+}
+
+bool BackgroundThread::startThread() {
+    try {
+        thread_ = std::thread([this] { work(); });
+        return true;
+    } catch (const std::system_error&) {
+        return false;  // no thread to be had (memory, a process limit): tasks run at once
+    }
 }
 
 void BackgroundThread::wait() {

@@ -10,8 +10,8 @@
 namespace platform {
 
 /// Runs tasks in order on a thread of its own, started with the first task. Where the
-/// platform has no thread to spare or its main thread may not wait for one (a web page),
-/// each task runs at once, on the caller's thread, when it is given.
+/// platform has no thread to spare, its main thread may not wait for one (a web page) or
+/// the thread cannot be started, each task runs at once, on the caller's thread.
 class BackgroundThread {
   public:
     BackgroundThread();
@@ -26,6 +26,7 @@ class BackgroundThread {
     void wait();
 
   private:
+    bool startThread();
     void work();
 
     const bool threaded_;
