@@ -264,3 +264,21 @@ TEST_F(MixerAudioTest, ARecordingInAnotherFormatIsConvertedToTheMixersAndKeepsIt
     EXPECT_NEAR(audio->lengthMs("stereo"), 1000, 1);
     EXPECT_NEAR(audio->lengthMs("mono"), 1000, 1);
 }
+
+TEST_F(MixerAudioTest, ARecordingTheMixerCannotDecodeFailsAtItsFirstUseNamingItAndTheOthersStay) {
+    // A header the check accepts (64-bit float), samples SDL's decoder refuses.
+    const audiotest::WavFormat doubles{3, 1, 22050, 22050 * 8, 8, 64};
+    const auto file = dir / "doubles.wav";
+    std::ofstream(file, std::ios::binary) << audiotest::wavBytes(doubles, 22050 * 8);
+    audio->load("doubles", file);
+    load("good", 300);
+    try {
+        audio->has("good");
+        FAIL() << "no error for the recording that cannot be decoded";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.file(), file);
+    }
+    EXPECT_TRUE(audio->has("good"));
+    EXPECT_FALSE(audio->has("doubles"));
+    EXPECT_NE(audio->play("good", 0, 1), nullptr);
+}

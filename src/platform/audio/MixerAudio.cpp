@@ -382,10 +382,6 @@ void MixerCore::grow() {
     queue.fades.resize(static_cast<std::size_t>(channelCount));
 }
 
-}  // namespace
-
-namespace {
-
 /// Whether the samples of `info` are in the mixer's own format, so they play as read.
 bool inMixerFormat(const MixerCore& core, const WavInfo& info) {
     const WavInfo::Layout& layout = info.layout();
@@ -434,7 +430,7 @@ struct MixerAudio::Impl {
     // does not hold up the first frames; each is taken in when a sound is first asked for.
     BackgroundThread reader;
 
-    /// Takes in every recording read so far, in the order of their loads; throws the
+    /// Takes in every recording read so far, in the order of their loads; then throws the
     /// first failure, naming its file.
     void settle();
     void install(const std::string& name, Recording recording);
@@ -446,17 +442,22 @@ void MixerAudio::Impl::settle() {
     reader.wait();
     auto done = std::move(core->pending);
     core->pending.clear();
+    std::exception_ptr first;  // the others are still taken in
     for (auto& job : done) {
-        if (job->failure)
-            std::rethrow_exception(job->failure);
-        if (!job->recording.chunk)
+        if (!job->failure && !job->recording.chunk) {
             job->recording.chunk.reset(
                 Mix_QuickLoad_RAW(job->recording.samples.get(), job->sampleBytes));
-        if (!job->recording.chunk)
-            throw AssetError(job->file,
-                             std::string("cannot be prepared to play (") + Mix_GetError() + ")");
-        install(job->name, std::move(job->recording));
+            if (!job->recording.chunk)
+                job->failure = std::make_exception_ptr(AssetError(
+                    job->file, std::string("cannot be prepared to play (") + Mix_GetError() + ")"));
+        }
+        if (job->failure)
+            first = first ? first : job->failure;
+        else
+            install(job->name, std::move(job->recording));
     }
+    if (first)
+        std::rethrow_exception(first);
 }
 
 void MixerAudio::Impl::install(const std::string& name, Recording recording) {
