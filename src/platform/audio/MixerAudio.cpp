@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -405,11 +406,15 @@ void readSamples(PendingRecording& job, const WavInfo& info) {
 }
 
 /// Decodes `job.file` with SDL_mixer, which converts it to the mixer's format.
-void convertSamples(PendingRecording& job) {
+/// SDL keeps its error text per thread and frees it only for threads of its own, so a
+/// decode on another thread than `game`'s frees it afterwards.
+void convertSamples(PendingRecording& job, std::thread::id game) {
     job.recording.chunk.reset(Mix_LoadWAV(job.file.string().c_str()));
+    std::string why = job.recording.chunk ? "" : Mix_GetError();
+    if (std::this_thread::get_id() != game)
+        SDL_TLSCleanup();
     if (!job.recording.chunk)
-        throw AssetError(job.file,
-                         std::string("cannot be decoded as a sound (") + Mix_GetError() + ")");
+        throw AssetError(job.file, "cannot be decoded as a sound (" + why + ")");
 }
 
 /// Runs `read` on `job`, keeping what it throws for the game's thread.
@@ -528,7 +533,9 @@ void MixerAudio::load(const std::string& name, const std::filesystem::path& file
             readKeepingFailure(*job, [&wav](PendingRecording& j) { readSamples(j, wav); });
         });
     else
-        impl_->reader.run([job] { readKeepingFailure(*job, convertSamples); });
+        impl_->reader.run([job, game = std::this_thread::get_id()] {
+            readKeepingFailure(*job, [game](PendingRecording& j) { convertSamples(j, game); });
+        });
     impl_->core->pending.push_back(std::move(job));
 }
 
