@@ -83,9 +83,10 @@ TEST(SmoothScaleTest, DoublingAndHalvingGivePixmansPixelsExactly) {
     }
 }
 
-TEST(SmoothScaleTest, DrawingAndHalvingInStripsGivesTheTwoDrawingsPixels) {
+TEST(SmoothScaleTest, DrawingAndHalvingAtOnceGivesTheTwoDrawingsPixels) {
     // First drawings of the reductions (scales 1 to 2, and 0.5 to 1 below half size), with
-    // heights around and across the strips the drawing is made in.
+    // widths that leave pixels to every narrower loop, and heights around and across the
+    // strips the drawing is made in where it has no vectors.
     const ScaleCase cases[] = {{40, 30, 1.5},  {37, 23, 1.5},  {1, 3, 1.5},     {3, 1, 1.9},
                                {64, 21, 1.25}, {41, 29, 0.75}, {50, 45, 0.625}, {9, 70, 1.0}};
     unsigned seed = 100;

@@ -355,6 +355,46 @@ __attribute__((target("avx2"))) std::size_t enlargeAndHalveAvx2(
     return x;
 }
 
+#endif
+
+#if defined(__SSE2__)
+/// enlargeAndHalveAvx2 on 128-bit vectors: destination pixels x and x + 1 at a time, from
+/// `from` on; the pixels done.
+std::size_t enlargeAndHalveSse2(const std::array<const std::uint16_t*, 4>& rows,
+                                const std::array<unsigned, 4>& weights, std::uint8_t* out,
+                                std::size_t from, std::size_t w) {
+    const __m128i upper = _mm_set1_epi32(int(weights[0] | weights[1] << 16));
+    const __m128i lower = _mm_set1_epi32(int(weights[2] | weights[3] << 16));
+    std::size_t x = from;
+    for (; x + 2 <= w; x += 2) {
+        const std::size_t at = x * 2 * CHANNELS;
+        __m128i sums[2];
+        for (std::size_t h = 0; h < 2; ++h) {
+            __m128i mixed[2];
+            for (std::size_t k = 0; k < 2; ++k) {
+                const __m128i pair = k == 0 ? upper : lower;
+                const __m128i up =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2 * k] + at + 8 * h));
+                const __m128i down =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2 * k + 1] + at + 8 * h));
+                const __m128i lo =
+                    _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(up, down), pair), 14);
+                const __m128i hi =
+                    _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(up, down), pair), 14);
+                mixed[k] = _mm_packs_epi32(lo, hi);
+            }
+            sums[h] = _mm_add_epi16(mixed[0], mixed[1]);  // the two rows, pixel by pixel
+        }
+        // Each vector holds two neighbours: their sums are the destination pixels.
+        const __m128i two = _mm_add_epi16(_mm_unpacklo_epi64(sums[0], sums[1]),
+                                          _mm_unpackhi_epi64(sums[0], sums[1]));
+        const __m128i halved = _mm_srli_epi16(two, 2);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x * CHANNELS),
+                         _mm_packus_epi16(halved, halved));
+    }
+    return x;
+}
+
 /// Row r of a halved enlargement, from enlarged rows 2r and 2r + 1.
 void enlargeAndHalveRow(SampledRows& sampled, const Sampling& s, int r, int srcHeight,
                         const Pixels& dst) {
@@ -370,7 +410,13 @@ void enlargeAndHalveRow(SampledRows& sampled, const Sampling& s, int r, int srcH
     const auto mixed = [&](std::size_t k, std::size_t e) {
         return (rows[2 * k][e] * weights[2 * k] + rows[2 * k + 1][e] * weights[2 * k + 1]) >> 14;
     };
-    for (std::size_t x = enlargeAndHalveAvx2(rows, weights, out, w); x < w; ++x)
+    std::size_t x = 0;
+#if defined(TANTRUM_AVX2)
+    if (hasAvx2())
+        x = enlargeAndHalveAvx2(rows, weights, out, w);
+#endif
+    x = enlargeAndHalveSse2(rows, weights, out, x, w);
+    for (; x < w; ++x)
         for (std::size_t c = 0; c < CHANNELS; ++c) {
             const std::size_t left = 2 * x * CHANNELS + c, right = left + CHANNELS;
             out[x * CHANNELS + c] = std::uint8_t(
@@ -430,15 +476,14 @@ bool drawAndHalve(const Pixels& src, int width, int height, const Pixels& dst,
     if (src.width < 1 || src.height < 1 || !isEnlarging(src, sampling) || dst.width < 1 ||
         dst.height < 1 || 2 * dst.width > width || 2 * dst.height > height)
         return false;
-#if defined(TANTRUM_AVX2)
-    if (hasAvx2()) {
-        SampledRows sampled(src, columnsOf(src, width, sampling));
-        for (int r = 0; r < dst.height; ++r)
-            enlargeAndHalveRow(sampled, sampling, r, src.height, dst);
-        return true;
-    }
-#endif
-    // A strip of the drawing small enough to stay in the cache.
+#if defined(__SSE2__)
+    // Each pair of the drawing's rows is mixed and halved at once, never held.
+    SampledRows sampled(src, columnsOf(src, width, sampling));
+    for (int r = 0; r < dst.height; ++r)
+        enlargeAndHalveRow(sampled, sampling, r, src.height, dst);
+    return true;
+#else
+    // Without vectors, a strip of the drawing small enough to stay in the cache.
     constexpr int STRIP_ROWS = 16;
     SampledRows sampled(src, columnsOf(src, width, sampling));
     std::vector<std::uint32_t> strip(std::size_t(width) * STRIP_ROWS);
@@ -451,6 +496,7 @@ bool drawAndHalve(const Pixels& src, int width, int height, const Pixels& dst,
               {rowPixels(dst, top / 2), dst.width, rows / 2, dst.stride});
     }
     return true;
+#endif
 }
 
 }  // namespace platform::smooth_scale
