@@ -61,7 +61,6 @@ struct PendingRecording {
     std::string name;
     std::filesystem::path file;
     Recording recording;
-    Uint32 sampleBytes = 0;      // of `recording.samples`, when read as they are
     std::exception_ptr failure;  // an AssetError naming the file, or running out of memory
 };
 
@@ -391,7 +390,7 @@ bool inMixerFormat(const MixerCore& core, const WavInfo& info) {
            info.sampleBytes() <= UINT32_MAX;
 }
 
-/// Reads the samples of `info` from `job.file` as they are.
+/// Reads the samples of `info` from `job.file` as they are, into a chunk that plays them.
 void readSamples(PendingRecording& job, const WavInfo& info) {
     const auto bytes = static_cast<std::size_t>(info.sampleBytes());
     std::ifstream in(job.file, std::ios::binary);
@@ -402,29 +401,33 @@ void readSamples(PendingRecording& job, const WavInfo& info) {
             static_cast<std::streamsize>(bytes));
     if (!in || static_cast<std::size_t>(in.gcount()) != bytes)
         throw AssetError(job.file, "ends before its samples do (it changed while it was read)");
-    job.sampleBytes = static_cast<Uint32>(bytes);
+    job.recording.chunk.reset(
+        Mix_QuickLoad_RAW(job.recording.samples.get(), static_cast<Uint32>(bytes)));
+    if (!job.recording.chunk)
+        throw AssetError(job.file,
+                         std::string("cannot be prepared to play (") + Mix_GetError() + ")");
 }
 
 /// Decodes `job.file` with SDL_mixer, which converts it to the mixer's format.
-/// SDL keeps its error text per thread and frees it only for threads of its own, so a
-/// decode on another thread than `game`'s frees it afterwards.
-void convertSamples(PendingRecording& job, std::thread::id game) {
+void convertSamples(PendingRecording& job) {
     job.recording.chunk.reset(Mix_LoadWAV(job.file.string().c_str()));
-    std::string why = job.recording.chunk ? "" : Mix_GetError();
-    if (std::this_thread::get_id() != game)
-        SDL_TLSCleanup();
     if (!job.recording.chunk)
-        throw AssetError(job.file, "cannot be decoded as a sound (" + why + ")");
+        throw AssetError(job.file,
+                         std::string("cannot be decoded as a sound (") + Mix_GetError() + ")");
 }
 
-/// Runs `read` on `job`, keeping what it throws for the game's thread.
+/// Runs `read` on `job`, keeping what it throws for the game's thread. SDL keeps its error
+/// text per thread and frees it only for threads of its own, so a read on another thread
+/// than `game`'s frees it afterwards.
 template <typename Read>
-void readKeepingFailure(PendingRecording& job, Read read) {
+void readKeepingFailure(PendingRecording& job, std::thread::id game, Read read) {
     try {
         read(job);
     } catch (...) {
         job.failure = std::current_exception();
     }
+    if (std::this_thread::get_id() != game)
+        SDL_TLSCleanup();
 }
 
 }  // namespace
@@ -449,13 +452,6 @@ void MixerAudio::Impl::settle() {
     core->pending.clear();
     std::exception_ptr first;  // the others are still taken in
     for (auto& job : done) {
-        if (!job->failure && !job->recording.chunk) {
-            job->recording.chunk.reset(
-                Mix_QuickLoad_RAW(job->recording.samples.get(), job->sampleBytes));
-            if (!job->recording.chunk)
-                job->failure = std::make_exception_ptr(AssetError(
-                    job->file, std::string("cannot be prepared to play (") + Mix_GetError() + ")"));
-        }
         if (job->failure)
             first = first ? first : job->failure;
         else
@@ -528,14 +524,12 @@ void MixerAudio::load(const std::string& name, const std::filesystem::path& file
     // compressed one is decoded as a whole.
     const std::optional<WavInfo> info =
         isWav(file) ? std::optional<WavInfo>(WavInfo::read(file)) : std::nullopt;
-    if (info && inMixerFormat(*impl_->core, *info))
-        impl_->reader.run([job, wav = *info] {
-            readKeepingFailure(*job, [&wav](PendingRecording& j) { readSamples(j, wav); });
+    const bool asTheyAre = info && inMixerFormat(*impl_->core, *info);
+    impl_->reader.run([job, wav = info, asTheyAre, game = std::this_thread::get_id()] {
+        readKeepingFailure(*job, game, [&](PendingRecording& j) {
+            asTheyAre ? readSamples(j, *wav) : convertSamples(j);
         });
-    else
-        impl_->reader.run([job, game = std::this_thread::get_id()] {
-            readKeepingFailure(*job, [game](PendingRecording& j) { convertSamples(j, game); });
-        });
+    });
     impl_->core->pending.push_back(std::move(job));
 }
 
