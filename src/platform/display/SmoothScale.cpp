@@ -248,33 +248,63 @@ bool isEnlarging(const Pixels& src, const Sampling& s) {
     return src.width >= 2 && s.stepX > 0 && s.stepX <= ONE && s.stepY > 0 && s.stepY <= ONE;
 }
 
-/// Row j of an enlargement, `width` pixels: two source rows sampled across, mixed.
+// Mixing two rows sampled across: their values interleaved, so that one multiply-add
+// weighs and sums a pair (both below 32768, as it takes them signed), then shifted down
+// by 14 into 0 to 255. `weights` holds the top row's weight and the bottom row's in each
+// 32-bit lane (pairWeights).
+#if defined(__SSE2__)
+__m128i pairWeights(unsigned top, unsigned bottom) {
+    return _mm_set1_epi32(int(top | bottom << 16));
+}
+
+/// Eight values of two sampled rows from `at` on, mixed, in 16 bits each.
+__m128i mixEight(const std::uint16_t* top, const std::uint16_t* bottom, std::size_t at,
+                 __m128i weights) {
+    const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + at));
+    const __m128i down = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + at));
+    const __m128i lo = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(up, down), weights), 14);
+    const __m128i hi = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(up, down), weights), 14);
+    return _mm_packs_epi32(lo, hi);
+}
+#endif
+
 #if defined(TANTRUM_AVX2)
+__attribute__((target("avx2"))) __m256i pairWeightsAvx2(unsigned top, unsigned bottom) {
+    return _mm256_set1_epi32(int(top | bottom << 16));
+}
+
+/// mixEight on 256-bit vectors: sixteen values, each 128-bit half in the order of its own.
+__attribute__((target("avx2"))) __m256i mixSixteen(const std::uint16_t* top,
+                                                   const std::uint16_t* bottom, std::size_t at,
+                                                   __m256i weights) {
+    const __m256i up = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + at));
+    const __m256i down = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + at));
+    const __m256i lo =
+        _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(up, down), weights), 14);
+    const __m256i hi =
+        _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(up, down), weights), 14);
+    return _mm256_packs_epi32(lo, hi);
+}
+#endif
+
+#if defined(TANTRUM_AVX2)
+/// enlargeRow's mixing on 256-bit vectors, 32 values at a time; the values done.
 __attribute__((target("avx2"))) std::size_t mixAvx2(const std::uint16_t* top,
                                                     const std::uint16_t* bottom, unsigned wt,
                                                     unsigned wb, std::uint8_t* out, std::size_t n) {
-    const __m256i weights = _mm256_set1_epi32(int(wt | wb << 16));
+    const __m256i weights = pairWeightsAvx2(wt, wb);
     std::size_t e = 0;
     for (; e + 32 <= n; e += 32) {
-        __m256i halves[2];
-        for (std::size_t h = 0; h < 2; ++h) {
-            const auto* t = reinterpret_cast<const __m256i*>(top + e + 16 * h);
-            const auto* b = reinterpret_cast<const __m256i*>(bottom + e + 16 * h);
-            const __m256i up = _mm256_loadu_si256(t), down = _mm256_loadu_si256(b);
-            const __m256i lo =
-                _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(up, down), weights), 14);
-            const __m256i hi =
-                _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(up, down), weights), 14);
-            halves[h] = _mm256_packs_epi32(lo, hi);
-        }
-        _mm256_storeu_si256(
-            reinterpret_cast<__m256i*>(out + e),
-            _mm256_permute4x64_epi64(_mm256_packus_epi16(halves[0], halves[1]), 0xD8));
+        const __m256i packed = _mm256_packus_epi16(mixSixteen(top, bottom, e, weights),
+                                                   mixSixteen(top, bottom, e + 16, weights));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e),
+                            _mm256_permute4x64_epi64(packed, 0xD8));
     }
     return e;
 }
 #endif
 
+/// Row j of an enlargement, `width` pixels: two source rows sampled across, mixed.
 void enlargeRow(SampledRows& sampled, const Sampling& s, int j, int srcHeight, int width,
                 std::uint32_t* row) {
     const Tap t = tapAt(s.y0, s.stepY, j, srcHeight);
@@ -289,21 +319,11 @@ void enlargeRow(SampledRows& sampled, const Sampling& s, int j, int srcHeight, i
         e = mixAvx2(top, bottom, wt, wb, out, n);
 #endif
 #if defined(__SSE2__)
-    // Top and bottom values interleaved, so that one multiply-add weighs and sums a pair
-    // (both below 32768, as it takes them signed).
-    const __m128i weights = _mm_set1_epi32(int(wt | wb << 16));
-    const auto mixed = [&](std::size_t at) {
-        const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + at));
-        const __m128i down = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + at));
-        const __m128i lo =
-            _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(up, down), weights), 14);
-        const __m128i hi =
-            _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(up, down), weights), 14);
-        return _mm_packs_epi32(lo, hi);
-    };
+    const __m128i weights = pairWeights(wt, wb);
     for (; e + 16 <= n; e += 16)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + e),
-                         _mm_packus_epi16(mixed(e), mixed(e + 8)));
+                         _mm_packus_epi16(mixEight(top, bottom, e, weights),
+                                          mixEight(top, bottom, e + 8, weights)));
 #endif
     for (; e < n; ++e)
         out[e] = std::uint8_t((top[e] * wt + bottom[e] * wb) >> 14);
@@ -322,28 +342,15 @@ void enlargeInto(const Pixels& src, const Pixels& dst, const Sampling& s) {
 __attribute__((target("avx2"))) std::size_t enlargeAndHalveAvx2(
     const std::array<const std::uint16_t*, 4>& rows, const std::array<unsigned, 4>& weights,
     std::uint8_t* out, std::size_t w) {
-    const __m256i upper = _mm256_set1_epi32(int(weights[0] | weights[1] << 16));
-    const __m256i lower = _mm256_set1_epi32(int(weights[2] | weights[3] << 16));
+    const __m256i upper = pairWeightsAvx2(weights[0], weights[1]);
+    const __m256i lower = pairWeightsAvx2(weights[2], weights[3]);
     std::size_t x = 0;
     for (; x + 4 <= w; x += 4) {
         const std::size_t at = x * 2 * CHANNELS;
         __m256i sums[2];
-        for (std::size_t h = 0; h < 2; ++h) {
-            __m256i mixed[2];
-            for (std::size_t k = 0; k < 2; ++k) {
-                const __m256i pair = k == 0 ? upper : lower;
-                const __m256i up =
-                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[2 * k] + at + 16 * h));
-                const __m256i down = _mm256_loadu_si256(
-                    reinterpret_cast<const __m256i*>(rows[2 * k + 1] + at + 16 * h));
-                const __m256i lo =
-                    _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(up, down), pair), 14);
-                const __m256i hi =
-                    _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(up, down), pair), 14);
-                mixed[k] = _mm256_packs_epi32(lo, hi);
-            }
-            sums[h] = _mm256_add_epi16(mixed[0], mixed[1]);  // the two rows, pixel by pixel
-        }
+        for (std::size_t h = 0; h < 2; ++h)  // the two rows, pixel by pixel
+            sums[h] = _mm256_add_epi16(mixSixteen(rows[0], rows[1], at + 16 * h, upper),
+                                       mixSixteen(rows[2], rows[3], at + 16 * h, lower));
         // Each 128-bit half holds two neighbours: their sums are the destination pixels.
         const __m256i four = _mm256_add_epi16(_mm256_unpacklo_epi64(sums[0], sums[1]),
                                               _mm256_unpackhi_epi64(sums[0], sums[1]));
@@ -363,28 +370,15 @@ __attribute__((target("avx2"))) std::size_t enlargeAndHalveAvx2(
 std::size_t enlargeAndHalveSse2(const std::array<const std::uint16_t*, 4>& rows,
                                 const std::array<unsigned, 4>& weights, std::uint8_t* out,
                                 std::size_t from, std::size_t w) {
-    const __m128i upper = _mm_set1_epi32(int(weights[0] | weights[1] << 16));
-    const __m128i lower = _mm_set1_epi32(int(weights[2] | weights[3] << 16));
+    const __m128i upper = pairWeights(weights[0], weights[1]);
+    const __m128i lower = pairWeights(weights[2], weights[3]);
     std::size_t x = from;
     for (; x + 2 <= w; x += 2) {
         const std::size_t at = x * 2 * CHANNELS;
         __m128i sums[2];
-        for (std::size_t h = 0; h < 2; ++h) {
-            __m128i mixed[2];
-            for (std::size_t k = 0; k < 2; ++k) {
-                const __m128i pair = k == 0 ? upper : lower;
-                const __m128i up =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2 * k] + at + 8 * h));
-                const __m128i down =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2 * k + 1] + at + 8 * h));
-                const __m128i lo =
-                    _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(up, down), pair), 14);
-                const __m128i hi =
-                    _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(up, down), pair), 14);
-                mixed[k] = _mm_packs_epi32(lo, hi);
-            }
-            sums[h] = _mm_add_epi16(mixed[0], mixed[1]);  // the two rows, pixel by pixel
-        }
+        for (std::size_t h = 0; h < 2; ++h)  // the two rows, pixel by pixel
+            sums[h] = _mm_add_epi16(mixEight(rows[0], rows[1], at + 8 * h, upper),
+                                    mixEight(rows[2], rows[3], at + 8 * h, lower));
         // Each vector holds two neighbours: their sums are the destination pixels.
         const __m128i two = _mm_add_epi16(_mm_unpacklo_epi64(sums[0], sums[1]),
                                           _mm_unpackhi_epi64(sums[0], sums[1]));
