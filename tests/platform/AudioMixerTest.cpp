@@ -257,9 +257,8 @@ TEST_F(MixerAudioTest, ALoadUnderTheSameNameReplacesTheEarlierRecording) {
 TEST_F(MixerAudioTest, ARecordingInAnotherFormatIsConvertedToTheMixersAndKeepsItsLength) {
     // One second of 44.1 kHz stereo: twice the rate and twice the speakers of the mixer.
     const audiotest::WavFormat stereo{1, 2, 44100, 44100 * 4, 4, 16};
-    const auto file = dir / "stereo.wav";
-    std::ofstream(file, std::ios::binary) << audiotest::wavBytes(stereo, 44100 * 4);
-    audio->load("stereo", file);
+    audio->load("stereo",
+                audiotest::writeBytes(dir / "stereo.wav", audiotest::wavBytes(stereo, 44100 * 4)));
     load("mono", 1000);
     EXPECT_NEAR(audio->lengthMs("stereo"), 1000, 1);
     EXPECT_NEAR(audio->lengthMs("mono"), 1000, 1);
@@ -268,8 +267,8 @@ TEST_F(MixerAudioTest, ARecordingInAnotherFormatIsConvertedToTheMixersAndKeepsIt
 TEST_F(MixerAudioTest, ARecordingTheMixerCannotDecodeFailsAtItsFirstUseNamingItAndTheOthersStay) {
     // A header the check accepts (64-bit float), samples SDL's decoder refuses.
     const audiotest::WavFormat doubles{3, 1, 22050, 22050 * 8, 8, 64};
-    const auto file = dir / "doubles.wav";
-    std::ofstream(file, std::ios::binary) << audiotest::wavBytes(doubles, 22050 * 8);
+    const auto file =
+        audiotest::writeBytes(dir / "doubles.wav", audiotest::wavBytes(doubles, 22050 * 8));
     audio->load("doubles", file);
     load("good", 300);
     try {

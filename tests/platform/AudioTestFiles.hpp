@@ -101,4 +101,11 @@ inline std::string wavBytes(const WavFormat& f, std::uint32_t samples = 2205,
     return b;
 }
 
+/// Writes `bytes` (such as wavBytes gives) to `file`.
+inline std::filesystem::path writeBytes(const std::filesystem::path& file,
+                                        const std::string& bytes) {
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    return file;
+}
+
 }  // namespace audiotest

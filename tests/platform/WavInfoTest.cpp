@@ -19,9 +19,7 @@ using audiotest::wavBytes;
 using audiotest::WavFormat;
 
 std::filesystem::path writeFile(const std::string& bytes) {
-    const auto file = testfiles::freshDir("wavinfo") / "sound.wav";
-    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    return file;
+    return audiotest::writeBytes(testfiles::freshDir("wavinfo") / "sound.wav", bytes);
 }
 
 struct Playable {
