@@ -47,7 +47,7 @@ pixman_image_t* asImage(void* p) {
 }
 
 void checkSize(int w, int h) {
-    if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE)
+    if (!BitmapData::fits(w, h))
         throw BitmapSizeError("Bitmap size " + std::to_string(w) + "x" + std::to_string(h) +
                               " is out of range (1 to " + std::to_string(MAX_SIDE) +
                               " pixels a side)");
@@ -213,10 +213,6 @@ namespace {
 pixman_repeat_t edgeRule(const Matrix& m, bool smoothing) {
     return smoothing && m.b == 0 && m.c == 0 ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE;
 }
-
-}  // namespace
-
-namespace {
 
 /// `m`'s inverse in pixman's fixed point (pixman maps destination pixels back to the
 /// source); false when it is not finite or too large for it.

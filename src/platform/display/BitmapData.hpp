@@ -54,7 +54,7 @@ class BitmapData {
     static std::shared_ptr<BitmapData> drawn(int w, int h, const BitmapData& src, const Matrix& m,
                                              bool smoothing);
     /// The same as drawn(w, h, src, scaling(scale), smoothed) halved by a smoothed drawing
-    /// into w / 2 x h / 2; an enlargement is drawn a strip at a time, never held whole.
+    /// into w / 2 x h / 2; an enlargement is never held whole.
     /// Throws BitmapSizeError when either size is out of range (see fits()).
     static std::shared_ptr<BitmapData> drawnAndHalved(int w, int h, const BitmapData& src,
                                                       double scale);
